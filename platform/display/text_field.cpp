@@ -1,0 +1,103 @@
+#include "platform/display/text_field.h"
+
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+TextField::Measurer& measurer() {
+  static TextField::Measurer m;
+  return m;
+}
+std::string& deviceLanguageCode() {
+  static std::string code = "en";
+  return code;
+}
+
+// Without real fonts: half an em per character, lines broken at spaces when wrapping.
+TextLayoutInfo estimateLayout(const TextField& f) {
+  double size = f.format().size.value_or(12);
+  double charWidth = size * 0.5;
+  int lines = 0;
+  double widest = 0;
+  size_t start = 0;
+  const std::string& t = f.text();
+  while (start <= t.size()) {
+    size_t end = t.find('\n', start);
+    if (end == std::string::npos) end = t.size();
+    double lineWidth = double(end - start) * charWidth;
+    int wrapped = 1;
+    if (f.isWordWrap() && f.fieldWidth() > 0 && lineWidth > f.fieldWidth())
+      wrapped = int(lineWidth / f.fieldWidth()) + 1;
+    lines += wrapped;
+    widest = std::max(widest, std::min(lineWidth, f.isWordWrap() ? f.fieldWidth() : lineWidth));
+    start = end + 1;
+    if (end == t.size()) break;
+  }
+  return {std::max(1, lines), widest, std::max(1, lines) * size * 1.2};
+}
+}  // namespace
+
+TextFormat TextFormat::mergedWith(const TextFormat& over) const {
+  TextFormat r = *this;
+  if (over.font) r.font = over.font;
+  if (over.size) r.size = over.size;
+  if (over.color) r.color = over.color;
+  if (over.align) r.align = over.align;
+  if (over.bold) r.bold = over.bold;
+  return r;
+}
+
+TextField::TextField() {
+  defaultFormat_ = TextFormat{std::string("Body"), 12.0, 0x000000u, TextAlign::Left, false};
+  format_ = defaultFormat_;
+}
+
+void TextField::setText(std::string utf8) {
+  text_ = std::move(utf8);
+  format_ = defaultFormat_;
+  markDisplayChanged();
+}
+
+void TextField::setTextFormat(const TextFormat& f) {
+  format_ = format_.mergedWith(f);
+  markDisplayChanged();
+}
+
+void TextField::setDefaultFormat(const TextFormat& f) { defaultFormat_ = defaultFormat_.mergedWith(f); }
+
+void TextField::setFontMode(FontMode m) {
+  if (fontMode_ == m) return;
+  fontMode_ = m;
+  markDisplayChanged();
+}
+
+void TextField::setLanguage(std::string code) {
+  language_ = std::move(code);
+  markDisplayChanged();
+}
+
+void TextField::setDeviceLanguage(std::string code) { deviceLanguageCode() = std::move(code); }
+const std::string& TextField::deviceLanguage() { return deviceLanguageCode(); }
+
+void TextField::setFieldSize(double w, double h) {
+  fieldWidth_ = std::max(0.0, w);
+  fieldHeight_ = std::max(0.0, h);
+  markDisplayChanged();
+}
+
+void TextField::setWordWrap(bool v) {
+  isWordWrap_ = v;
+  markDisplayChanged();
+}
+
+void TextField::setMultiline(bool v) {
+  isMultiline_ = v;
+  markDisplayChanged();
+}
+
+TextLayoutInfo TextField::layout() const { return measurer() ? measurer()(*this) : estimateLayout(*this); }
+
+void TextField::setMeasurer(Measurer m) { measurer() = std::move(m); }
+
+}  // namespace pf

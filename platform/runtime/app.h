@@ -1,0 +1,26 @@
+#pragma once
+// How an app plugs into a host: the host makes the stage, the runtime and the services, then asks
+// the factory for the app, runs frames until the runtime asks to quit, and destroys the app first.
+#include <functional>
+#include <memory>
+
+#include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
+
+namespace pf {
+
+struct AppContext {
+  Stage& stage;
+  Runtime& runtime;
+  PlatformServices& services;
+};
+
+class App {
+ public:
+  virtual ~App() = default;
+};
+
+using AppFactory = std::function<std::unique_ptr<App>(AppContext&)>;
+
+}  // namespace pf

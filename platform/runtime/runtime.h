@@ -1,0 +1,115 @@
+#pragma once
+// The frame loop of the one display thread. Each frame: drain the queue (input, finished background
+// work), fire due timers, emit enter-frame (global, then every object on the stage), advance playing
+// clips. Drawing is the host's job after the frame.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/display/stage.h"
+#include "platform/runtime/clock.h"
+
+namespace pf {
+
+class Runtime;
+
+// A repeating timer on the runtime's clock. Ticks only between start and stop.
+class Timer {
+ public:
+  Timer(Runtime& runtime, double intervalMs, int repeatCount = 0);  // 0 repeats forever
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  void start();
+  void stop();
+  void reset();  // stop and clear the count
+  bool isRunning() const { return isRunning_; }
+  int currentCount() const { return count_; }
+  double intervalMs() const { return intervalMs_; }
+  Signal<> onTick;
+  Signal<> onComplete;
+
+ private:
+  friend class Runtime;
+  void fireIfDue(double nowMs);
+  Runtime& runtime_;
+  double intervalMs_;
+  int repeatCount_;
+  int count_ = 0;
+  bool isRunning_ = false;
+  double nextDueMs_ = 0;
+};
+
+struct RuntimeOptions {
+  double frameRate = 60;
+  int workerThreads = 2;
+};
+
+class Runtime {
+ public:
+  Runtime(Stage& stage, Clock& clock, RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of this process (the one created last and still alive); asserts there is one.
+  static Runtime& current();
+  static Runtime* currentOrNull();
+
+  Stage& stage() { return stage_; }
+  const Clock& clock() const { return clock_; }
+  double nowMs() const { return clock_.nowMs(); }
+  double frameRate() const { return options_.frameRate; }
+  double frameIntervalMs() const { return 1000.0 / options_.frameRate; }
+  uint64_t frameNumber() const { return frameNumber_; }
+
+  // Thread-safe: `work` runs on the display thread at the start of the next frame.
+  void post(std::function<void()> work);
+  // Runs `work` on a worker thread; the function it returns runs on the display thread afterwards.
+  void runInBackground(std::function<std::function<void()>()> work);
+  // Background jobs not yet finished (their results may not be posted yet).
+  int pendingBackgroundJobs() const;
+  // Blocks until the background jobs are done and their results posted. For tests and shutdown.
+  void waitForBackgroundWork();
+
+  // One frame on the display thread.
+  void runFrame();
+  // Work posted since the last frame (lets a host skip idle frames).
+  bool hasPostedWork() const;
+
+  // Emitted every frame before the objects' own enter-frame signals.
+  Signal<> onEnterFrame;
+  // Emitted after the frame's clips have advanced (tweens and gestures settle here).
+  Signal<> onExitFrame;
+
+  // Ends the session at the end of the frame; the host stops its loop.
+  void requestQuit() { isQuitRequested_ = true; }
+  bool isQuitRequested() const { return isQuitRequested_; }
+
+ private:
+  friend class Timer;
+  void workerLoop();
+  Stage& stage_;
+  Clock& clock_;
+  RuntimeOptions options_;
+  uint64_t frameNumber_ = 0;
+  bool isQuitRequested_ = false;
+  std::vector<Timer*> timers_;
+
+  mutable std::mutex queueMutex_;
+  std::deque<std::function<void()>> queue_;
+
+  mutable std::mutex jobsMutex_;
+  std::condition_variable jobsChanged_;
+  std::deque<std::function<std::function<void()>()>> jobs_;
+  int runningJobs_ = 0;
+  bool isStopping_ = false;
+  std::vector<std::thread> workers_;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace pf

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "platform/runtime/document.h"
+#include "platform/runtime/runtime.h"
+
+using namespace pf;
+
+namespace {
+Ref<Clip> animatedClip(int frames) {
+  auto clip = std::make_shared<Clip>();
+  auto dot = std::make_shared<Shape>();
+  dot->setName("dot");
+  dot->addRect({{0, 0, 4, 4}, 0xFFFF0000});
+  std::vector<Frame> f;
+  for (int i = 0; i < frames; ++i) f.push_back(Frame{{Placement{0, double(i * 10), 0}}, ""});
+  clip->setTimeline({dot}, f);
+  return clip;
+}
+}  // namespace
+
+TEST(Clip, FramesPlaceParts) {
+  auto clip = animatedClip(3);
+  auto dot = clip->childByName("dot");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(clip->currentFrame(), 1);
+  clip->gotoAndStop(3);
+  EXPECT_DOUBLE_EQ(dot->x(), 20);
+  clip->gotoAndStop(99);  // clamped
+  EXPECT_EQ(clip->currentFrame(), 3);
+}
+
+TEST(Clip, PartPresentOnlyOnSomeFramesComesAndGoes) {
+  auto clip = std::make_shared<Clip>();
+  auto a = std::make_shared<Shape>(), b = std::make_shared<Shape>();
+  a->setName("a"), b->setName("b");
+  clip->setTimeline({a, b}, {Frame{{Placement{0}}, ""}, Frame{{Placement{0}, Placement{1}}, ""}});
+  auto extra = std::make_shared<Shape>();
+  clip->addChild(extra);  // code-added children stay on top across frames
+  EXPECT_EQ(clip->childByName("b"), nullptr);
+  clip->gotoAndStop(2);
+  EXPECT_EQ(clip->childIndex(b.get()), 1);
+  EXPECT_EQ(clip->childIndex(extra.get()), 2);
+  clip->gotoAndStop(1);
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_EQ(extra->parent(), clip.get());
+}
+
+TEST(Clip, FrameScriptsRunOnEveryEntryAndPlayingWraps) {
+  Stage stage(100, 100);
+  VirtualClock clock;
+  Runtime runtime(stage, clock, {60, 1});
+  auto clip = animatedClip(3);
+  stage.addChild(clip);
+  int entries = 0;
+  clip->setFrameScript(1, [&] { ++entries; });
+  clip->play();
+  for (int i = 0; i < 6; ++i) runtime.runFrame();  // 2,3,1,2,3,1
+  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(clip->currentFrame(), 1);
+}
+
+TEST(Clip, CodeSetTransformHoldsWhileThePlacementDoesNotChange) {
+  auto clip = std::make_shared<Clip>();
+  auto part = std::make_shared<Shape>();
+  clip->setTimeline({part}, {Frame{{Placement{0, 5, 5}}, ""}, Frame{{Placement{0, 5, 5}}, ""}});
+  part->setRotation(-40);
+  clip->gotoAndStop(2);
+  EXPECT_DOUBLE_EQ(part->rotation(), -40);
+}
+
+TEST(Runtime, PostedWorkAndBackgroundResultsRunOnTheFrame) {
+  Stage stage(100, 100);
+  VirtualClock clock;
+  Runtime runtime(stage, clock);
+  std::vector<std::string> log;
+  runtime.post([&] { log.push_back("posted"); });
+  runtime.runInBackground([&] {
+    int value = 6 * 7;  // off the display thread
+    return [&log, value] { log.push_back("result " + std::to_string(value)); };
+  });
+  runtime.waitForBackgroundWork();
+  EXPECT_TRUE(log.empty());
+  runtime.runFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"posted", "result 42"}));
+}
+
+TEST(Runtime, RepeatingTimerFollowsTheClockAndEnterFrameReachesObjectsOnStage) {
+  Stage stage(100, 100);
+  VirtualClock clock;
+  Runtime runtime(stage, clock);
+  Timer timer(runtime, 1000);
+  int ticks = 0, onStageFrames = 0, offStageFrames = 0;
+  timer.onTick.subscribe(&ticks, [&] { ++ticks; });
+  timer.start();
+  auto on = std::make_shared<Container>(), off = std::make_shared<Container>();
+  stage.addChild(on);
+  on->onEnterFrame.subscribe(&ticks, [&] { ++onStageFrames; });
+  off->onEnterFrame.subscribe(&ticks, [&] { ++offStageFrames; });
+  for (int i = 0; i < 180; ++i) {
+    clock.advance(1000.0 / 60);
+    runtime.runFrame();
+  }
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(onStageFrames, 180);
+  EXPECT_EQ(offStageFrames, 0);
+  timer.stop();
+}
+
+TEST(Document, SceneMoveIsSynchronousAndFresh) {
+  Stage stage(100, 100);
+  auto root = std::make_shared<Clip>();
+  stage.addChild(root);
+  Document doc(*root);
+  auto named = [](const char* n) {
+    return [n] {
+      auto c = std::make_shared<Container>();
+      c->setName(n);
+      return std::vector<Ref<>>{c};
+    };
+  };
+  doc.addScene({"Scene 1", named("homePart")});
+  doc.addScene({"Scene 2", named("dishPart")});
+  std::vector<std::string> seen;
+  doc.setSceneSetup("Scene 2", [&] {
+    seen.push_back(root->childByName("dishPart") ? "dish present" : "dish missing");
+    seen.push_back(root->childByName("homePart") ? "home present" : "home gone");
+  });
+  ASSERT_TRUE(doc.moveToScene("Scene 1"));
+  auto firstHome = root->childByName("homePart");
+  auto codeAdded = std::make_shared<Container>();
+  root->addChild(codeAdded);
+
+  ASSERT_TRUE(doc.moveToScene("Scene 2"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"dish present", "home gone"}));
+  EXPECT_EQ(codeAdded->parent(), root.get());
+  ASSERT_TRUE(doc.moveToScene("Scene 1"));
+  EXPECT_NE(root->childByName("homePart"), firstHome);  // fresh instances
+  EXPECT_FALSE(doc.moveToScene("Scene 9"));
+  EXPECT_EQ(doc.currentScene(), "Scene 1");
+}
