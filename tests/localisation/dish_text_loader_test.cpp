@@ -1,0 +1,157 @@
+// A missing or damaged translation resource gives a clear one-line report per fault, and the dish
+// screens still get a complete set of texts: English wherever the resource failed.
+#include "localisation/dish_text_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "localisation/language.h"
+
+using namespace app;
+using nlohmann::json;
+
+namespace {
+
+const std::filesystem::path kShippedFile =
+    std::filesystem::path(COOKING_SOURCE_DIR) / "assets" / "text" / "category_labels.json";
+
+json shippedDocument() {
+  std::ifstream in(kShippedFile);
+  return json::parse(in);
+}
+
+bool mentions(const std::vector<std::string>& problems, const std::string& part) {
+  for (const std::string& p : problems)
+    if (p.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Every theme and language still has one non-empty label per category.
+void expectCompleteBook(const DishTextBook& book) {
+  for (std::string_view theme : kThemeKeys)
+    for (std::string_view lang : kLanguageCodes) {
+      auto texts = book.textsFor(theme, lang);
+      ASSERT_EQ(texts.categoryLabels.size(), englishCategoryNames(theme).size()) << theme << lang;
+      for (const std::string& label : texts.categoryLabels) EXPECT_FALSE(label.empty());
+      EXPECT_EQ(texts.stacking.has_value(), isStackingTheme(theme));
+    }
+}
+
+void expectOneLineEach(const std::vector<std::string>& problems) {
+  for (const std::string& p : problems) EXPECT_EQ(p.find('\n'), std::string::npos) << p;
+}
+
+}  // namespace
+
+TEST(DishTextLoader, UnreadableDocumentsFallBackToEnglishEverywhere) {
+  struct Case {
+    std::string name, document, problem;
+  };
+  const Case cases[] = {
+      {"empty", "", "is not valid JSON"},
+      {"truncated", R"({"formatVersion": 1, "categoryLabels": {"burgerThumb": [)", "is not valid JSON"},
+      {"not an object", "[1, 2]", "does not hold a JSON object"},
+      {"other format", R"({"formatVersion": 2})", "has \"formatVersion\" 2, this app reads 1"},
+      {"no format", R"({"categoryLabels": {}})", "has no \"formatVersion\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DishTextLoad load = parseDishTexts(c.document, "labels.json");
+    ASSERT_EQ(load.problems.size(), 1u);
+    EXPECT_TRUE(mentions(load.problems, "labels.json: " + c.problem)) << load.problems[0];
+    expectOneLineEach(load.problems);
+    expectCompleteBook(load.book);
+    EXPECT_EQ(load.book.textsFor("pizzaThumb", "fr").categoryLabels, englishCategoryNames("pizzaThumb"));
+    EXPECT_EQ(load.book.textsFor("sandwichThumb", "fr").stacking, englishStackingTexts());
+  }
+}
+
+TEST(DishTextLoader, AFaultyEntryFallsBackAloneAndIsNamed) {
+  struct Case {
+    std::string name;
+    std::function<void(json&)> damage;
+    std::string problem;
+    std::string theme, lang;  // the entry that shows English now
+  };
+  const Case cases[] = {
+      {"short list", [](json& d) { d["categoryLabels"]["pizzaThumb"]["fr"].erase(0); },
+       "categoryLabels.pizzaThumb.fr has 9 labels for 10 categories", "pizzaThumb", "fr"},
+      {"long list", [](json& d) { d["categoryLabels"]["donutThumb"]["ja"].push_back("x"); },
+       "categoryLabels.donutThumb.ja has 5 labels for 4 categories", "donutThumb", "ja"},
+      {"blank label", [](json& d) { d["categoryLabels"]["cakeThumb"]["de"][2] = " "; },
+       "categoryLabels.cakeThumb.de label 3 (for \"Middle Layer\") is empty", "cakeThumb", "de"},
+      {"number label", [](json& d) { d["categoryLabels"]["cakeThumb"]["it"][0] = 7; },
+       "categoryLabels.cakeThumb.it label 1", "cakeThumb", "it"},
+      {"missing language", [](json& d) { d["categoryLabels"]["cake1Thumb"].erase("sv"); },
+       "categoryLabels.cake1Thumb.sv is missing", "cake1Thumb", "sv"},
+      {"missing dish", [](json& d) { d["categoryLabels"].erase("iceCream2Thumb"); },
+       "categoryLabels.iceCream2Thumb is missing", "iceCream2Thumb", "nl"},
+      {"changed English", [](json& d) { d["categoryLabels"]["sandwichThumb"]["en"][2] = "Veggies 1"; },
+       "categoryLabels.sandwichThumb.en differs from the category names", "sandwichThumb", "en"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json document = shippedDocument();
+    c.damage(document);
+    DishTextLoad load = parseDishTexts(document.dump(), "labels.json");
+    ASSERT_EQ(load.problems.size(), 1u);
+    EXPECT_TRUE(mentions(load.problems, c.problem)) << load.problems[0];
+    expectCompleteBook(load.book);
+    EXPECT_EQ(load.book.textsFor(c.theme, c.lang).categoryLabels, englishCategoryNames(c.theme));
+    // The rest of the resource is still used.
+    EXPECT_EQ(load.book.textsFor("burgerThumb", "de").categoryLabels[1], "Pastetchen");
+  }
+}
+
+TEST(DishTextLoader, StackingTextFaultsFallBackTextByText) {
+  json document = shippedDocument();
+  document["stackingTexts"]["de"].erase("clearAll");
+  document["stackingTexts"]["pl"] = document["stackingTexts"]["de"];
+  document["stackingOverrides"]["pizzaThumb"] = json::object();
+  document["stackingOverrides"]["sandwichThumb"]["fr"]["baseFirst"] = "";
+  DishTextLoad load = parseDishTexts(document.dump(), "labels.json");
+
+  EXPECT_EQ(load.problems.size(), 4u);
+  EXPECT_TRUE(mentions(load.problems, "stackingTexts.de.clearAll is missing"));
+  EXPECT_TRUE(mentions(load.problems, "stackingTexts.pl is not a known language code"));
+  EXPECT_TRUE(mentions(load.problems, "stackingOverrides.pizzaThumb is not a known stacking dish"));
+  EXPECT_TRUE(mentions(load.problems, "stackingOverrides.sandwichThumb.fr.baseFirst is empty"));
+  auto german = load.book.textsFor("burgerThumb", "de").stacking;
+  EXPECT_EQ(german->clearAll, "Clear All");
+  EXPECT_EQ(german->clearLast, "Reinigen Sie zuletzt");
+  EXPECT_EQ(load.book.textsFor("sandwichThumb", "fr").stacking->baseFirst, "D'abord sélectionner base pain");
+}
+
+TEST(DishTextLoader, FilesThatCannotBeUsedAreReportedNotRead) {
+  auto dir = std::filesystem::path(testing::TempDir()) / "dish_text_loader_test";
+  std::filesystem::create_directories(dir);
+  auto oversized = dir / "huge.json";
+  {
+    std::ofstream out(oversized, std::ios::binary);
+    out << std::string(kMaxDishTextFileBytes + 1, ' ');
+  }
+  struct Case {
+    std::filesystem::path file;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {dir / "absent.json", "cannot be read"},
+      {dir, "cannot be read"},
+      {oversized, "is 1048577 bytes, more than"},
+  };
+  for (const Case& c : cases) {
+    DishTextLoad load = loadDishTexts(c.file);
+    ASSERT_EQ(load.problems.size(), 1u) << c.file;
+    EXPECT_TRUE(mentions(load.problems, c.file.string() + ": " + c.problem)) << load.problems[0];
+    expectCompleteBook(load.book);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DishTextLoader, TheInstalledLocationIsUnderText) {
+  EXPECT_EQ(dishTextFile("/opt/cooking/assets"),
+            std::filesystem::path("/opt/cooking/assets/text/category_labels.json"));
+}
