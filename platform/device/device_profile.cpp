@@ -1,0 +1,50 @@
+#include "platform/device/device_profile.h"
+
+namespace pf {
+
+namespace {
+// Bars at a typical density: the Android navigation bar is 48 dp (126 px on a 1080-wide phone,
+// 96 px on the tablet, on the right edge in landscape); the iOS status area is 47 pt at 3x.
+std::vector<DeviceProfile> makeProfiles() {
+  return {
+      {"android-phone", "Android 13", "aarch64", "en", {1080, 1920}, {0, 126, 0, 0}, true},
+      {"android-tablet", "Android 13", "aarch64", "en", {1536, 2048}, {0, 96, 0, 0}, true},
+      {"android-landscape", "Android 13", "aarch64", "en", {1920, 1080}, {0, 0, 0, 126}, true},
+      {"android-no-fullscreen", "Android 13", "armv7l", "en", {1080, 1920}, {0, 126, 0, 0}, false},
+      {"ios-phone", "iPhone OS 17.1", "arm64", "en", {1170, 2532}, {141, 0, 0, 0}, false},
+      {"desktop-test", "Windows 10", "x86_64", "en", {1080, 1920}, {0, 0, 0, 0}, false},
+  };
+}
+}  // namespace
+
+const std::vector<DeviceProfile>& deviceProfiles() {
+  static const std::vector<DeviceProfile> profiles = makeProfiles();
+  return profiles;
+}
+
+const DeviceProfile& defaultDeviceProfile() {
+  return deviceProfiles().front();
+}
+
+const DeviceProfile* findDeviceProfile(std::string_view name) {
+  for (const auto& p : deviceProfiles())
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+std::string deviceProfileNames() {
+  std::string out;
+  for (const auto& p : deviceProfiles()) {
+    if (!out.empty()) out += ", ";
+    out += p.name;
+  }
+  return out;
+}
+
+Rect usableBounds(ScreenSizePx screen, const SystemBarsPx& bars) {
+  double w = screen.widthPx - bars.left - bars.right;
+  double h = screen.heightPx - bars.top - bars.bottom;
+  return {double(bars.left), double(bars.top), w > 0 ? w : 0, h > 0 ? h : 0};
+}
+
+}  // namespace pf

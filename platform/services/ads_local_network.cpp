@@ -1,0 +1,41 @@
+#include "platform/services/ads_local_network.h"
+
+#include "platform/services/ads_local_placements.h"
+#include "platform/services/ads_unit_id.h"
+
+namespace pf {
+
+std::optional<AdsMode> parseAdsMode(std::string_view text) {
+  if (text == "ok") return AdsMode::Ok;
+  if (text == "fail") return AdsMode::Fail;
+  if (text == "off") return AdsMode::Off;
+  return std::nullopt;
+}
+
+LocalAdsNetwork::LocalAdsNetwork(Runtime& runtime, LocalAdsNetworkDef def)
+    : state_(std::make_shared<LocalAdsState>(LocalAdsState{runtime, std::move(def)})) {}
+
+LocalAdsNetwork::~LocalAdsNetwork() = default;
+
+bool LocalAdsNetwork::isSupported() const { return state_->isSupported(); }
+
+bool LocalAdsNetwork::isAdMobSupported() const { return state_->isSupported(); }
+
+ServiceStatus LocalAdsNetwork::initializeAdMob(const std::string& applicationId) {
+  ServiceStatus status = state_->isSupported() ? checkAdMobId(applicationId, AdMobIdKind::Application)
+                                               : ServiceStatus::failure("adverts are not supported on this device");
+  if (status) state_->isInitialized = true;
+  JsonlObject entry = jsonlEntry(state_->runtime.nowMs());
+  entry["call"] = "initialize";
+  entry["applicationId"] = applicationId;
+  entry["isOk"] = status.isOk;
+  if (!status) entry["message"] = status.message;
+  state_->record(entry);
+  return status;
+}
+
+std::unique_ptr<BannerView> LocalAdsNetwork::createBannerView() { return makeLocalBannerView(state_); }
+
+std::unique_ptr<Interstitial> LocalAdsNetwork::createInterstitial() { return makeLocalInterstitial(state_); }
+
+}  // namespace pf

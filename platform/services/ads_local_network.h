@@ -1,0 +1,46 @@
+#pragma once
+// The local stand-in for the advert service, desktop and headless alike: test adverts drawn in the
+// stage's advert overlay, loads that take `loadDelayMs` on the runtime's clock, failures steered
+// with --ads, and every call and event recorded in ads.jsonl with the clock time.
+//
+// Do not destroy a placement inside one of its own event handlers; drop it on a later frame.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/services/ads_network.h"
+
+namespace pf {
+
+class JsonlLog;
+class Runtime;
+struct LocalAdsState;
+
+// --ads ok: loads succeed; fail: every load ends in an error; off: the service is unsupported.
+enum class AdsMode { Ok, Fail, Off };
+std::optional<AdsMode> parseAdsMode(std::string_view text);
+
+struct LocalAdsNetworkDef {
+  AdsMode mode = AdsMode::Ok;
+  AdsSafety safety;
+  double loadDelayMs = 300;
+  JsonlLog* log = nullptr;  // ads.jsonl; nullptr records nothing. Must outlive the placements.
+};
+
+class LocalAdsNetwork : public AdsNetwork {
+ public:
+  // `runtime` must outlive this network and every placement it creates.
+  explicit LocalAdsNetwork(Runtime& runtime, LocalAdsNetworkDef def = {});
+  ~LocalAdsNetwork() override;
+
+  bool isSupported() const override;
+  bool isAdMobSupported() const override;
+  ServiceStatus initializeAdMob(const std::string& applicationId) override;
+  std::unique_ptr<BannerView> createBannerView() override;
+  std::unique_ptr<Interstitial> createInterstitial() override;
+
+ private:
+  std::shared_ptr<LocalAdsState> state_;  // shared with the placements, which may outlive this
+};
+
+}  // namespace pf

@@ -1,0 +1,193 @@
+#include "platform/services/atomic_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errnoText(int err) {
+  return std::strerror(err);
+}
+
+// A uniquely named, exclusively created file next to its destination. Removed on destruction
+// unless it has been given its name.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& folder) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      path_ = folder / (".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) openError_ = errno;
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!isKept_ && openError_ == 0) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  int openError() const { return openError_; }
+  const fs::path& path() const { return path_; }
+
+  bool writeAll(const uint8_t* data, size_t size) {
+    while (size > 0) {
+      ssize_t n = ::write(fd_, data, size);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        writeError_ = errno;
+        return false;
+      }
+      data += n;
+      size -= static_cast<size_t>(n);
+    }
+    return true;
+  }
+  int writeError() const { return writeError_; }
+
+  // fsync and close; the content is on the device when this succeeds.
+  ServiceStatus finish() {
+    if (::fsync(fd_) != 0)
+      return ServiceStatus::failure("cannot sync " + path_.string() + ": " + errnoText(errno));
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+      return ServiceStatus::failure("cannot close " + path_.string() + ": " + errnoText(errno));
+    return ServiceStatus::ok();
+  }
+  void keep() { isKept_ = true; }
+
+ private:
+  fs::path path_;
+  int fd_ = -1;
+  int openError_ = 0;
+  int writeError_ = 0;
+  bool isKept_ = false;
+};
+
+// Buffers the sink's pieces so that small PNG chunks do not each cost a system call.
+class BufferedFileSink {
+ public:
+  explicit BufferedFileSink(TemporaryFile& file) : file_(file) { buffer_.reserve(kCapacity); }
+  bool put(const uint8_t* data, size_t size) {
+    if (buffer_.size() + size > kCapacity && !drain()) return false;
+    if (size >= kCapacity) return file_.writeAll(data, size);
+    buffer_.insert(buffer_.end(), data, data + size);
+    return true;
+  }
+  bool drain() {
+    bool isWritten = file_.writeAll(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return isWritten;
+  }
+
+ private:
+  static constexpr size_t kCapacity = 64 * 1024;
+  TemporaryFile& file_;
+  std::vector<uint8_t> buffer_;
+};
+
+// Fills the temporary file with the content and syncs it.
+ServiceStatus writeContent(TemporaryFile& file, const ContentWriter& content) {
+  BufferedFileSink buffered(file);
+  ServiceStatus produced =
+      content([&](const uint8_t* data, size_t size) { return buffered.put(data, size); });
+  bool isDrained = produced.isOk && buffered.drain();
+  if (file.writeError() != 0)
+    return ServiceStatus::failure("cannot write " + file.path().parent_path().string() + ": " +
+                                  errnoText(file.writeError()));
+  if (!produced.isOk) return produced;
+  if (!isDrained) return ServiceStatus::failure("cannot write " + file.path().string());
+  return file.finish();
+}
+
+// Gives the temporary file the name `candidate` unless a file has it. Hard links are the portable
+// way; folders on file systems without them (FAT) fall back to a rename that refuses to replace.
+int claimName(const fs::path& temp, const fs::path& candidate) {
+  if (::link(temp.c_str(), candidate.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  return errno;
+}
+
+ServiceStatus openFailure(const fs::path& folder, int err) {
+  return ServiceStatus::failure("cannot create a file in " + folder.string() + ": " + errnoText(err));
+}
+
+}  // namespace
+
+ServiceStatus syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return ServiceStatus::failure("cannot open folder " + folder.string() + ": " + errnoText(errno));
+  int result = ::fsync(fd);
+  int err = errno;
+  ::close(fd);
+  if (result != 0)
+    return ServiceStatus::failure("cannot sync folder " + folder.string() + ": " + errnoText(err));
+  return ServiceStatus::ok();
+}
+
+ServiceStatus replaceFileAtomically(const fs::path& path, const ContentWriter& content) {
+  fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  TemporaryFile temp(folder);
+  if (!temp.isOpen()) return openFailure(folder, temp.openError());
+  if (auto written = writeContent(temp, content); !written) return written;
+  if (::rename(temp.path().c_str(), path.c_str()) != 0)
+    return ServiceStatus::failure("cannot rename into " + path.string() + ": " + errnoText(errno));
+  temp.keep();
+  return syncFolder(folder);
+}
+
+ServiceStatus replaceFileAtomically(const fs::path& path, std::string_view bytes) {
+  return replaceFileAtomically(path, [bytes](const ByteSink& sink) {
+    return sink(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())
+               ? ServiceStatus::ok()
+               : ServiceStatus::failure("cannot write " + std::to_string(bytes.size()) + " bytes");
+  });
+}
+
+ServiceStatus createNewFileAtomically(const fs::path& folder, const std::function<std::string(int)>& nameFor,
+                                      const ContentWriter& content, fs::path& claimedPath) {
+  constexpr int kMaxAttempts = 10000;
+  TemporaryFile temp(folder);
+  if (!temp.isOpen()) return openFailure(folder, temp.openError());
+  if (auto written = writeContent(temp, content); !written) return written;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    fs::path candidate = folder / nameFor(attempt);
+    int claimError = claimName(temp.path(), candidate);
+    if (claimError == 0) {
+      temp.keep();
+      // One sync records both the new name and the temporary one's removal.
+      if (auto synced = syncFolder(folder); !synced) {
+        ::unlink(candidate.c_str());
+        return synced;
+      }
+      claimedPath = candidate;
+      return ServiceStatus::ok();
+    }
+    if (claimError != EEXIST)
+      return ServiceStatus::failure("cannot name the file " + candidate.string() + ": " +
+                                    errnoText(claimError));
+  }
+  return ServiceStatus::failure("no free file name left in " + folder.string());
+}
+
+}  // namespace pf

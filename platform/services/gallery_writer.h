@@ -1,0 +1,20 @@
+#pragma once
+// Saving a picture into the gallery folder as a PNG. Blocking: run it off the display thread.
+#include <ctime>
+#include <filesystem>
+
+#include "platform/display/bitmap.h"
+#include "platform/services/service_status.h"
+
+namespace pf {
+
+// "cooking-YYYYMMDD-HHMMSS-NNN.png" in local time, NNN = sequence + 1 (001, 002, ...).
+std::string galleryFileName(std::time_t when, int sequence);
+
+// Writes `picture` under a new name in `folder` (created if missing): an existing picture is never
+// replaced, and on failure (disk full, folder not writable) no file of it remains.
+// On success `savedPath` is the picture's path.
+ServiceStatus savePictureToGallery(const BitmapData& picture, const std::filesystem::path& folder,
+                                   std::time_t when, std::filesystem::path& savedPath);
+
+}  // namespace pf

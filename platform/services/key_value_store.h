@@ -1,0 +1,72 @@
+#pragma once
+// Named key-value stores kept on the device between runs. Each store is one JSON object in its own
+// file, read when the store is opened and written only when it is flushed. Display thread only.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/service_status.h"
+
+namespace pf {
+
+class KeyValueStore {
+ public:
+  const std::string& name() const { return name_; }
+
+  // The value under `key`, or nullptr. Transient: invalid after the next set or remove.
+  const nlohmann::json* find(const std::string& key) const;
+  bool has(const std::string& key) const { return find(key) != nullptr; }
+  void set(const std::string& key, nlohmann::json value);
+  // Returns false when the key was absent.
+  bool remove(const std::string& key);
+  void clear();
+  std::vector<std::string> keys() const;
+
+  // Writes the store to the device, atomically: after a crash the file holds either the old or
+  // the new content. A store without a file (in-memory stores) succeeds at once.
+  ServiceStatus flush();
+  bool hasUnflushedChanges() const { return hasUnflushedChanges_; }
+  // Empty for in-memory stores.
+  const std::filesystem::path& filePath() const { return filePath_; }
+
+ private:
+  friend class KeyValueStores;
+  KeyValueStore(std::string name, std::filesystem::path filePath);
+  void load();
+
+  std::string name_;
+  std::filesystem::path filePath_;
+  nlohmann::json values_ = nlohmann::json::object();
+  bool hasUnflushedChanges_ = false;
+};
+
+struct KeyValueStoresDef {
+  // Where the store files live (created on the first flush); empty keeps the stores in memory
+  // for the run only.
+  std::filesystem::path folder;
+};
+
+// Opens stores by name. Both hosts use this with a folder under --data-dir.
+class KeyValueStores {
+ public:
+  explicit KeyValueStores(KeyValueStoresDef def = {});
+  KeyValueStores(const KeyValueStores&) = delete;
+  KeyValueStores& operator=(const KeyValueStores&) = delete;
+
+  // The store with this name, read from its file on the first open of the run; later opens give
+  // the same object. Any name is accepted: it is encoded into a file name inside the folder.
+  // A file that cannot be read as a store is reported once on stderr, kept aside as
+  // "<file>.damaged" and the store starts empty. Owned by this object.
+  KeyValueStore& open(const std::string& name);
+  const std::filesystem::path& folder() const { return def_.folder; }
+
+ private:
+  KeyValueStoresDef def_;
+  std::map<std::string, std::unique_ptr<KeyValueStore>> stores_;
+};
+
+}  // namespace pf

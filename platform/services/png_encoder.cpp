@@ -1,0 +1,102 @@
+#include "platform/services/png_encoder.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/runtime/runtime.h"
+
+namespace pf {
+
+double steadyClockMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+AsyncPngEncoder::AsyncPngEncoder(Runtime& runtime, AsyncPngEncoderDef def)
+    : runtime_(runtime), def_(std::move(def)) {
+  if (!def_.workClockMs) def_.workClockMs = steadyClockMs;
+}
+
+AsyncPngEncoder::~AsyncPngEncoder() {
+  runtime_.onEnterFrame.unsubscribe(this);
+}
+
+int64_t AsyncPngEncoder::pixelsEncoded() const {
+  if (!isRunning_) return pngBytes_.empty() ? 0 : pixelsTotal_;
+  return int64_t(rows_ ? rows_->rowsWritten() : 0) * widthPx_;
+}
+
+ServiceStatus AsyncPngEncoder::start(const BitmapData& bitmap, double budgetMs) {
+  if (isRunning_) {
+    return ServiceStatus::failure("PNG encoder: already encoding (" + std::to_string(pixelsEncoded()) +
+                                  " of " + std::to_string(pixelsTotal_) +
+                                  " pixels); wait for its completion");
+  }
+  if (std::isnan(budgetMs)) return ServiceStatus::failure("PNG encoder: the frame budget is not a number");
+  if (bitmap.width() <= 0 || bitmap.height() <= 0) {
+    return ServiceStatus::failure("PNG encoder: the bitmap is empty (" + std::to_string(bitmap.width()) +
+                                  " x " + std::to_string(bitmap.height()) + ")");
+  }
+  budgetMs_ = budgetMs < 1 ? 1 : budgetMs;
+  widthPx_ = bitmap.width();
+  heightPx_ = bitmap.height();
+  pixelsTotal_ = int64_t(widthPx_) * heightPx_;
+  copy_ = bitmap.pixels();
+  output_.clear();
+  pngBytes_.clear();
+  longestStepMs_ = 0;
+  rows_ = std::make_unique<PngRowEncoder>(PngRowEncoderDef{widthPx_, heightPx_, def_.compression, def_.alpha},
+                                          [this](const uint8_t* data, size_t size) {
+                                            output_.insert(output_.end(), data, data + size);
+                                            return true;
+                                          });
+  if (auto begun = rows_->begin(); !begun) {
+    rows_.reset();
+    std::vector<uint32_t>().swap(copy_);
+    return begun;
+  }
+  isRunning_ = true;
+  runtime_.onEnterFrame.subscribe(this, [this] { runSlice(); });
+  return ServiceStatus::ok();
+}
+
+void AsyncPngEncoder::runSlice() {
+  const double deadlineMs = def_.workClockMs() + budgetMs_;
+  // A row starts only if one as dear as the dearest so far still fits, so that the slice stays
+  // within the budget. The last row goes with the PNG's end, so that progress never reports every
+  // pixel done: the frame that writes the last row completes. The first row of a slice always
+  // runs, so that a budget smaller than one row still makes progress.
+  bool hasStepped = false;
+  double nowMs = def_.workClockMs();
+  while (rows_->rowsWritten() < heightPx_) {
+    int stepsLeft = heightPx_ - rows_->rowsWritten() == 1 ? 2 : 1;
+    if (hasStepped && nowMs + stepsLeft * longestStepMs_ > deadlineMs) break;
+    auto written = rows_->writeRow(copy_.data() + size_t(rows_->rowsWritten()) * size_t(widthPx_));
+    if (!written) return endWith(written);
+    double afterMs = def_.workClockMs();
+    longestStepMs_ = std::max(longestStepMs_, afterMs - nowMs);
+    nowMs = afterMs;
+    hasStepped = true;
+  }
+  if (rows_->rowsWritten() == heightPx_) return endWith(rows_->finish());
+  peakWorkingBytes_ = rows_->peakWorkingBytes();
+  onProgress.emit(PngEncodeProgress{pixelsEncoded(), pixelsTotal_});
+}
+
+void AsyncPngEncoder::endWith(const ServiceStatus& finished) {
+  runtime_.onEnterFrame.unsubscribe(this);
+  peakWorkingBytes_ = rows_->peakWorkingBytes();
+  rows_.reset();
+  std::vector<uint32_t>().swap(copy_);
+  isRunning_ = false;
+  if (!finished) {
+    std::vector<uint8_t>().swap(output_);
+    onError.emit(finished.message);
+    return;
+  }
+  pngBytes_ = std::move(output_);
+  output_ = {};
+  onComplete.emit(PngEncodeProgress{pixelsTotal_, pixelsTotal_});
+}
+
+}  // namespace pf

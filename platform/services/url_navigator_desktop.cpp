@@ -1,0 +1,27 @@
+#include "platform/services/url_navigator_desktop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace pf {
+
+namespace {
+
+ServiceStatus openInSystemBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) return ServiceStatus::failure(std::string("no browser started: ") + SDL_GetError());
+  return ServiceStatus::ok();
+}
+
+}  // namespace
+
+DesktopUrlNavigator::DesktopUrlNavigator() : launcher_(openInSystemBrowser) {}
+
+ServiceStatus DesktopUrlNavigator::open(const std::string& url) {
+  ServiceStatus status = checkWebUrl(url);
+  if (status) status = launcher_(url);
+  if (!status) std::fprintf(stderr, "url: not opened: %.120s: %s\n", url.c_str(), status.message.c_str());
+  return status;
+}
+
+}  // namespace pf

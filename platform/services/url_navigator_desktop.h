@@ -1,0 +1,25 @@
+#pragma once
+// The desktop's navigator: checked links go to the system browser through SDL_OpenURL, which
+// starts the desktop's opener (xdg-open on Linux) with the link as its one argument, never through
+// a shell command line, and does not wait for the browser.
+#include <functional>
+
+#include "platform/services/url_navigator.h"
+
+namespace pf {
+
+class DesktopUrlNavigator : public UrlNavigator {
+ public:
+  // Opens a checked link; returns a failure when the opener could not be started.
+  using Launcher = std::function<ServiceStatus(const std::string& url)>;
+
+  DesktopUrlNavigator();
+  // Tests replace the browser with a launcher of their own.
+  explicit DesktopUrlNavigator(Launcher launcher) : launcher_(std::move(launcher)) {}
+  ServiceStatus open(const std::string& url) override;
+
+ private:
+  Launcher launcher_;
+};
+
+}  // namespace pf

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/services/key_value_store.h"
+#include "store_temp_folder.h"
+
+using namespace pf;
+using test_support::entriesIn;
+using test_support::FileSizeLimit;
+using test_support::readFile;
+using test_support::TempFolder;
+
+namespace {
+
+TEST(KeyValueStore, KeepsValuesBetweenRunsOnceFlushed) {
+  TempFolder folder;
+  {
+    KeyValueStores stores({folder.path()});
+    KeyValueStore& store = stores.open("permission");
+    store.set("request", true);
+    store.set("detail", {{"count", 3}, {"names", {"a", "b"}}});
+    EXPECT_TRUE(store.hasUnflushedChanges());
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(store.hasUnflushedChanges());
+    EXPECT_EQ(&stores.open("permission"), &store) << "one object per name";
+  }
+  KeyValueStores nextRun({folder.path()});
+  KeyValueStore& store = nextRun.open("permission");
+  ASSERT_TRUE(store.has("request"));
+  EXPECT_EQ(*store.find("request"), true);
+  EXPECT_EQ((*store.find("detail"))["names"][1], "b");
+  EXPECT_EQ(store.find("absent"), nullptr);
+}
+
+TEST(KeyValueStore, WritesNothingUntilFlushed) {
+  TempFolder folder;
+  KeyValueStores stores({folder.path() / "stores"});
+  KeyValueStore& store = stores.open("permission");
+  store.set("request", true);
+  EXPECT_FALSE(std::filesystem::exists(store.filePath()));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(entriesIn(folder.path() / "stores"), (std::set<std::string>{"permission.json"}))
+      << "no temporary file is left";
+}
+
+TEST(KeyValueStore, AFailedFlushKeepsTheOldFileWholeAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  KeyValueStores stores({folder.path()});
+  KeyValueStore& store = stores.open("permission");
+  store.set("request", true);
+  ASSERT_TRUE(store.flush());
+  const std::string before = readFile(store.filePath());
+
+  store.set("big", std::string(1 << 20, 'x'));
+  ServiceStatus flushed;
+  {
+    FileSizeLimit diskFull(256 * 1024);  // the new content stops part-way through
+    flushed = store.flush();
+  }
+  EXPECT_FALSE(flushed);
+  EXPECT_FALSE(flushed.message.empty());
+  EXPECT_TRUE(store.hasUnflushedChanges());
+  EXPECT_EQ(readFile(store.filePath()), before);
+  EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"permission.json"}));
+
+  ASSERT_TRUE(store.flush()) << "room again: the same changes go out";
+  KeyValueStores nextRun({folder.path()});
+  EXPECT_TRUE(nextRun.open("permission").has("big"));
+}
+
+TEST(KeyValueStore, InMemoryStoresFlushWithoutFiles) {
+  KeyValueStores stores;
+  KeyValueStore& store = stores.open("permission");
+  store.set("request", true);
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(store.filePath().empty());
+  EXPECT_TRUE(store.remove("request"));
+  EXPECT_FALSE(store.remove("request"));
+}
+
+class HostileStoreNames : public testing::TestWithParam<std::string> {};
+
+TEST_P(HostileStoreNames, StayInsideTheFolderAndApart) {
+  TempFolder folder;
+  const std::filesystem::path storesFolder = folder.path() / "stores";
+  {
+    KeyValueStores stores({storesFolder});
+    stores.open(GetParam()).set("value", GetParam());
+    stores.open("neighbour").set("value", "kept");
+    ASSERT_TRUE(stores.open(GetParam()).flush());
+    ASSERT_TRUE(stores.open("neighbour").flush());
+    EXPECT_EQ(stores.open(GetParam()).filePath().parent_path(), storesFolder);
+  }
+  EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"stores"}))
+      << "nothing written beside the folder";
+  EXPECT_EQ(entriesIn(storesFolder).size(), 2u);
+  KeyValueStores nextRun({storesFolder});
+  EXPECT_EQ(*nextRun.open(GetParam()).find("value"), GetParam());
+  EXPECT_EQ(*nextRun.open("neighbour").find("value"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileStoreNames,
+                         testing::Values("../escape", "..", ".", "", "/etc/passwd", "a/b", "C:\\x",
+                                         "neighbour.json", "n%65ighbour", "caf\xc3\xa9",
+                                         std::string(500, 'n'), std::string("a\0b", 3)));
+
+}  // namespace
