@@ -5,4 +5,4 @@ set(COOKING_ADMOB_INTERSTITIAL_ID "ca-app-pub-3940256099942544/1033173712" CACHE
 set(COOKING_ADMOB_EXIT_INTERSTITIAL_ID "ca-app-pub-3940256099942544/1033173712" CACHE STRING "Exit interstitial unit id")
 set(COOKING_ADS_CHILD_DIRECTED ON CACHE BOOL "Tag every advert request as child-directed")
 set(COOKING_ADS_MAX_RATING "G" CACHE STRING "Maximum advert content rating")
-set(COOKING_ANALYTICS_KEY "" CACHE STRING "Analytics service key")
+set(COOKING_ANALYTICS_KEY "DEVKEY00000000000000" CACHE STRING "Analytics service key: 20 upper-case letters and digits")

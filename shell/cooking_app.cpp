@@ -1,0 +1,39 @@
+#include "shell/cooking_app.h"
+
+#include <build_settings.h>
+
+#include <cstdio>
+
+#include "platform/assets/app_document.h"
+#include "platform/assets/symbol_registry.h"
+#include "shell/home_view.h"
+
+namespace app {
+
+namespace {
+AdIds adIdsFromBuild() {
+  namespace s = pf::build_settings;
+  return {std::string(s::kAdMobApplicationId), std::string(s::kAdMobBannerUnitId),
+          std::string(s::kAdMobInterstitialUnitId), std::string(s::kAdMobExitInterstitialUnitId)};
+}
+}  // namespace
+
+CookingApp::CookingApp(pf::AppContext& context) {
+  auto& registry = pf::SymbolRegistry::app();
+  pf::AppDocument document = pf::loadAppDocument(context.services.assetsDir, registry);
+  if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
+  shell_ = std::make_shared<HomeView_android>(ShellContext{context.runtime, context.services, registry,
+                                                           std::move(document.scenes), adIdsFromBuild(),
+                                                           std::string(pf::build_settings::kAnalyticsKey)});
+  context.stage.addChildAt(shell_, 0);
+  shell_->startLoadingDishTexts();
+  shell_->enterFirstScreen();
+}
+
+CookingApp::~CookingApp() {
+  if (shell_) shell_->removeFromParent();
+}
+
+std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) { return std::make_unique<CookingApp>(context); }
+
+}  // namespace app
