@@ -1,0 +1,34 @@
+#include "platform/assets/app_document.h"
+
+#include <cstdio>
+
+#include "platform/assets/node_builder.h"
+#include "platform/assets/package_reader.h"
+#include "platform/assets/symbol_registry.h"
+
+namespace pf {
+
+AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry) {
+  AppDocument out;
+  const std::string label(kAppDocumentFile);
+  PackageReadResult read = readPackageFile(assetsDir / label, label);
+  if (!read.isOk()) {
+    out.error = std::move(read.error);
+    std::fprintf(stderr, "assets: cannot load the app's document: %s\n", out.error.c_str());
+    return out;
+  }
+  out.package = std::move(read.package);
+  for (const SceneTemplate& scene : out.package->scenes) {
+    // The lambda keeps the package (and so the scene's templates) alive.
+    out.scenes.push_back({scene.name, [package = out.package, parts = &scene.parts] {
+                            std::vector<Ref<>> made;
+                            made.reserve(parts->size());
+                            for (const NodeTemplate& part : *parts) made.push_back(buildDisplayObject(part));
+                            return made;
+                          }});
+  }
+  registry.add(out.package);
+  return out;
+}
+
+}  // namespace pf

@@ -1,0 +1,42 @@
+#include "platform/assets/asset_paths.h"
+
+namespace pf {
+
+namespace {
+std::filesystem::path& assetsDirStorage() {
+  static std::filesystem::path dir = "assets";
+  return dir;
+}
+}  // namespace
+
+void setAssetsDirectory(std::filesystem::path dir) { assetsDirStorage() = std::move(dir); }
+const std::filesystem::path& assetsDirectory() { return assetsDirStorage(); }
+
+AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_view relative,
+                           std::string_view extension) {
+  AssetPath out;
+  out.label = std::string(relative) + std::string(extension);
+  if (relative.empty()) {
+    out.error = "empty asset path";
+    return out;
+  }
+  if (relative.find('\0') != std::string_view::npos) {
+    out.error = "asset path holds a NUL character";
+    return out;
+  }
+  const std::filesystem::path rel(out.label);
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
+    out.error = "asset path \"" + out.label + "\" is absolute; give it relative to the installed files";
+    return out;
+  }
+  for (const auto& part : rel) {
+    if (part == "..") {
+      out.error = "asset path \"" + out.label + "\" leaves the installed files (\"..\")";
+      return out;
+    }
+  }
+  out.file = assetsDir / rel;
+  return out;
+}
+
+}  // namespace pf

@@ -1,0 +1,154 @@
+#include "platform/assets/package_loader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "platform/assets/asset_paths.h"
+#include "platform/assets/node_builder.h"
+#include "platform/assets/package_reader.h"
+#include "platform/assets/symbol_registry.h"
+#include "platform/runtime/runtime.h"
+
+namespace pf {
+
+// One load in flight. Shared by the loader and the worker's posted reports; the loader cuts the
+// link (owner = nullptr, on the display thread) when it abandons the load, so late reports find no
+// one to tell. The worker reads isAbandoned to stop reading early.
+struct PackageLoader::Job {
+  PackageLoader* owner = nullptr;
+  std::atomic<bool> isAbandoned{false};
+};
+
+namespace {
+
+struct WorkerResult {
+  PackageRef package;
+  std::string error;
+};
+
+// Reads the file chunk by chunk, reporting each chunk, then parses it: all on the worker thread.
+WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::function<bool()>& isAbandoned,
+                          const std::function<void(LoadProgress)>& report) {
+  WorkerResult out;
+  std::ifstream in(path.file, std::ios::binary | std::ios::ate);
+  if (!in) {
+    out.error = path.label + ": cannot open " + path.file.string() + " (" + std::strerror(errno) + ")";
+    return out;
+  }
+  const auto end = in.tellg();
+  const uint64_t total = end > 0 ? static_cast<uint64_t>(end) : 0;
+  in.seekg(0);
+  std::string bytes;
+  bytes.resize(total);
+  uint64_t loaded = 0;
+  while (loaded < total) {
+    if (isAbandoned()) return out;
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(chunkBytes, total - loaded));
+    in.read(bytes.data() + loaded, static_cast<std::streamsize>(n));
+    if (static_cast<size_t>(in.gcount()) != n) {
+      out.error = path.label + ": read failed after " + std::to_string(loaded + in.gcount()) + " of " +
+                  std::to_string(total) + " bytes";
+      return out;
+    }
+    loaded += n;
+    report({loaded, total});
+  }
+  if (isAbandoned()) return out;
+  PackageReadResult read = readPackage(bytes, path.label);
+  if (!read.isOk()) {
+    out.error = std::move(read.error);
+    return out;
+  }
+  if (!read.package->root) {
+    out.error = path.label + ": top level: the package has no \"root\" node to show";
+    return out;
+  }
+  out.package = std::move(read.package);
+  return out;
+}
+
+}  // namespace
+
+PackageLoader::PackageLoader(PackageLoaderOptions options)
+    : runtime_(options.runtime ? *options.runtime : Runtime::current()),
+      registry_(options.registry ? *options.registry : SymbolRegistry::app()),
+      assetsDir_(options.assetsDir.empty() ? assetsDirectory() : options.assetsDir),
+      chunkBytes_(std::max<size_t>(1, options.chunkBytes)) {}
+
+PackageLoader::~PackageLoader() { unloadAndStop(); }
+
+void PackageLoader::abandonJob() {
+  if (!job_) return;
+  job_->owner = nullptr;
+  job_->isAbandoned = true;
+  job_.reset();
+}
+
+void PackageLoader::load(const std::string& packagePath) {
+  unloadAndStop();
+  packagePath_ = packagePath;
+  state_ = State::Loading;
+  job_ = std::make_shared<Job>();
+  job_->owner = this;
+  std::shared_ptr<Job> job = job_;
+  Runtime* runtime = &runtime_;
+  const AssetPath path = resolveAssetPath(assetsDir_, packagePath, kPackageExtension);
+  const size_t chunkBytes = chunkBytes_;
+
+  runtime_.runInBackground([job, runtime, path, chunkBytes]() -> std::function<void()> {
+    WorkerResult result;
+    if (!path.isValid()) {
+      result.error = path.label + ": " + path.error;
+    } else {
+      auto isAbandoned = [&job] { return job->isAbandoned.load(); };
+      auto report = [&job, runtime](LoadProgress p) {
+        runtime->post([job, p] {
+          if (job->owner) job->owner->deliverProgress(p);
+        });
+      };
+      result = readAndParse(path, chunkBytes, isAbandoned, report);
+    }
+    return [job, result = std::move(result)]() mutable {
+      if (job->owner) job->owner->finish(std::move(result.package), std::move(result.error));
+    };
+  });
+}
+
+void PackageLoader::deliverProgress(LoadProgress progress) {
+  progress_ = progress;
+  onProgress.emit(progress_);
+}
+
+void PackageLoader::finish(PackageRef package, std::string error) {
+  job_.reset();
+  if (!package) {
+    state_ = State::Failed;
+    errorMessage_ = std::move(error);
+    std::fprintf(stderr, "assets: cannot load package \"%s\": %s\n", packagePath_.c_str(), errorMessage_.c_str());
+    onError.emit(errorMessage_);
+    return;
+  }
+  // The one step of a load that needs the display thread: making objects from ready templates.
+  content_ = buildDisplayObject(*package->root);
+  package_ = std::move(package);
+  registry_.add(package_);
+  state_ = State::Loaded;
+  onComplete.emit();
+}
+
+void PackageLoader::unloadAndStop() {
+  abandonJob();
+  if (content_) retireDisplayTree(*content_);
+  content_.reset();
+  if (package_) registry_.remove(*package_);
+  package_.reset();
+  state_ = State::Idle;
+  errorMessage_.clear();
+  progress_ = {};
+}
+
+}  // namespace pf

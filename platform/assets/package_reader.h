@@ -1,0 +1,38 @@
+#pragma once
+// Reads a package file (see FORMAT.md) into an immutable PackageDescription. Any damage (not JSON,
+// truncated, another format or version, a malformed node, a drawing that cannot be shown) gives one
+// line naming the file, where in it, and what is wrong; never a crash, never a partial package.
+// Thread-safe and meant for worker threads: it parses everything and rasterises each drawing once.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/package.h"
+
+namespace pf {
+
+inline constexpr std::string_view kPackageFormatName = "cooking-artwork";
+inline constexpr int kPackageFormatVersion = 1;
+
+struct PackageReadOptions {
+  // Prove every drawing rasterises (SDL_image). Off: XML structure and viewBox only (fuzzing).
+  bool isRasterCheckOn = true;
+  // Threads that share the rasterising (the calling thread included).
+  int rasterThreads = 4;
+};
+
+struct PackageReadResult {
+  PackageRef package;  // nullptr on failure
+  std::string error;   // "<file>: <where>: <fault>" on failure
+  bool isOk() const { return package != nullptr; }
+};
+
+// `fileLabel` names the file in messages, e.g. "DATA/burgerView.pkg.json".
+PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
+                              const PackageReadOptions& options = {});
+
+// Reads the whole file at once (blocking): for start-up and tools, not for the display thread.
+PackageReadResult readPackageFile(const std::filesystem::path& file, const std::string& fileLabel,
+                                  const PackageReadOptions& options = {});
+
+}  // namespace pf

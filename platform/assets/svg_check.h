@@ -1,0 +1,29 @@
+#pragma once
+// Checks that an SVG drawing of a package can be shown: well-formed XML with one <svg> root whose
+// viewBox matches the area the package declares, and that SDL_image rasterises. Thread-safe; meant
+// for worker threads (rasterising is too slow for the display thread).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace pf {
+
+// The first fault found, as a short phrase ("ends inside <g> (truncated?)"), or "" when sound.
+std::string findSvgFault(std::string_view svg, const Rect& declaredViewBox);
+
+// Only the XML structure and the root element (no rasterising); "" when sound.
+std::string findSvgStructureFault(std::string_view svg, const Rect& declaredViewBox);
+
+// Only whether SDL_image rasterises the document; "" when it does.
+std::string findSvgRasterFault(std::string_view svg);
+
+struct RasterFault {
+  int index = -1;  // the first drawing (in the given order) that fails; -1 when all rasterise
+  std::string fault;
+};
+// Rasterises many drawings, spread over up to `maxThreads` threads (drawings are independent).
+RasterFault findFirstRasterFault(const std::vector<std::string_view>& svgs, int maxThreads);
+
+}  // namespace pf
