@@ -1,0 +1,162 @@
+// "donutThumb": a ring donut seen from above on a plate, with a glaze, sprinkles and a topping.
+// The 23 glazes are 8 colours in 3 styles; the 23 sprinkle sets are 6 shapes in 4 colourways.
+#include <cmath>
+
+#include "tools/artgen/dish.h"
+#include "tools/artgen/motifs.h"
+
+namespace artgen {
+
+namespace {
+
+Colour c(const char* hex) { return Colour::hex(hex); }
+
+constexpr double kCx = 375, kCy = 500, kRx = 250, kRy = 212, kHoleRx = 78, kHoleRy = 62;
+
+// A ring between two outlines: the hole is wound the other way, so it stays open.
+Path ringPath(const Points& outer, const Points& inner) {
+  const Points reversed(inner.rbegin(), inner.rend());
+  return Path::smoothClosed(outer).append(Path::smoothClosed(reversed));
+}
+
+bool onRing(double x, double y, double inset) {
+  return insideEllipse(x, y, kCx, kCy, kRx - inset, kRy - inset) &&
+         !insideEllipse(x, y, kCx, kCy, kHoleRx + inset, kHoleRy + inset);
+}
+
+// An outline around the donut's centre with a wavy radius (waves, amplitude as a fraction).
+Points wavy(double rx, double ry, int count, int waves, double amplitude, double phase) {
+  Points points;
+  for (int i = 0; i < count; ++i) {
+    const double a = 2 * M_PI * i / count;
+    const double k = 1 + amplitude * std::sin(a * waves + phase);
+    points.emplace_back(kCx + std::cos(a) * rx * k, kCy + std::sin(a) * ry * k);
+  }
+  return points;
+}
+
+void paintDough(Svg& svg, int index) {
+  static const Colour colours[] = {c("#e9a95a"), c("#8b5433"), c("#f7a8c4"), c("#a9cf6e"), c("#d99a5c")};
+  const Colour col = colours[index];
+  svg.path(ringPath(ellipsePoints(kCx, kCy, kRx, kRy, 32), ellipsePoints(kCx, kCy, kHoleRx, kHoleRy, 20)),
+           Paint::outlined(svg.radial({{0, col.darker(0.2)}, {0.45, col.lighter(0.2)}, {0.8, col}, {1, col.darker(0.2)}}),
+                           col.outline(), kLine));
+  svg.ellipse(kCx, kCy + 6, kHoleRx - 6, kHoleRy - 8, Paint::solid(col.darker(0.3)).withOpacity(0.5));
+  if (index == 4)  // cinnamon sugar
+    for (const Point& p : scatter(44, 120, 14, [](double x, double y) { return onRing(x, y, 14); }, kCx - kRx, kCy - kRy, kCx + kRx, kCy + kRy))
+      svg.circle(p.first, p.second, 2.5, Paint::solid(c("#fff7e6")));
+}
+
+const std::vector<Colour>& glazeColours() {
+  static const std::vector<Colour> colours = {c("#ff7eb6"), c("#6b3a22"), c("#ffffff"), c("#8fd3ff"),
+                                              c("#fff176"), c("#b388ff"), c("#7ed957"), c("#ffab40")};
+  return colours;
+}
+
+void paintGlaze(Svg& svg, int index) {
+  const Colour col = glazeColours()[static_cast<size_t>(index) % 8];
+  const int style = index / 8;
+  if (style < 2) {
+    const Points outer = wavy(kRx - 22, kRy - 20, 48, 9, 0.045, index * 0.7);
+    const Points inner = wavy(kHoleRx + 16, kHoleRy + 14, 24, 5, 0.06, index * 0.3);
+    svg.path(ringPath(outer, inner), Paint::outlined(svg.glossy(col, 0.35, 0.08), col.outline(), kThin + 1));
+    gloss(svg, kCx - 120, kCy - 110, 60, 22, 0.5, -30);
+    if (style == 1) {  // a drizzle of a second colour over the glaze
+      const Colour second = glazeColours()[static_cast<size_t>(index + 3) % 8];
+      Path zig;
+      for (int i = 0; i <= 36; ++i) {
+        const double a = 2 * M_PI * i / 36;
+        const double r = i % 2 == 0 ? 0.78 : 0.45;
+        const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
+        const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
+        if (i == 0)
+          zig.moveTo(x, y);
+        else
+          zig.lineTo(x, y);
+      }
+      svg.path(zig, Paint::line(second.outline(), 12));
+      svg.path(zig, Paint::line(second, 8));
+    }
+  } else {  // only a zigzag drizzle over the bare dough
+    Path zig;
+    for (int i = 0; i <= 44; ++i) {
+      const double a = 2 * M_PI * i / 44;
+      const double r = i % 2 == 0 ? 0.86 : 0.22;
+      const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
+      const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
+      if (i == 0)
+        zig.moveTo(x, y);
+      else
+        zig.lineTo(x, y);
+    }
+    svg.path(zig, Paint::line(col.outline(), 16));
+    svg.path(zig, Paint::line(col, 11));
+  }
+}
+
+void paintSprinkles(Svg& svg, int index) {
+  static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kDot, SprinkleShape::kStar,
+                                         SprinkleShape::kHeart, SprinkleShape::kChip, SprinkleShape::kPearl};
+  static const std::vector<std::vector<Colour>> colourways = {
+      candyColours(),
+      {c("#ff4f8b"), c("#ffffff"), c("#ff9fc0")},
+      {c("#3fc1ff"), c("#ffffff"), c("#b36bff")},
+      {c("#ffd23f"), c("#ff8c42"), c("#7ed957")}};
+  const SprinkleShape shape = shapes[index % 6];
+  const auto& colours = colourways[static_cast<size_t>(index / 6)];
+  const bool big = shape == SprinkleShape::kStar || shape == SprinkleShape::kHeart;
+  sprinkleField(svg, 600 + static_cast<uint64_t>(index), shape, shape == SprinkleShape::kChip ? std::vector<Colour>{c("#5a3220")} : colours,
+                big ? 26 : 60, big ? 30 : 22, [](double x, double y) { return onRing(x, y, 34); }, kCx - kRx, kCy - kRy,
+                kCx + kRx, kCy + kRy);
+}
+
+void paintTopping(Svg& svg, int index) {
+  const Points spots = {{kCx - 150, kCy - 60}, {kCx + 20, kCy - 140}, {kCx + 160, kCy - 40}, {kCx + 90, kCy + 120},
+                        {kCx - 100, kCy + 120}};
+  int i = 0;
+  for (const Point& p : spots) {
+    const double x = p.first, y = p.second;
+    switch (index) {
+      case 0: cherry(svg, x, y, 24); break;
+      case 1: strawberryHalf(svg, x, y, 56, i * 30.0 - 40); break;
+      case 2: marshmallow(svg, x, y, 40, i % 2 == 0 ? c("#ffd1e8") : c("#ffffff")); break;
+      case 3: cookie(svg, x, y, 30); break;
+      case 4: heartCandy(svg, x, y, 50, candyColours()[static_cast<size_t>(i)]); break;
+      case 5: starCandy(svg, x, y, 56, candyColours()[static_cast<size_t>(i + 1)]); break;
+      case 6: chocolateDrop(svg, x, y, 44); break;
+      case 7:
+        blueberry(svg, x - 12, y, 16);
+        blueberry(svg, x + 12, y + 6, 15);
+        break;
+      default: macaron(svg, x, y, 28, candyColours()[static_cast<size_t>(i + 2)]); break;
+    }
+    ++i;
+  }
+}
+
+}  // namespace
+
+LayeredDishArt donutArt() {
+  LayeredDishArt art;
+  art.backdrop = {c("#ffe2f1"), c("#ffffff"), c("#c08a5a"), Backdrop::Pattern::kStripes, false};
+  const Painter plain = [](Svg& svg) { paintDough(svg, 0); };
+  art.parts = {
+      {"plate", false,
+       [](Svg& svg, int) {
+         svg.ellipse(kCx, kCy + 34, kRx + 50, kRy + 44, Paint::solid(c("#000000")).withOpacity(0.1));
+         svg.ellipse(kCx, kCy + 14, kRx + 46, kRy + 40, Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#d9f3ff")}}), c("#6fa8c8"), kLine));
+         svg.ellipse(kCx, kCy + 14, kRx + 18, kRy + 14, Paint::line(c("#8fd3ff"), 6));
+       },
+       nullptr},
+      {"donut", true, [](Svg& svg, int i) { paintDough(svg, i); }, nullptr},
+      {"syrup", true, [](Svg& svg, int i) { paintGlaze(svg, i); }, plain},
+      {"sprinkles", true, [](Svg& svg, int i) { paintSprinkles(svg, i); }, [](Svg& svg) {
+         paintDough(svg, 0);
+         paintGlaze(svg, 0);
+       }},
+      {"toppings", true, [](Svg& svg, int i) { paintTopping(svg, i); }, nullptr},
+  };
+  return art;
+}
+
+}  // namespace artgen

@@ -1,0 +1,271 @@
+// Assembles a dish asset package from the theme tables and the dish's art module.
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "tools/artgen/dish.h"
+#include "tools/artgen/motifs.h"
+#include "tools/artgen/ui_art.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double kItemArtBox = 168;  // the picture on an item tile fits this square
+const char* const kTileId = "itemTile";
+const char* const kBlankSignId = "blankSign";
+
+// Where a package puts a strip before the composer moves it (the composer places it itself).
+constexpr double kStripX = 0;
+constexpr double kStripY = 820;
+
+std::string packageName(const Theme& theme) { return theme.package.substr(theme.package.rfind('/') + 1); }
+
+// Picks the art module of a theme.
+const LayeredDishArt& layeredArt(const std::string& key) {
+  static const std::map<std::string, LayeredDishArt> art = {
+      {"icecreamThumb", coneIceCreamArt()}, {"cakeThumb", tieredCakeArt()}, {"pizzaThumb", pizzaArt()},
+      {"cake1Thumb", filledCakeArt()},      {"panCakeThumb", cupcakeArt()}, {"sundaeCakeThumb", layerCakeArt()},
+      {"donutThumb", donutArt()},           {"iceCream2Thumb", scoopsArt()}};
+  return art.at(key);
+}
+
+StackingDishArt stackingArt(const std::string& key) { return key == "burgerThumb" ? burgerArt() : sandwichArt(); }
+
+// An item: a tile with the picture of what it puts on the dish fitted into it. `pictures` are
+// drawings in dish (or symbol) coordinates; the first ones are shown faintly when `faintCount` > 0.
+Json itemNode(Package& package, const std::string& name, const std::vector<const Drawing*>& pictures,
+              size_t faintCount) {
+  std::vector<Json> children;
+  children.push_back(shapeNode("tile", kTileId));
+  Box box;
+  for (const Drawing* d : pictures) {
+    box.add(d->x, d->y);
+    box.add(d->x + d->width, d->y + d->height);
+  }
+  const double scale = std::min(kItemArtBox / box.width(), kItemArtBox / box.height());
+  const double ox = kTileSize / 2 - (box.minX + box.width() / 2) * scale;
+  const double oy = kTileSize / 2 - (box.minY + box.height() / 2) * scale;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Drawing* d = pictures[i];
+    package.addDrawing(*d);
+    Json art = shapeNode(i < faintCount ? "context" : "picture", d->id, ox + d->x * scale, oy + d->y * scale);
+    scaled(art, scale, scale);
+    if (i < faintCount) faded(art, 0.38);
+    children.push_back(std::move(art));
+  }
+  return containerNode(name, std::move(children));
+}
+
+Json blankItemNode() {
+  return containerNode("blank", {shapeNode("tile", kTileId), shapeNode("picture", kBlankSignId)});
+}
+
+Json stripNode(const std::string& name, std::vector<Json> items) {
+  for (size_t i = 0; i < items.size(); ++i) at(items[i], kTileGap + i * (kTileSize + kTileGap), 0);
+  Json strip = containerNode(name, std::move(items));
+  at(strip, kStripX, kStripY);
+  hidden(strip);
+  return strip;
+}
+
+// The parts every dish package has besides zoomall and its strips, and the category button.
+void addCommonParts(Package& package, std::vector<Json>& rootChildren, const Colour& accent) {
+  package.addDrawing(itemTileDrawing(kTileId, accent));
+  package.addDrawing(blankSignDrawing(kBlankSignId));
+  Json bottomBar = package.place(barDrawing("bottomBarArt", accent.darker(0.05)), "bottomBar");
+  at(bottomBar, 0, 900);
+  Json topBar = package.place(barDrawing("topBarArt", accent.lighter(0.35)), "topBar");
+  at(topBar, 0, 800);
+  hidden(topBar);
+  rootChildren.insert(rootChildren.begin() + 1, std::move(topBar));
+  rootChildren.insert(rootChildren.begin() + 1, std::move(bottomBar));
+
+  const Drawing show = roundButtonDrawing("showOptionArt", Icon::kUp, accent, 110);
+  const Drawing hide = roundButtonDrawing("hideOptionArt", Icon::kDown, accent, 110);
+  Json showButton = clipNode("showOptionBtn", {package.place(show, "face")});
+  at(showButton, 620, 690);
+  Json hideButton = clipNode("hideOptionBtn", {package.place(hide, "face")});
+  at(hideButton, 620, 690);
+  rootChildren.push_back(std::move(showButton));
+  rootChildren.push_back(std::move(hideButton));
+
+  TextField label;
+  label.name = "nameTF";
+  label.text = "Category";
+  label.size = 36;
+  label.bold = true;
+  label.colour = "#ffffff";
+  label.x = 14;
+  label.y = 20;
+  label.width = kCategoryButtonWidth - 28;
+  label.height = 92;
+  label.wordWrap = true;
+  label.multiline = true;
+  package.addSymbol("bottomBtn", clipNode("", {package.place(categoryButtonDrawing("bottomBtnArt", accent), "face"),
+                                               textNode(label)}));
+}
+
+BuiltDish buildLayered(const Theme& theme) {
+  const LayeredDishArt& art = layeredArt(theme.key);
+  BuiltDish built{Package(packageName(theme)), Drawing()};
+  Package& package = built.package;
+  Svg preview("preview_" + theme.key);
+
+  std::vector<Json> zoomChildren;
+  Svg backdrop("background");
+  paintBackdrop(backdrop, art.backdrop);
+  zoomChildren.push_back(package.place(backdrop.finishArea(0, 0, kDishWidth, kDishHeight), "background"));
+
+  std::map<std::string, Drawing> variants;        // by variant name
+  std::map<std::string, Drawing> itemBackdrops;   // by layer name
+  for (const ZoomallPart& part : art.parts) {
+    if (!part.isLayer) {
+      Svg svg(part.name);
+      part.paint(svg, 0);
+      const Drawing d = svg.finish();
+      zoomChildren.push_back(package.place(d, part.name));
+      preview.include(d);
+      continue;
+    }
+    const Layer* layer = nullptr;
+    for (const Layer& l : theme.layers)
+      if (l.name == part.name) layer = &l;
+    assert(layer && "art module names a layer that the theme table does not have");
+    for (int i = 0; i < layer->count(); ++i) {
+      const std::string name = layer->variant(layer->first + i);
+      Svg svg(name);
+      part.paint(svg, i);
+      const Drawing d = svg.finish();
+      Json node = package.place(d, name);
+      const bool shown = std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
+      if (shown)
+        preview.include(d);
+      else
+        hidden(node);
+      zoomChildren.push_back(std::move(node));
+      variants.emplace(name, d);
+    }
+    if (part.itemBackdrop) {
+      Svg svg("context_" + layer->stem + layer->suffix + std::to_string(layer->first));
+      part.itemBackdrop(svg);
+      itemBackdrops.emplace(layer->name, svg.finish());
+    }
+  }
+  // Every layer of the table must have been painted.
+  for (const Layer& l : theme.layers) {
+    if (!variants.count(l.variant(l.first))) {
+      std::fprintf(stderr, "artgen: %s: layer \"%s\" has no art\n", theme.key.c_str(), l.name.c_str());
+      std::abort();
+    }
+  }
+
+  std::vector<Json> rootChildren;
+  rootChildren.push_back(containerNode("zoomall", std::move(zoomChildren)));
+  for (const Category& category : theme.categories) {
+    const Layer* layer = layerForStrip(theme, category.strip);
+    assert(layer && "a strip has no layer");
+    std::vector<Json> items;
+    if (layer->hasBlankItem) items.push_back(blankItemNode());
+    const auto context = itemBackdrops.find(layer->name);
+    for (int i = 0; i < layer->count(); ++i) {
+      const std::string name = layer->variant(layer->first + i);
+      assert(deriveVariantName(theme, name) == (theme.keepsLetterCase ? name : lowerCase(name)));
+      std::vector<const Drawing*> pictures;
+      if (context != itemBackdrops.end()) pictures.push_back(&context->second);
+      pictures.push_back(&variants.at(name));
+      items.push_back(itemNode(package, name, pictures, context != itemBackdrops.end() ? 1 : 0));
+    }
+    rootChildren.push_back(stripNode(category.strip, std::move(items)));
+  }
+  addCommonParts(package, rootChildren, art.backdrop.pattern);
+  package.setRoot(clipNode("root", std::move(rootChildren)));
+  built.preview = preview.finish();
+  return built;
+}
+
+BuiltDish buildStacking(const Theme& theme) {
+  const StackingDishArt art = stackingArt(theme.key);
+  BuiltDish built{Package(packageName(theme)), Drawing()};
+  Package& package = built.package;
+
+  std::vector<Json> zoomChildren;
+  Svg backdrop("background");
+  paintBackdrop(backdrop, art.backdrop);
+  zoomChildren.push_back(package.place(backdrop.finishArea(0, 0, kDishWidth, kDishHeight), "background"));
+
+  // The plate: its registration point is the stacking origin; its picture is shifted left so that
+  // items, which start at the origin and are 0.6 of the plate wide, sit in its middle.
+  Svg plateSvg("plateArt");
+  art.plate(plateSvg);
+  const Drawing plate = plateSvg.finishArea(0, 0, kPlateWidth, kPlateHeight);
+  package.addDrawing(plate);
+  const double plateX = kDishWidth / 2 - 0.3 * kPlateWidth;
+  const double plateY = 600;
+  Json plateNode = containerNode("plate", {shapeNode("picture", plate.id, -0.2 * kPlateWidth, 0)});
+  at(plateNode, plateX, plateY);
+  zoomChildren.push_back(std::move(plateNode));
+
+  std::map<std::string, Drawing> symbols;  // box drawings by symbol name
+  std::vector<Json> rootChildren;
+  rootChildren.push_back(containerNode("zoomall", std::move(zoomChildren)));
+  for (const Category& category : theme.categories) {
+    const auto strip = std::find_if(art.strips.begin(), art.strips.end(),
+                                    [&](const auto& s) { return s.first == category.strip; });
+    assert(strip != art.strips.end() && "a strip has no ingredients");
+    std::vector<Json> items;
+    for (const Ingredient& ingredient : strip->second) {
+      const std::string itemName = category.strip + "_" + ingredient.word;
+      const std::string symbol = deriveStackingName(theme, itemName);
+      assert(symbol.rfind(theme.symbolPrefix, 0) == 0);
+      Svg boxSvg(symbol);
+      ingredient.paint(boxSvg);
+      const Drawing box = boxSvg.finishArea(0, 0, kIngredientWidth, kIngredientHeight);
+      Svg iconSvg(symbol + "_icon");
+      ingredient.paint(iconSvg);
+      const Drawing icon = iconSvg.finish();
+      package.addSymbol(symbol, clipNode("", {package.place(box, "picture")}));
+      symbols.emplace(symbol, box);
+      items.push_back(itemNode(package, itemName, {&icon}, 0));
+    }
+    rootChildren.push_back(stripNode(category.strip, std::move(items)));
+  }
+  addCommonParts(package, rootChildren, art.backdrop.pattern);
+  package.setRoot(clipNode("root", std::move(rootChildren)));
+
+  // The preview: the plate with a sample stack placed by the landing rule of Part 2.4 (on a
+  // 1920-pixel-high screen).
+  Svg preview("preview_" + theme.key);
+  preview.include(plate, Affine::translate(plateX - 0.2 * kPlateWidth, plateY));
+  const double itemWidth = 0.6 * kPlateWidth;
+  const double itemHeight = itemWidth * kIngredientHeight / kIngredientWidth;
+  const double screenH = 1920;
+  double level = plateY, below = kPlateHeight;
+  for (size_t i = 0; i < art.sample.size(); ++i) {
+    const auto& [stripName, index] = art.sample[i];
+    const auto strip = std::find_if(art.strips.begin(), art.strips.end(),
+                                    [&](const auto& s) { return s.first == stripName; });
+    const Ingredient& ingredient = strip->second.at(static_cast<size_t>(index));
+    const std::string symbol = deriveStackingName(theme, stripName + "_" + ingredient.word);
+    const double extra = i == 0 ? 0 : 0.002 * screenH;
+    if (itemHeight > below)
+      level -= 0.7 * itemHeight - below / 2 + extra;
+    else
+      level -= 0.3 * itemHeight + extra;
+    below = itemHeight;
+    const double s = itemWidth / kIngredientWidth;
+    preview.include(symbols.at(symbol), Affine::scale(s, s).then(Affine::translate(plateX, level)));
+  }
+  built.preview = preview.finish();
+  return built;
+}
+
+}  // namespace
+
+BuiltDish buildDish(const Theme& theme) {
+  return theme.kind == DishKind::kLayered ? buildLayered(theme) : buildStacking(theme);
+}
+
+}  // namespace artgen
