@@ -17,6 +17,7 @@ AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_v
   AssetPath out;
   out.label = std::string(relative) + std::string(extension);
   if (relative.empty()) {
+    out.label = "(no path)";
     out.error = "empty asset path";
     return out;
   }

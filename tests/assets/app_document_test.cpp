@@ -1,0 +1,67 @@
+#include "platform/assets/app_document.h"
+
+#include <gtest/gtest.h>
+
+#include "asset_test_support.h"
+#include "platform/assets/symbol_registry.h"
+#include "platform/display/text_field.h"
+#include "platform/runtime/document.h"
+
+using namespace assets_test;
+
+namespace {
+
+Json appDocument() {
+  Json doc = dishPackage("clearAllBtn");
+  doc.erase("root");
+  doc["scenes"] = {
+      {{"name", "Scene 1"}, {"parts", {shape("mainBgImg", "square"), shape("logo", "dot", 5, 5)}}},
+      {{"name", "Scene 2"}, {"parts", {shape("homeButton", "dot")}}},
+  };
+  return doc;
+}
+
+TEST(AppDocument, GivesScenesOfFreshPartsAndRegistersTheAppsSymbols) {
+  TempAssetsDir dir;
+  dir.writePackage("document", appDocument());
+  pf::SymbolRegistry registry;
+  pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+  ASSERT_TRUE(doc.isLoaded()) << doc.error;
+  ASSERT_EQ(doc.scenes.size(), 2u);
+  EXPECT_EQ(doc.scenes[0].name, "Scene 1");
+  EXPECT_EQ(doc.scenes[1].name, "Scene 2");
+  EXPECT_TRUE(registry.has("clearAllBtn"));
+
+  auto first = doc.scenes[0].makeParts();
+  auto again = doc.scenes[0].makeParts();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->name(), "mainBgImg");
+  EXPECT_EQ(first[1]->name(), "logo");
+  EXPECT_NE(first[0], again[0]);
+
+  // The scenes drive the runtime's document as they are.
+  pf::Container root;
+  pf::Document document(root);
+  for (auto& scene : doc.scenes) document.addScene(scene);
+  ASSERT_TRUE(document.moveToScene("Scene 2"));
+  EXPECT_TRUE(document.placedPart("homeButton"));
+  EXPECT_FALSE(document.placedPart("mainBgImg"));
+}
+
+TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
+  TempAssetsDir dir;
+  Json damaged = appDocument();
+  damaged["scenes"][0]["parts"][0]["type"] = "picture";
+  dir.writePackage("document", damaged);
+  pf::SymbolRegistry registry;
+  pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+  EXPECT_FALSE(doc.isLoaded());
+  EXPECT_TRUE(doc.scenes.empty());
+  EXPECT_EQ(doc.error, "document.pkg.json: scenes/Scene 1/mainBgImg: unknown node type \"picture\" (container, clip, shape or text)");
+  EXPECT_TRUE(registry.names().empty());
+
+  TempAssetsDir empty;
+  EXPECT_NE(pf::loadAppDocument(empty.path(), registry).error.find("document.pkg.json: cannot open"), std::string::npos);
+}
+
+}  // namespace
