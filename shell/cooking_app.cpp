@@ -34,6 +34,8 @@ CookingApp::~CookingApp() {
   if (shell_) shell_->removeFromParent();
 }
 
+std::string CookingApp::currentScene() const { return shell_->currentScene(); }
+
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) { return std::make_unique<CookingApp>(context); }
 
 }  // namespace app

@@ -14,6 +14,7 @@ class CookingApp : public pf::App {
   explicit CookingApp(pf::AppContext& context);
   ~CookingApp() override;
   HomeView_android& shell() { return *shell_; }
+  std::string currentScene() const override;
 
  private:
   std::shared_ptr<HomeView_android> shell_;
