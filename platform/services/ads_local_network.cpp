@@ -1,16 +1,11 @@
 #include "platform/services/ads_local_network.h"
 
+#include <cstdio>
+
 #include "platform/services/ads_local_placements.h"
 #include "platform/services/ads_unit_id.h"
 
 namespace pf {
-
-std::optional<AdsMode> parseAdsMode(std::string_view text) {
-  if (text == "ok") return AdsMode::Ok;
-  if (text == "fail") return AdsMode::Fail;
-  if (text == "off") return AdsMode::Off;
-  return std::nullopt;
-}
 
 LocalAdsNetwork::LocalAdsNetwork(Runtime& runtime, LocalAdsNetworkDef def)
     : state_(std::make_shared<LocalAdsState>(LocalAdsState{runtime, std::move(def)})) {}
@@ -24,7 +19,11 @@ bool LocalAdsNetwork::isAdMobSupported() const { return state_->isSupported(); }
 ServiceStatus LocalAdsNetwork::initializeAdMob(const std::string& applicationId) {
   ServiceStatus status = state_->isSupported() ? checkAdMobId(applicationId, AdMobIdKind::Application)
                                                : ServiceStatus::failure("adverts are not supported on this device");
-  if (status) state_->isInitialized = true;
+  if (status) {
+    state_->isInitialized = true;
+  } else {
+    std::fprintf(stderr, "ads: not initialised: %s\n", status.message.c_str());
+  }
   JsonlObject entry = jsonlEntry(state_->runtime.nowMs());
   entry["call"] = "initialize";
   entry["applicationId"] = applicationId;

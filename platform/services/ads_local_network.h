@@ -5,8 +5,6 @@
 //
 // Do not destroy a placement inside one of its own event handlers; drop it on a later frame.
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "platform/services/ads_network.h"
 
@@ -16,12 +14,12 @@ class JsonlLog;
 class Runtime;
 struct LocalAdsState;
 
-// --ads ok: loads succeed; fail: every load ends in an error; off: the service is unsupported.
-enum class AdsMode { Ok, Fail, Off };
-std::optional<AdsMode> parseAdsMode(std::string_view text);
+// What the stand-in does (the host maps --ads ok|fail|off onto it): loads succeed, every load ends
+// in an error, or the service is unsupported.
+enum class AdsAvailability { Serving, FailingLoads, Unsupported };
 
 struct LocalAdsNetworkDef {
-  AdsMode mode = AdsMode::Ok;
+  AdsAvailability availability = AdsAvailability::Serving;
   AdsSafety safety;
   double loadDelayMs = 300;
   JsonlLog* log = nullptr;  // ads.jsonl; nullptr records nothing. Must outlive the placements.

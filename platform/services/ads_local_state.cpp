@@ -1,5 +1,7 @@
 #include "platform/services/ads_local_state.h"
 
+#include <cstdio>
+
 #include "platform/services/ads_unit_id.h"
 
 namespace pf {
@@ -27,6 +29,10 @@ LoadCycle::LoadCycle(std::shared_ptr<LocalAdsState> state, std::string placement
 
 void LoadCycle::setUnitId(std::string unitId) {
   unitId_ = std::move(unitId);
+  // Said once here; every load with this id then ends in an error event.
+  if (ServiceStatus id = checkAdMobId(unitId_, AdMobIdKind::AdUnit); !id) {
+    std::fprintf(stderr, "ads: %s: %s\n", placement_.c_str(), id.message.c_str());
+  }
   JsonlObject entry = line("call", "setUnitId");
   entry["unitId"] = unitId_;
   record(entry);
@@ -57,7 +63,7 @@ void LoadCycle::load(const AdRequest& request) {
     pendingError_ = "the advert platform is not initialised with a valid application id";
   } else if (ServiceStatus id = checkAdMobId(unitId_, AdMobIdKind::AdUnit); !id) {
     pendingError_ = id.message;
-  } else if (state_->def.mode == AdsMode::Fail) {
+  } else if (state_->def.availability == AdsAvailability::FailingLoads) {
     pendingError_ = "no advert available (loads are steered to fail)";
   }
   loadTimer_.reset();

@@ -17,7 +17,7 @@ struct LocalAdsState {
   LocalAdsNetworkDef def;
   bool isInitialized = false;
 
-  bool isSupported() const { return def.mode != AdsMode::Off; }
+  bool isSupported() const { return def.availability != AdsAvailability::Unsupported; }
   void record(const JsonlObject& line) const;
 };
 

@@ -70,7 +70,7 @@ Ref<Container> makeTestBannerView(double widthPx, double heightPx) {
   const double badgeH = heightPx * 0.4;
   addTestBadge(*view, heightPx * 0.15, (heightPx - badgeH) / 2, badgeH);
   const double textX = heightPx * 0.3 + badgeH * 2.6;
-  view->addChild(centredText("Advert placeholder: tapping it opens nothing", {textX, 0, widthPx - textX - heightPx * 0.15, heightPx},
+  view->addChild(centredText("This is a test advert", {textX, 0, widthPx - textX - heightPx * 0.15, heightPx},
                              heightPx * 0.22, kDarkRgb, false));
   return view;
 }

@@ -19,11 +19,11 @@ constexpr uint32_t kButtonArgb = 0xFF1A73E8;
 constexpr uint32_t kButtonTextRgb = 0xFFFFFF;
 
 // A rectangle with rounded corners out of plain rects: the straight middle, and each rounded band
-// cut into thin strips that follow the corner's circle.
+// cut into one-pixel strips that follow the corner's circle.
 Ref<Shape> roundedRect(Rect r, double radius, uint32_t argb) {
   auto shape = std::make_shared<Shape>();
   radius = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
-  const int strips = std::max(1, static_cast<int>(std::ceil(radius / 3)));
+  const int strips = std::max(1, static_cast<int>(std::ceil(radius)));
   const double stripH = radius / strips;
   for (int i = 0; i < strips; ++i) {
     const double fromEdge = (i + 0.5) * stripH;

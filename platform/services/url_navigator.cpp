@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <string>
 
 namespace pf {
 
@@ -12,7 +14,7 @@ constexpr size_t kMaxUrlLength = 2048;
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
 }
 
 }  // namespace
@@ -39,6 +41,14 @@ ServiceStatus checkWebUrl(std::string_view url) {
     return ServiceStatus::failure("links with a user name before the host are refused");
   }
   return ServiceStatus::ok();
+}
+
+void reportUnopenedUrl(std::string_view url, const ServiceStatus& status) {
+  std::string shown(url.substr(0, 120));
+  for (char& c : shown)
+    if (c < 0x20 || c >= 0x7F) c = '?';
+  std::fprintf(stderr, "url: not opened: %s%s: %s\n", shown.c_str(), url.size() > 120 ? "..." : "",
+               status.message.c_str());
 }
 
 }  // namespace pf

@@ -13,6 +13,10 @@ namespace pf {
 // most 2048 characters. The failure message says what is wrong.
 ServiceStatus checkWebUrl(std::string_view url);
 
+// The one-line stderr message for a link that was not opened: the link cut at 120 characters, its
+// control and non-ASCII bytes shown as '?'.
+void reportUnopenedUrl(std::string_view url, const ServiceStatus& status);
+
 class UrlNavigator {
  public:
   virtual ~UrlNavigator() = default;

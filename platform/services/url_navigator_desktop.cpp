@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 namespace pf {
 
 namespace {
@@ -20,7 +18,7 @@ DesktopUrlNavigator::DesktopUrlNavigator() : launcher_(openInSystemBrowser) {}
 ServiceStatus DesktopUrlNavigator::open(const std::string& url) {
   ServiceStatus status = checkWebUrl(url);
   if (status) status = launcher_(url);
-  if (!status) std::fprintf(stderr, "url: not opened: %.120s: %s\n", url.c_str(), status.message.c_str());
+  if (!status) reportUnopenedUrl(url, status);
   return status;
 }
 

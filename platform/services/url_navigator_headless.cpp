@@ -1,7 +1,5 @@
 #include "platform/services/url_navigator_headless.h"
 
-#include <cstdio>
-
 namespace pf {
 
 ServiceStatus HeadlessUrlNavigator::open(const std::string& url) {
@@ -13,7 +11,7 @@ ServiceStatus HeadlessUrlNavigator::open(const std::string& url) {
     opened_.push_back(url);
   } else {
     line["reason"] = status.message;
-    std::fprintf(stderr, "url: not opened: %.120s: %s\n", url.c_str(), status.message.c_str());
+    reportUnopenedUrl(url, status);
   }
   log_.append(line);
   return status;
