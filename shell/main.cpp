@@ -1,9 +1,10 @@
 // The program: parses the command line and runs the host it asks for.
 #include <iostream>
 
-#include "platform/headless/demo_app.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/host_options.h"
+#include "platform/sdl/window_host.h"
+#include "shell/cooking_app.h"
 
 int main(int argc, char** argv) {
   pf::HostOptionsParse parsed = pf::parseHostOptions(argc, argv);
@@ -16,10 +17,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!parsed.options.isHeadless) {
-    std::cerr << "cooking: the window host is not built yet; run a session with --headless --script FILE\n";
+    int exitCode = pf::runWindowHost(parsed.options, app::makeCookingApp, COOKING_ASSETS_DIR);
+    if (exitCode != pf::kWindowHostNoDisplay) return exitCode;
+    std::cerr << "cooking: no display to open a window on; run a session with --headless --script FILE\n";
     return 1;
   }
-  // The demo scene stands in for the app until the app's own factory exists.
-  pf::HeadlessHostDef def{parsed.options, COOKING_ASSETS_DIR, pf::makeDemoApp};
+  pf::HeadlessHostDef def{parsed.options, COOKING_ASSETS_DIR, app::makeCookingApp};
   return pf::runHeadlessSession(def, std::cerr);
 }

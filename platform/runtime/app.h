@@ -3,6 +3,7 @@
 // the factory for the app, runs frames until the runtime asks to quit, and destroys the app first.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
@@ -19,6 +20,8 @@ struct AppContext {
 class App {
  public:
   virtual ~App() = default;
+  // The document's current scene, for dumps; empty when the app has no scenes.
+  virtual std::string currentScene() const { return {}; }
 };
 
 using AppFactory = std::function<std::unique_ptr<App>(AppContext&)>;

@@ -1,0 +1,116 @@
+// Opening a dish through the app against loading its package alone, and the memory of many visits.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/assets/package_loader.h"
+#include "platform/assets/symbol_registry.h"
+#include "platform/headless/headless_services.h"
+#include "platform/render/render_environment.h"
+#include "shell/cooking_app.h"
+#include "shell/home_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The app in-process with the headless services, as the headless host runs it.
+struct AppRun {
+  AppRun()
+      : out(fs::temp_directory_path() / ("cooking-bench-" + std::to_string(::getpid()))),
+        stage(std::make_shared<pf::Stage>(1080, 1920)),
+        runtime(*stage, clock),
+        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
+    options.isHeadless = true;
+    options.galleryPermission = pf::GalleryPermissionMode::Granted;
+    fs::create_directories(out);
+    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
+    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
+    app = app::makeCookingApp(*context);
+  }
+  ~AppRun() {
+    app.reset();
+    runtime.waitForBackgroundWork();
+    services.reset();
+    fs::remove_all(out);
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
+  void frame() {
+    clock.advance(1000.0 / 60);
+    runtime.runFrame();
+  }
+  // The next dish, until it shows.
+  void visitNextDish() {
+    shell().nextDish();
+    while (shell().loader() && !shell().loader()->isLoaded()) {
+      runtime.waitForBackgroundWork();
+      frame();
+    }
+  }
+
+  fs::path out;
+  pf::HostOptions options;
+  pf::VirtualClock clock;
+  pf::Ref<pf::Stage> stage;
+  pf::Runtime runtime;
+  pf::RenderEnvironment render;
+  std::unique_ptr<pf::HeadlessServices> services;
+  std::optional<pf::AppContext> context;
+  std::unique_ptr<pf::App> app;
+};
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The next-dish path (home, then the open-dish step a tap runs) until the dish is handed to the
+// composer, cycling through the catalogue.
+void BM_OpenDishThroughTheApp(benchmark::State& state) {
+  AppRun run;
+  for (auto _ : state) run.visitNextDish();
+}
+
+// The same packages in the same order, loaded to completion and nothing else.
+void BM_LoadPackageAlone(benchmark::State& state) {
+  pf::Stage stage(1080, 1920);
+  pf::VirtualClock clock;
+  pf::Runtime runtime(stage, clock);
+  pf::SymbolRegistry registry;
+  const auto& order = app::HomeView_android::catalogueOrder();
+  size_t next = 1;
+  for (auto _ : state) {
+    pf::PackageLoader loader(pf::PackageLoaderOptions{&runtime, &registry, COOKING_ASSETS_DIR});
+    loader.load(app::HomeView_android::packagePath(order[next++ % order.size()]));
+    while (!loader.isLoaded()) {
+      runtime.waitForBackgroundWork();
+      runtime.runFrame();
+    }
+  }
+}
+
+// 200 dish visits in a row, cycling through all ten; resident memory after the first 10 and at the end.
+void BM_TwoHundredVisitsMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    AppRun run;
+    double after10 = 0;
+    for (int visit = 1; visit <= 200; ++visit) {
+      run.visitNextDish();
+      if (visit == 10) after10 = residentMegabytes();
+    }
+    state.counters["MB_after_10"] = after10;
+    state.counters["MB_after_200"] = residentMegabytes();
+    state.counters["MB_growth"] = residentMegabytes() - after10;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenDishThroughTheApp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPackageAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoHundredVisitsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

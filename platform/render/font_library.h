@@ -1,0 +1,60 @@
+#pragma once
+// The fonts text fields draw with. Embedded mode uses the app's own font files by name
+// (<fontsDir>/<name>.ttf, "Body" when the name is unknown), so characters they lack show as the
+// font's missing-glyph box. Device mode uses the system's face for the field's language and, when
+// that face lacks characters of the text, a system face that has them. Display thread only.
+#include <filesystem>
+#include <list>
+#include <string>
+#include <string_view>
+
+#include "platform/display/text_field.h"
+#include "platform/render/device_fonts.h"
+#include "platform/render/sdl_handles.h"
+
+namespace pf {
+
+// What a text field asks of the fonts.
+struct FontChoice {
+  FontMode mode = FontMode::Embedded;
+  std::string name;      // embedded font name
+  std::string language;  // the language picking a device face
+  bool isBold = false;
+};
+
+// The choice a field's format and mode make (its language, or the device's when it has none).
+FontChoice fontChoiceOf(const TextField& field);
+
+class FontLibrary {
+ public:
+  explicit FontLibrary(std::filesystem::path embeddedFontsDir);
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The font for `choice` at `pixelSize` that can show `text`; nullptr when no font file opens.
+  // Owned by the library; valid until the next call.
+  TTF_Font* fontFor(const FontChoice& choice, int pixelSize, std::string_view text);
+
+  // The face a choice resolves to for `text` (for tests and messages).
+  FontFace faceFor(const FontChoice& choice, std::string_view text);
+
+  const std::filesystem::path& embeddedFontsDir() const { return fontsDir_; }
+
+ private:
+  FontFace embeddedFace(const std::string& name);
+  TTF_Font* open(const FontFace& face, int pixelSize, bool isBold);
+  bool hasEveryGlyph(const FontFace& face, std::string_view text, std::vector<char32_t>* missing);
+
+  struct OpenFont {
+    FontFace face;
+    int pixelSize = 0;
+    bool isBold = false;
+    FontPtr font;
+  };
+  std::filesystem::path fontsDir_;
+  DeviceFontFinder device_;
+  std::list<OpenFont> open_;  // most recently used first
+  std::string lastWarning_;
+};
+
+}  // namespace pf

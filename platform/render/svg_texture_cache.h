@@ -1,0 +1,127 @@
+#pragma once
+// Textures of SVG drawings for one renderer, each rasterised for the scale and rotation at which
+// it shows, so that drawing it is a plain copy. Shapes sharing a drawing and a transform share a
+// raster. A leaf shown far (over 25% in scale) from its nearest raster gets a new one at once;
+// any other difference is drawn by transforming the nearest raster until the leaf has held its
+// transform for a few draws (the end of a pinch or a turn). On a software renderer, where a
+// texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
+// with the alpha in the pixels. Unused rasters, and those of freed drawings, are released.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/shape.h"
+#include "platform/render/pixel_scale.h"
+#include "platform/render/raster_worker.h"
+#include "platform/render/sdl_handles.h"
+#include "platform/render/svg_raster.h"
+
+namespace pf {
+
+// When rasters are made: on a worker thread (leaves appear when theirs is ready) or at once.
+enum class RasterTiming { Background, Immediate };
+
+// How to draw a leaf this pass; do not keep it past the pass.
+struct SvgQuad {
+  SDL_Texture* texture = nullptr;
+  int widthPx = 0;
+  int heightPx = 0;
+  Matrix rasterToTarget;  // carries the raster's pixels (0,0)-(w,h) to the target
+  double alpha = 1;       // still to apply when drawing (1 when it is in the pixels)
+  bool isExact = false;   // made for this transform (else transformed until a new one is in)
+};
+
+class SvgTextureCache {
+ public:
+  SvgTextureCache(SDL_Renderer* renderer, RasterTiming timing);
+  ~SvgTextureCache();
+  SvgTextureCache(const SvgTextureCache&) = delete;
+  SvgTextureCache& operator=(const SvgTextureCache&) = delete;
+
+  // Start of a draw pass: takes the rasters finished since the last one. In an exact pass every
+  // leaf gets a raster of its own, as if it had settled.
+  void beginPass(bool isExact = false);
+  // How to show `shape`'s drawing carried by `toTarget` with `alpha`; nullopt while no raster is ready.
+  std::optional<SvgQuad> quadFor(const Shape& shape, const Matrix& toTarget, double alpha);
+  // End of a draw pass: releases what has gone unused.
+  void endPass();
+
+  // Rasters finished on the worker and not yet taken (a redraw would show more).
+  bool hasFinishedRasters() const { return worker_.hasResults(); }
+  // Leaves drawn transformed in the last pass that will get their own raster once they settle.
+  bool hasUnsettledLeaves() const { return hasUnsettledLeaves_; }
+  // Rasters in flight, or unsettled leaves.
+  bool hasPendingWork() const { return worker_.jobsInFlight() > 0 || hasUnsettledLeaves_; }
+  void waitForRasters() { worker_.waitUntilIdle(); }
+
+  struct Stats {
+    int rastersMade = 0;  // since creation
+    int texturesHeld = 0;
+    int fadedTexturesHeld = 0;
+    size_t bytesHeld = 0;
+  };
+  Stats stats() const;
+
+  // Passes a raster or leaf record may go unused before it is released.
+  static constexpr uint64_t kKeepUnusedPasses = 120;
+  // Above this, rasters not used in the last pass are released sooner, least recently used first.
+  static constexpr size_t kBudgetBytes = size_t(256) << 20;
+  // Faded copies kept per raster (a leaf fading in and out needs a new one each time anyway).
+  static constexpr size_t kMaxFadedCopies = 2;
+
+ private:
+  struct Faded {
+    uint8_t alpha = 255;
+    TexturePtr texture;
+    uint64_t lastUsedPass = 0;
+  };
+  struct Raster {
+    RasterPlan plan;
+    TexturePtr texture;
+    SurfacePtr pixels;  // kept only where faded copies are made
+    std::vector<Faded> faded;
+    uint64_t lastUsedPass = 0;
+  };
+  struct Pending {
+    uint64_t jobId = 0;
+    RasterPlan plan;
+  };
+  struct Entry {
+    std::weak_ptr<const SvgDrawing> drawing;
+    std::vector<Raster> rasters;
+    std::vector<Pending> pending;
+    bool isBroken = false;  // the SVG could not be rasterised; it will not be tried again
+  };
+  struct Leaf {
+    std::weak_ptr<const DisplayObject> owner;
+    TransformSettling settling;
+    uint8_t alpha = 255;
+    int alphaStableDraws = 0;
+    uint64_t lastSeenPass = 0;
+  };
+
+  Entry& entryFor(const std::shared_ptr<const SvgDrawing>& drawing);
+  Leaf& leafFor(const Shape& shape);
+  Raster* nearest(Entry& entry, const RasterPlan& plan);
+  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan);
+  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface);
+  SDL_Texture* fadedTexture(Raster& raster, uint8_t alpha);
+  void keepWithinBudget();
+
+  SDL_Renderer* renderer_;
+  RasterTiming timing_;
+  bool makesFadedCopies_ = false;
+  RasterWorker worker_;
+  std::unordered_map<const SvgDrawing*, Entry> entries_;
+  std::unordered_map<const Shape*, Leaf> leaves_;
+  std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;
+  uint64_t pass_ = 0;
+  uint64_t nextJobId_ = 1;
+  int rastersMade_ = 0;
+  bool hasUnsettledLeaves_ = false;
+  bool isExactPass_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,85 @@
+#pragma once
+// Draws display objects with one SDL renderer: SVG leaves from rasters made at the scale they show,
+// code-drawn rectangles, bitmaps, text fields, glow halos under filtered objects, clipping to
+// containers' clip rectangles. Holds the renderer's textures; display thread only.
+#include <vector>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
+#include "platform/render/font_library.h"
+#include "platform/render/object_textures.h"
+#include "platform/render/sdl_handles.h"
+#include "platform/render/svg_texture_cache.h"
+
+namespace pf {
+
+struct TreeDrawerDef {
+  RasterTiming rasterTiming = RasterTiming::Background;
+};
+
+// A pass either draws a frame as fast as it can (stretching rasters that wait to be remade) or
+// draws everything exactly as it should look (screenshots, capture).
+enum class PassKind { Frame, Exact };
+
+class TreeDrawer {
+ public:
+  // `renderer` and `fonts` must outlive the drawer.
+  TreeDrawer(SDL_Renderer* renderer, FontLibrary& fonts, TreeDrawerDef def = {});
+  ~TreeDrawer();
+  TreeDrawer(const TreeDrawer&) = delete;
+  TreeDrawer& operator=(const TreeDrawer&) = delete;
+
+  // `visibleArea`: the target pixels that can show; what lies outside is skipped.
+  void beginPass(const Rect& visibleArea, PassKind kind = PassKind::Frame);
+  // Draws `obj` as its parent would: its own transform, alpha, visibility and filters apply.
+  void drawObject(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
+  // Draws `obj`'s content and children in its own coordinates carried by `toTarget`; its own
+  // transform, alpha and filters are not applied (capture and glow draw this way).
+  void drawContent(const DisplayObject& obj, const Matrix& toTarget, double alpha);
+  void endPass();
+
+  // Every leaf of the last pass had its raster (none was still being made).
+  bool wasPassComplete() const { return isPassComplete_; }
+  // Rasters were finished since the last pass, so another one would show more.
+  bool hasFinishedRasters() const { return svgs_.hasFinishedRasters(); }
+  // Objects drawn stretched or turned in the last pass that are redrawn sharp once they settle.
+  bool hasUnsettledObjects() const { return svgs_.hasUnsettledLeaves() || hasUnsettledObjects_; }
+  // Rasters in flight, or unsettled objects.
+  bool hasPendingWork() const { return svgs_.hasPendingWork() || hasUnsettledObjects_; }
+  void waitForRasters() { svgs_.waitForRasters(); }
+
+  struct Stats {
+    SvgTextureCache::Stats svgs;
+    size_t textTextures = 0, bitmapTextures = 0, glowTextures = 0;
+    int textRasters = 0, glowsMade = 0;  // since creation
+  };
+  Stats stats() const;
+
+ private:
+  void drawShape(const Shape& shape, const Matrix& m, double alpha);
+  void drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha);
+  void drawText(const TextField& field, const Matrix& m, double alpha);
+  void drawGlows(const DisplayObject& obj, const Matrix& m, double alpha);
+  void makeGlowHalos(const DisplayObject& obj, const Rect& local, PixelScale scale, int reachX, int reachY,
+                     ObjectTextureRecord& record, uint64_t signature);
+  bool isOutside(const Rect& target) const;
+  bool pushClip(const Rect& target);
+  void popClip();
+  void applyClip();
+  bool needsRemake(const ObjectTextureRecord& record) const;
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  SvgTextureCache svgs_;
+  ObjectTextures texts_, bitmaps_, glows_;
+  std::vector<SDL_Rect> clips_;
+  Rect area_;
+  PassKind kind_ = PassKind::Frame;
+  uint64_t pass_ = 0;
+  bool isPassComplete_ = true;
+  bool hasUnsettledObjects_ = false;
+  int textRasters_ = 0, glowsMade_ = 0;
+};
+
+}  // namespace pf

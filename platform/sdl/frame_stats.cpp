@@ -1,0 +1,64 @@
+#include "platform/sdl/frame_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+
+namespace pf {
+
+namespace {
+
+constexpr double kReportPeriodMs = 2000;
+
+struct Summary {
+  double meanMs = 0, p95Ms = 0, maxMs = 0;
+};
+
+Summary summarise(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  double sum = std::accumulate(values.begin(), values.end(), 0.0);
+  size_t p95 = std::min(values.size() - 1, size_t(values.size() * 0.95));
+  return {sum / values.size(), values[p95], values.back()};
+}
+
+}  // namespace
+
+FrameStats::FrameStats() {
+  const char* setting = std::getenv("COOKING_FRAME_STATS");
+  isOn_ = setting && std::strcmp(setting, "1") == 0;
+}
+
+void FrameStats::noteFrame(double startMs, double updateMs, double drawMs, bool hasDrawn) {
+  if (!isOn_) return;
+  if (periodStartMs_ < 0) periodStartMs_ = startMs;
+  ++frames_;
+  if (hasDrawn) {
+    workMs_.push_back(updateMs + drawMs);
+    if (lastDrawnStartMs_ >= 0) intervalMs_.push_back(startMs - lastDrawnStartMs_);
+    lastDrawnStartMs_ = startMs;
+  } else {
+    lastDrawnStartMs_ = -1;  // intervals are between consecutive drawn frames only
+  }
+  if (startMs - periodStartMs_ >= kReportPeriodMs) report(startMs);
+}
+
+void FrameStats::report(double nowMs) {
+  if (!workMs_.empty()) {
+    Summary work = summarise(workMs_), interval = summarise(intervalMs_);
+    std::fprintf(stderr,
+                 "window: %.1f s: %d frames, %zu drawn; work per drawn frame mean %.2f p95 %.2f max %.2f ms; "
+                 "drawn-frame interval mean %.2f p95 %.2f max %.2f ms\n",
+                 (nowMs - periodStartMs_) / 1000, frames_, workMs_.size(), work.meanMs, work.p95Ms, work.maxMs,
+                 interval.meanMs, interval.p95Ms, interval.maxMs);
+  }
+  periodStartMs_ = nowMs;
+  frames_ = 0;
+  workMs_.clear();
+  intervalMs_.clear();
+  lastDrawnStartMs_ = -1;
+}
+
+}  // namespace pf

@@ -1,0 +1,250 @@
+#include "platform/sdl/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/device/device_profile.h"
+#include "platform/device/window_full_screen.h"
+#include "platform/display/text_field.h"
+#include "platform/render/render_environment.h"
+#include "platform/render/stage_renderer.h"
+#include "platform/runtime/clock.h"
+#include "platform/sdl/desktop_data_dir.h"
+#include "platform/sdl/desktop_language.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/host_events.h"
+#include "platform/sdl/host_window.h"
+
+namespace pf {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// While nothing changes, frames still run this often so that timers fire (at most this late).
+constexpr double kIdleFrameIntervalMs = 100;
+
+struct WindowSessionDef {
+  const HostOptions& options;
+  const DeviceProfile& profile;
+  SizePx stage;
+  std::string languageCode;
+  fs::path dataDir;
+  std::string assetsDir;
+};
+
+class WindowSession {
+ public:
+  explicit WindowSession(const WindowSessionDef& def)
+      : window_(HostWindowDef{"Cooking", def.stage}),
+        environment_(RenderEnvironmentDef{fs::path(def.assetsDir) / "fonts"}),
+        stage_(std::make_shared<Stage>(def.stage.widthPx, def.stage.heightPx)),
+        runtime_(*stage_, clock_),
+        pacer_(runtime_.frameIntervalMs(), window_.isVsync()) {
+    if (!window_.isReady()) return;
+    if (!environment_.isReady()) std::fprintf(stderr, "cooking: %s\n", environment_.error().c_str());
+    renderer_ = std::make_unique<StageRenderer>(window_.renderer(), environment_.fonts());
+    services_ = makeDesktopServices(
+        {def.options, def.profile, def.languageCode, def.dataDir, def.assetsDir, runtime_});
+    services_->fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
+    events_ = std::make_unique<HostEvents>(
+        HostEventsDef{runtime_, services_->application(), [this] { toggleFullScreen(); }});
+    updateView();
+    int widthPx = 0, heightPx = 0;
+    SDL_GetWindowSize(window_.window(), &widthPx, &heightPx);
+    std::fprintf(stderr, "window: %dx%d showing the %dx%d stage of %s, renderer %s%s\n", widthPx, heightPx,
+                 def.stage.widthPx, def.stage.heightPx, def.profile.name.c_str(), window_.rendererName().c_str(),
+                 window_.isVsync() ? " with vsync" : "");
+  }
+
+  ~WindowSession() {
+    app_.reset();  // the app goes before the services and the runtime it uses
+    runtime_.waitForBackgroundWork();
+    events_.reset();
+    services_.reset();
+    renderer_.reset();
+  }
+
+  bool isReady() const { return window_.isReady(); }
+  const std::string& error() const { return window_.error(); }
+
+  void makeApp(const AppFactory& factory) {
+    AppContext context{*stage_, runtime_, services_->bundle()};
+    if (factory) app_ = factory(context);
+  }
+
+  void run() {
+    bool isBusy = true;
+    while (!runtime_.isQuitRequested()) {
+      waitForFrame(isBusy);
+      if (runtime_.isQuitRequested()) break;
+      isBusy = runFrame();
+    }
+  }
+
+ private:
+  // Sleeps until the next frame is due, handling events meanwhile. A busy scene gets the next
+  // frame on the pacer's grid; an idle one waits for input that reaches the app, or the idle tick.
+  void waitForFrame(bool& isBusy) {
+    double deadlineMs = isBusy ? pacer_.nextFrameDueMs() : clock_.nowMs() + kIdleFrameIntervalMs;
+    if (events_->isPinching()) deadlineMs = std::min(deadlineMs, events_->pinchReleaseDueMs());
+    for (;;) {
+      double remainingMs = deadlineMs - clock_.nowMs();
+      SDL_Event event;
+      bool hasEvent = remainingMs > 0 ? SDL_WaitEventTimeout(&event, int(std::ceil(remainingMs))) == 1
+                                      : SDL_PollEvent(&event) == 1;
+      if (!hasEvent) {
+        if (remainingMs <= 0 || clock_.nowMs() >= deadlineMs) return;
+        continue;
+      }
+      EventEffect effect = events_->handle(event, view_);
+      if (effect == EventEffect::WindowChanged) {
+        updateView();
+        isViewStale_ = true;
+      }
+      if (runtime_.isQuitRequested()) return;
+      if (effect != EventEffect::None && !isBusy) {
+        isBusy = true;
+        deadlineMs = pacer_.nextFrameDueMs();
+      }
+    }
+  }
+
+  // One frame of the app and, when something drawn changed, of the window. Returns whether the
+  // scene is busy: it changed, or work is waiting that will change it.
+  bool runFrame() {
+    events_->update();
+    double startMs = clock_.nowMs();
+    pacer_.noteFrameStart(startMs);
+    runtime_.runFrame();
+    double updatedMs = clock_.nowMs();
+    bool isMinimised = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) != 0;
+    bool hasDrawn = false;
+    if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(*stage_))) {
+      renderer_->draw(*stage_);
+      SDL_RenderPresent(window_.renderer());
+      pacer_.notePresented();
+      isViewStale_ = false;
+      hasDrawn = true;
+    }
+    stats_.noteFrame(startMs, updatedMs - startMs, clock_.nowMs() - updatedMs, hasDrawn);
+    return hasDrawn || hasFrameWork();
+  }
+
+  // Whether the next frame has work even though nothing drawn changed: posted results, background
+  // jobs, running tweens, scrollers or encoders (they hang on the frame signals while they run),
+  // the wheel's pinch fingers.
+  bool hasFrameWork() const {
+    return runtime_.hasPostedWork() || runtime_.pendingBackgroundJobs() > 0 || !runtime_.onEnterFrame.isEmpty() ||
+           !runtime_.onExitFrame.isEmpty() || !stage_->onEnterFrame.isEmpty() || events_->isPinching();
+  }
+
+  void updateView() {
+    view_ = window_.view();
+    renderer_->setViewMatrix(view_.stageToOutput());
+  }
+
+  void toggleFullScreen() {
+    window_.setFullScreen(!window_.isFullScreen());
+    services_->fullScreen().noteWindowFullScreen(window_.isFullScreen());
+  }
+
+  HostWindow window_;
+  RenderEnvironment environment_;
+  Ref<Stage> stage_;
+  RealClock clock_;
+  Runtime runtime_;
+  FramePacer pacer_;
+  FrameStats stats_;
+  std::unique_ptr<StageRenderer> renderer_;
+  std::unique_ptr<DesktopServices> services_;
+  std::unique_ptr<HostEvents> events_;
+  LetterboxView view_;
+  bool isViewStale_ = true;
+  std::unique_ptr<App> app_;
+};
+
+// SDL's video subsystem for the length of the run.
+class SdlVideo {
+ public:
+  SdlVideo() {
+    // A click on an unfocused window is a touch like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Only real touches are fingers; the mouse is turned into a finger by the host itself.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The device's own screen may dim; a desktop program has no reason to stop the screensaver.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Cooking");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error_ = SDL_GetError();
+      return;
+    }
+    isStarted_ = true;
+    // These drivers draw nowhere a person could see or close the window.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") error_ = "the video driver '" + std::string(driver) + "' shows no window";
+  }
+  ~SdlVideo() {
+    if (isStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  bool isReady() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool isStarted_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+int runWindowHost(const HostOptions& options, const AppFactory& factory, std::string assetsDir) {
+  const DeviceProfile* profile = findDeviceProfile(options.deviceProfile);
+  if (!profile) {
+    std::fprintf(stderr, "cooking: unknown device profile '%s'; known: %s\n", options.deviceProfile.c_str(),
+                 deviceProfileNames().c_str());
+    return kWindowHostFailed;
+  }
+  SdlVideo video;
+  if (!video.isReady()) {
+    std::fprintf(stderr, "cooking: no display for a window (%s)\n", video.error().c_str());
+    return kWindowHostNoDisplay;
+  }
+  std::string dataDirError;
+  fs::path dataDir = options.dataDir.empty() ? defaultDesktopDataDir(dataDirError) : fs::path(options.dataDir);
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "cooking: %s\n", dataDirError.c_str());
+    return kWindowHostFailed;
+  }
+  std::string languageCode = options.language.value_or(desktopLanguageCode().value_or(profile->languageCode));
+  TextField::setDeviceLanguage(languageCode);
+  SizePx stage{options.stageWidthPx.value_or(profile->screen.widthPx),
+               options.stageHeightPx.value_or(profile->screen.heightPx)};
+
+  try {
+    WindowSession session({options, *profile, stage, languageCode, dataDir, std::move(assetsDir)});
+    if (!session.isReady()) {
+      std::fprintf(stderr, "cooking: %s\n", session.error().c_str());
+      return kWindowHostFailed;
+    }
+    session.makeApp(factory);
+    session.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cooking: the window session stopped: %s\n", e.what());
+    return kWindowHostFailed;
+  }
+  return kWindowHostQuit;
+}
+
+}  // namespace pf

@@ -1,0 +1,87 @@
+// Capture of a subtree into a bitmap: own coordinates, composited over the bitmap, cut at its edges.
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+namespace pf::test {
+namespace {
+
+class CaptureTest : public RenderTest {
+ protected:
+  // zoom (scale 3, moved) > dish (own transform: moved, scale 2) > red square (10,10)-(30,30)
+  void SetUp() override {
+    RenderTest::SetUp();
+    zoom_ = std::make_shared<Container>();
+    zoom_->setPosition(100, 40);
+    zoom_->setScale(3);
+    dish_ = std::make_shared<Container>();
+    dish_->setPosition(40, 30);
+    dish_->setScale(2);
+    dish_->setAlpha(0.25);
+    dish_->addChild(makeRectShape({10, 10, 20, 20}, 0xFFFF0000));
+    zoom_->addChild(dish_);
+  }
+  Ref<Container> zoom_, dish_;
+};
+
+TEST_F(CaptureTest, DrawsInTheSubtreesOwnCoordinatesOverWhatTheBitmapHolds) {
+  BitmapData picture(60, 60, 0xFF0000FF);
+  picture.draw(*dish_);
+  EXPECT_EQ(picture.pixel(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(picture.pixel(29, 29), 0xFFFF0000u);
+  EXPECT_EQ(picture.pixel(9, 9), 0xFF0000FFu);    // the earlier fill stays around it
+  EXPECT_EQ(picture.pixel(30, 30), 0xFF0000FFu);  // neither the dish's scale nor the zoom applies
+  EXPECT_EQ(picture.pixel(45, 45), 0xFF0000FFu);
+}
+
+TEST_F(CaptureTest, ExtraMatrixComesAfterTheOwnCoordinatesAndTheEdgesCut) {
+  BitmapData picture(40, 40, 0xFFFFFFFF);
+  picture.draw(*dish_, Matrix{1, 0, 0, 1, 25, -5});
+  EXPECT_EQ(picture.pixel(35, 5), 0xFFFF0000u);
+  EXPECT_EQ(picture.pixel(39, 24), 0xFFFF0000u);  // cut at the right edge
+  EXPECT_EQ(picture.pixel(34, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(picture.pixel(35, 25), 0xFFFFFFFFu);
+}
+
+TEST_F(CaptureTest, TranslucentContentCompositesInStraightAlpha) {
+  auto glass = std::make_shared<Container>();
+  glass->addChild(makeRectShape({0, 0, 10, 10}, 0x80FF0000));
+  BitmapData overOpaque(10, 10, 0xFF0000FF);
+  overOpaque.draw(*glass);
+  uint32_t p = overOpaque.pixel(5, 5);
+  EXPECT_EQ(alphaOf(p), 255);
+  EXPECT_NEAR(red(p), 128, 2);
+  EXPECT_NEAR(blue(p), 127, 2);
+
+  // Over nothing the colour stays the colour drawn, with its own alpha (not darkened).
+  BitmapData overClear(10, 10, 0x00000000);
+  overClear.draw(*glass);
+  p = overClear.pixel(5, 5);
+  EXPECT_NEAR(alphaOf(p), 128, 1);
+  EXPECT_GE(red(p), 253);
+  EXPECT_EQ(green(p), 0);
+
+  // Twice over nothing: 50% then 50% gives 75%, still pure red.
+  overClear.draw(*glass);
+  p = overClear.pixel(5, 5);
+  EXPECT_NEAR(alphaOf(p), 191, 2);
+  EXPECT_GE(red(p), 252);
+}
+
+TEST_F(CaptureTest, SvgLeafIsRasterisedAtTheCapturesScale) {
+  auto drawing =
+      makeSvg("half", {0, 0, 40, 40}, "<rect x=\"0\" y=\"0\" width=\"20\" height=\"40\" fill=\"#00ff00\"/>");
+  auto holder = std::make_shared<Container>();
+  auto shape = std::make_shared<Shape>(drawing);
+  shape->setScale(2);
+  holder->addChild(shape);
+  BitmapData picture(100, 100, 0xFF000000);
+  picture.draw(*holder);
+  EXPECT_EQ(picture.pixel(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(picture.pixel(38, 78), 0xFF00FF00u);
+  EXPECT_EQ(picture.pixel(42, 40), 0xFF000000u);
+  EXPECT_EQ(picture.pixel(20, 82), 0xFF000000u);
+}
+
+}  // namespace
+}  // namespace pf::test

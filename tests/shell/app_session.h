@@ -1,0 +1,189 @@
+#pragma once
+// The app in-process on a virtual clock, with the headless services, driven as a child drives it:
+// taps on named parts through the real hit test, frames, and reading the tree and the logs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/assets/package_loader.h"
+#include "platform/headless/gesture_player.h"
+#include "platform/motion/kinetic_scroller.h"
+#include "platform/headless/headless_services.h"
+#include "platform/headless/node_path.h"
+#include "platform/render/render_environment.h"
+#include "platform/runtime/app.h"
+#include "shell/cooking_app.h"
+#include "shell/home_view.h"
+
+namespace testing_app {
+
+namespace fs = std::filesystem;
+
+inline fs::path freshFolder(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("cooking-shell-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+inline std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream s(path);
+  for (std::string part; std::getline(s, part, '.');) parts.push_back(part);
+  return parts;
+}
+
+class AppSession {
+ public:
+  // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
+  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR)
+      : options_(std::move(options)),
+        assetsDir_(std::move(assetsDir)),
+        outDir_(std::move(outDir)),
+        stage_(std::make_shared<pf::Stage>(stageSize().first, stageSize().second)),
+        runtime_(*stage_, clock_, pf::RuntimeOptions{60, 2}),
+        render_(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
+    fs::create_directories(outDir_);
+    services_ = pf::makeHeadlessServices(
+        {options_, assetsDir_, outDir_, options_.dataDir.empty() ? outDir_ / "data" : fs::path(options_.dataDir),
+         *stage_, runtime_});
+    context_.emplace(pf::AppContext{*stage_, runtime_, services_->bundle()});
+    app_ = app::makeCookingApp(*context_);
+    player_.emplace(runtime_, [this](int n) {
+      frames(n);
+      return true;
+    });
+  }
+  ~AppSession() { close(); }
+
+  // Destroys the app and the services, which writes out the logs.
+  void close() {
+    app_.reset();
+    runtime_.waitForBackgroundWork();
+    services_.reset();
+  }
+
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app_).shell(); }
+  pf::Stage& stage() { return *stage_; }
+  pf::Runtime& runtime() { return runtime_; }
+  pf::HeadlessServices& services() { return *services_; }
+  const fs::path& outDir() const { return outDir_; }
+
+  // Frames of 1/60 s; background work finishes before each, so loads complete deterministically.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      runtime_.waitForBackgroundWork();
+      clock_.advance(1000.0 / 60);
+      runtime_.runFrame();
+    }
+  }
+  // Frames without waiting: background work lands whenever it is done.
+  void framesNoWait(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock_.advance(1000.0 / 60);
+      runtime_.runFrame();
+    }
+  }
+
+  pf::DisplayObject* find(const std::string& path) { return pf::findByPath(*stage_, splitPath(path)); }
+  bool isShown(const std::string& path) {
+    auto* obj = find(path);
+    return obj && obj->isVisibleOnStage();
+  }
+  pf::Point centreOf(const std::string& path) {
+    auto* obj = find(path);
+    EXPECT_TRUE(obj) << path << " not found";
+    if (!obj) return {-1, -1};
+    pf::Rect area = pf::visibleAreaOnStage(*obj);
+    EXPECT_FALSE(area.isEmpty()) << path << " is not on the screen";
+    return area.center();
+  }
+
+  // Drags the home strip, slowly so that it barely glides, until the thumbnail shows whole.
+  void bringIntoView(const std::string& thumbnail) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      auto* obj = find(thumbnail);
+      if (!obj || !obj->parent() || obj->parent()->name() != "mainScrollContent") return;
+      pf::Rect shown = pf::visibleAreaOnStage(*obj), whole = obj->visibleBounds(nullptr);
+      if (shown.width >= whole.width - 1) return;
+      // The finger lands on the thumbnail that shows most (a gap between thumbnails is not dragged).
+      pf::Point grip{-1, -1};
+      double best = 0;
+      if (auto* strip = dynamic_cast<pf::Container*>(obj->parent())) {
+        for (auto& thumb : strip->children()) {
+          pf::Rect a = pf::visibleAreaOnStage(*thumb);
+          if (a.width * a.height > best) best = a.width * a.height, grip = a.center();
+        }
+      }
+      if (best <= 0) return;
+      drag(grip, {grip.x - 0.5 * stage_->stageWidth(), grip.y}, 1.5);
+      settleHomeStrip();
+    }
+  }
+  void settleHomeStrip() {
+    for (int i = 0; i < 600 && shell().homeScroll() && shell().homeScroll()->isMoving(); ++i) frames(1);
+  }
+
+  // A tap as a finger makes it, over three frames.
+  void tap(const std::string& path) {
+    bringIntoView(path);
+    player_->tap(centreOf(path));
+  }
+  void tapAt(pf::Point p) { player_->tap(p); }
+  void drag(pf::Point from, pf::Point to, double seconds) { player_->drag(from, to, seconds); }
+  // Press and release within one call: no frame runs in between.
+  void tapNow(const std::string& path) {
+    bringIntoView(path);
+    pf::Point p = centreOf(path);
+    stage_->input().pointerDown(7, p, clock_.nowMs());
+    stage_->input().pointerUp(7, p, clock_.nowMs());
+  }
+
+  // Opens a dish from the home strip and waits for its package.
+  void openDish(const std::string& themeKey) {
+    tap(themeKey);
+    waitForDish();
+  }
+  void waitForDish() {
+    for (int i = 0; i < 120 && shell().loader() && !shell().loader()->isLoaded(); ++i) frames(1);
+    frames(1);
+  }
+
+  // The lines of a JSON-lines log under the output folder (complete once the session is closed).
+  std::vector<nlohmann::json> logLines(const std::string& file) const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(outDir_ / file);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  std::vector<std::string> analyticsEventNames() const {
+    std::vector<std::string> names;
+    for (auto& line : logLines("analytics.jsonl"))
+      if (line.contains("event")) names.push_back(line["event"].get<std::string>());
+    return names;
+  }
+
+ private:
+  std::pair<int, int> stageSize() const {
+    const pf::DeviceProfile* p = pf::findDeviceProfile(options_.deviceProfile);
+    return {options_.stageWidthPx.value_or(p->screen.widthPx), options_.stageHeightPx.value_or(p->screen.heightPx)};
+  }
+
+  pf::HostOptions options_;
+  fs::path assetsDir_;
+  fs::path outDir_;
+  pf::VirtualClock clock_;
+  pf::Ref<pf::Stage> stage_;
+  pf::Runtime runtime_;
+  pf::RenderEnvironment render_;
+  std::unique_ptr<pf::HeadlessServices> services_;
+  std::optional<pf::AppContext> context_;
+  std::unique_ptr<pf::App> app_;
+  std::optional<pf::GesturePlayer> player_;
+};
+
+}  // namespace testing_app

@@ -1,0 +1,155 @@
+#include "app_session.h"
+#include "composer/all_food_class.h"
+#include "platform/assets/package_loader.h"
+
+using testing_app::AppSession;
+using testing_app::freshFolder;
+namespace fs = std::filesystem;
+
+namespace {
+pf::HostOptions phone() {
+  pf::HostOptions o;
+  o.isHeadless = true;
+  return o;
+}
+
+// The installed files with one dish package replaced by `content` (or removed when empty).
+fs::path assetsWithPackage(const std::string& name, const std::string& package, const std::string& content) {
+  fs::path dir = freshFolder("assets-" + name);
+  for (auto& entry : fs::directory_iterator(COOKING_ASSETS_DIR)) {
+    if (entry.path().filename() == "DATA") continue;
+    fs::create_symlink(entry.path(), dir / entry.path().filename());
+  }
+  fs::create_directories(dir / "DATA");
+  for (auto& entry : fs::directory_iterator(fs::path(COOKING_ASSETS_DIR) / "DATA"))
+    fs::create_symlink(entry.path(), dir / "DATA" / entry.path().filename());
+  fs::path target = dir / "DATA" / (package + ".pkg.json");
+  fs::remove(target);
+  if (!content.empty()) std::ofstream(target) << content;
+  return dir;
+}
+}  // namespace
+
+TEST(DishScreen, PackagePathsIncludingTheCrossedCakes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sundaeCakeThumb", "DATA/cake1"}, {"cake1Thumb", "DATA/cake2"}, {"panCakeThumb", "DATA/pancake Final"},
+      {"sandwichThumb", "DATA/sandwichVieww"}};
+  AppSession app(phone(), freshFolder("paths"));
+  for (auto [theme, path] : cases) {
+    app.tap(theme);
+    ASSERT_TRUE(app.shell().loader());
+    EXPECT_EQ(app.shell().loader()->packagePath(), path) << theme;
+    app.waitForDish();
+    EXPECT_TRUE(app.shell().loader()->isLoaded()) << theme;
+    app.tap("homeButton");
+    app.frames(2);
+  }
+}
+
+TEST(DishScreen, AfterTheHandOverTheOverlayButtonsLieAboveEverything) {
+  AppSession app(phone(), freshFolder("overlay"));
+  app.openDish("burgerThumb");
+  auto& shell = app.shell();
+  const char* fromTop[] = {"homeButton", "saveBtn", "captureButton", "backButton", "nextButton"};
+  int top = shell.numChildren() - 1;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shell.childAt(top - i)->name(), fromTop[i]);
+  auto package = shell.childAt(top - 5);
+  EXPECT_TRUE(std::dynamic_pointer_cast<pf::Container>(package)->childByName("zoomall"));
+  EXPECT_FALSE(app.isShown("showOptionBtn"));
+  EXPECT_FALSE(app.isShown("hideOptionBtn"));
+  EXPECT_TRUE(app.isShown("homeButton"));
+  EXPECT_TRUE(app.isShown("saveBtn"));
+  EXPECT_FALSE(app.isShown("captureButton"));
+  EXPECT_FALSE(app.isShown("loadingImg"));
+  // A tap on the home button lands on it, not on the dish beneath.
+  app.tap("homeButton");
+  EXPECT_EQ(shell.currentScene(), "Scene 1");
+}
+
+TEST(DishScreen, SpinnerShowsFromTheFirstProgressReportUntilCompletion) {
+  AppSession app(phone(), freshFolder("spinner"));
+  app.tapNow("sandwichThumb");
+  EXPECT_FALSE(app.isShown("loadingImg"));  // loading, but nothing has been reported yet
+  int reports = 0;
+  bool isShownAfterEveryReport = true;
+  auto* loader = app.shell().loader();
+  loader->onProgress.subscribe(&reports, [&](const pf::LoadProgress&) {
+    ++reports;
+    isShownAfterEveryReport = isShownAfterEveryReport && app.isShown("loadingImg") && app.isShown("loadingtextmc");
+  });
+  app.waitForDish();
+  EXPECT_GT(reports, 0);
+  EXPECT_TRUE(isShownAfterEveryReport);
+  EXPECT_FALSE(app.isShown("loadingImg"));
+  EXPECT_FALSE(app.isShown("loadingtextmc"));
+}
+
+TEST(DishScreen, SpinnerTurnsTenDegreesAnticlockwiseEveryFrame) {
+  AppSession app(phone(), freshFolder("turn"));
+  app.tapNow("pizzaThumb");
+  auto* inner = app.find("loadingImg.sq4q");
+  ASSERT_TRUE(inner);
+  double before = inner->rotation();
+  app.frames(3);
+  double turned = std::remainder(inner->rotation() - before, 360.0);
+  EXPECT_NEAR(turned, -30, 1e-9);
+}
+
+TEST(DishScreen, TwelvePartAnimationStartsOutOfStep) {
+  AppSession app(phone(), freshFolder("twelve"));
+  app.tapNow("pizzaThumb");
+  const int starts[] = {1, 5, 10, 20, 25, 30, 35, 40, 45, 50, 60, 65};
+  for (int i = 0; i < 12; ++i) {
+    auto* part = dynamic_cast<pf::Clip*>(app.find("a" + std::to_string(i + 1)));
+    ASSERT_TRUE(part) << i;
+    EXPECT_EQ(part->currentFrame(), starts[i]) << "a" << i + 1;
+    EXPECT_TRUE(part->isPlaying());
+  }
+}
+
+TEST(DishScreen, HomeTappedWhileLoadingReturnsAtOnceAndTheLoadNeverShows) {
+  AppSession app(phone(), freshFolder("abandon"));
+  app.tapNow("cakeThumb");
+  ASSERT_EQ(app.shell().loader()->state(), pf::PackageLoader::State::Loading);
+  app.tapNow("homeButton");
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+  EXPECT_EQ(app.shell().loader(), nullptr);
+  app.runtime().waitForBackgroundWork();
+  app.frames(30);
+  EXPECT_EQ(app.find("zoomall"), nullptr);
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+  // A dish entered meanwhile is not disturbed by the old load either.
+  app.tapNow("pizzaThumb");
+  app.waitForDish();
+  EXPECT_EQ(app.shell().composer()->curTheme, "pizzaThumb");
+}
+
+TEST(DishScreen, AMissingOrDamagedPackageLeavesTheScreenUsable) {
+  const std::pair<const char*, std::string> cases[] = {{"missing", ""}, {"damaged", "{\"format\": \"cooking-art"}};
+  for (auto& [label, content] : cases) {
+    AppSession app(phone(), freshFolder(std::string("broken-") + label),
+                   assetsWithPackage(label, "burgerView", content));
+    app.openDish("burgerThumb");
+    EXPECT_EQ(app.shell().currentScene(), "Scene 2") << label;
+    EXPECT_EQ(app.find("zoomall"), nullptr) << label;
+    EXPECT_TRUE(app.isShown("homeButton")) << label;
+    app.tap("homeButton");
+    EXPECT_EQ(app.shell().currentScene(), "Scene 1") << label;
+  }
+}
+
+TEST(DishScreen, NextFromTheLastDishOpensTheFirst) {
+  AppSession app(phone(), freshFolder("next"));
+  app.openDish("iceCream2Thumb");
+  app.shell().nextDish();
+  EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  app.waitForDish();
+  app.shell().nextDish();
+  EXPECT_EQ(app.shell().target(), "icecreamThumb");
+  app.close();
+  auto names = app.analyticsEventNames();
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[names.size() - 2], "ZEPH - Device Language : en");
+  EXPECT_EQ(names.back(), "Game Opened");
+}

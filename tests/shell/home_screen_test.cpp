@@ -1,0 +1,107 @@
+#include "app_session.h"
+#include "platform/motion/kinetic_scroller.h"
+#include "platform/services/headless_camera_roll.h"
+#include "platform/services/key_value_store.h"
+
+using testing_app::AppSession;
+using testing_app::freshFolder;
+
+namespace {
+pf::HostOptions phone() {
+  pf::HostOptions o;
+  o.isHeadless = true;
+  return o;
+}
+int questionsShown(AppSession& app) {
+  return static_cast<pf::HeadlessCameraRoll*>(app.services().bundle().cameraRoll)->questionsShown();
+}
+}  // namespace
+
+TEST(HomeScreen, ThumbnailsInCatalogueOrderAndATapOnAStillStripOpensItsDish) {
+  AppSession app(phone(), freshFolder("open"));
+  auto* strip = dynamic_cast<pf::Container*>(app.find("mainScrollContent"));
+  ASSERT_TRUE(strip);
+  std::vector<std::string> names;
+  for (auto& c : strip->children()) names.push_back(c->name());
+  EXPECT_EQ(names, app::HomeView_android::catalogueOrder());
+  EXPECT_NEAR(strip->height(), 0.5 * 1920, 1e-6);
+  app.tap("icecreamThumb");
+  EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+  EXPECT_EQ(app.shell().target(), "icecreamThumb");
+  EXPECT_EQ(app.find("homeContainer"), nullptr);
+}
+
+TEST(HomeScreen, ATapWhileTheStripGlidesOpensNothing) {
+  AppSession app(phone(), freshFolder("glide"));
+  // A fast fling to the left, then at once a tap where a thumbnail is.
+  app.drag({900, 1150}, {200, 1150}, 0.1);
+  ASSERT_TRUE(app.shell().homeScroll()->isMoving());
+  app.tapAt({540, 1150});
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+  // Once it has come to rest, the thumbnail under the finger opens.
+  for (int i = 0; i < 600 && app.shell().homeScroll()->isMoving(); ++i) app.frames(1);
+  app.tapAt({540, 1150});
+  EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+}
+
+TEST(HomeScreen, TwoQuickTapsOpenOneDish) {
+  AppSession app(phone(), freshFolder("two-taps"));
+  pf::Point first = app.centreOf("burgerThumb"), second = app.centreOf("icecreamThumb");
+  auto& input = app.stage().input();
+  input.pointerDown(1, first, 0);
+  input.pointerUp(1, first, 10);
+  input.pointerDown(2, second, 20);
+  input.pointerUp(2, second, 30);
+  app.frames(2);
+  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  app.close();
+  int opened = 0;
+  for (auto& name : app.analyticsEventNames()) opened += name == "Game Opened";
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(HomeScreen, ReturningHomeRebuildsTheStripAtItsLeftEnd) {
+  AppSession app(phone(), freshFolder("return"));
+  double leftEnd = app.find("mainScrollContent")->bounds(nullptr).x;
+  app.drag({790, 1000}, {190, 1000}, 1.0);
+  app.settleHomeStrip();
+  ASSERT_LT(app.find("mainScrollContent")->bounds(nullptr).x, leftEnd - 100);
+  app.openDish("iceCream2Thumb");
+  app.tap("homeButton");
+  app.frames(2);
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+  EXPECT_NEAR(app.find("mainScrollContent")->bounds(nullptr).x, leftEnd, 1e-6);
+}
+
+TEST(GalleryPermission, AskedOncePerInstallationAcrossRuns) {
+  auto data = freshFolder("permission-data");
+  auto o = phone();
+  o.dataDir = data.string();
+  {
+    AppSession app(o, freshFolder("permission-run1"));
+    app.openDish("burgerThumb");
+    EXPECT_EQ(questionsShown(app), 1);
+    auto* request = app.services().bundle().stores->open("permission").find("request");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*request, true);
+    app.services().hooks().answerPermission(false);  // refused
+    app.tap("homeButton");
+    app.frames(2);
+    app.openDish("pizzaThumb");
+    EXPECT_EQ(questionsShown(app), 1);
+  }
+  {
+    AppSession app(o, freshFolder("permission-run2"));
+    app.openDish("burgerThumb");
+    EXPECT_EQ(questionsShown(app), 0);
+  }
+}
+
+TEST(GalleryPermission, NotAskedAndNotRecordedWhenAlreadyGranted) {
+  auto o = phone();
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
+  AppSession app(o, freshFolder("granted"));
+  app.openDish("burgerThumb");
+  EXPECT_EQ(questionsShown(app), 0);
+  EXPECT_FALSE(app.services().bundle().stores->open("permission").has("request"));
+}

@@ -1,0 +1,107 @@
+#include "app_session.h"
+#include "platform/device/key_codes.h"
+
+using testing_app::AppSession;
+using testing_app::freshFolder;
+
+namespace {
+pf::HostOptions device(const char* profile) {
+  pf::HostOptions o;
+  o.isHeadless = true;
+  o.deviceProfile = profile;
+  return o;
+}
+}  // namespace
+
+TEST(Startup, MetricsFollowThePlatformRuleAndStayPortrait) {
+  struct Case {
+    const char* profile;
+    std::optional<std::pair<int, int>> stage;
+    double w, h;
+  };
+  const Case cases[] = {
+      {"android-phone", std::nullopt, 1080, 1920},
+      {"android-phone", std::pair{1920, 1080}, 1080, 1920},       // wider than tall: swapped
+      {"android-no-fullscreen", std::nullopt, 1080, 1794},         // the screen less the system bars
+      {"desktop-test", std::pair{800, 600}, 600, 800},
+      {"ios-phone", std::nullopt, 1170, 2532},
+  };
+  for (auto& c : cases) {
+    auto o = device(c.profile);
+    if (c.stage) o.stageWidthPx = c.stage->first, o.stageHeightPx = c.stage->second;
+    AppSession app(o, freshFolder("metrics"));
+    EXPECT_DOUBLE_EQ(app.shell().metrics().width, c.w) << c.profile;
+    EXPECT_DOUBLE_EQ(app.shell().metrics().height, c.h) << c.profile;
+    // The home background is laid out from them.
+    EXPECT_NEAR(app.find("mainBgImg")->width(), c.w, 1e-6) << c.profile;
+    EXPECT_NEAR(app.find("mainBgImg")->height(), c.h, 1e-6) << c.profile;
+  }
+}
+
+TEST(Startup, MetricsAreKeptWhenTheStageChangesLater) {
+  AppSession app(device("android-phone"), freshFolder("resize"));
+  app.stage().setSize(1920, 1080);
+  app.openDish("sandwichThumb");
+  app.tap("homeButton");
+  app.frames(2);
+  EXPECT_DOUBLE_EQ(app.shell().metrics().width, 1080);
+  EXPECT_NEAR(app.find("mainBgImg")->height(), 1920, 1e-6);
+}
+
+TEST(Analytics, EventsAndTheirOrder) {
+  auto o = device("android-phone");
+  o.language = "pt-BR";
+  auto out = freshFolder("analytics");
+  {
+    AppSession app(o, out);
+    app.openDish("burgerThumb");
+    app.tap("homeButton");
+    app.frames(2);
+    app.openDish("burgerThumb");
+    app.close();
+  }
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(out / "analytics.jsonl");
+  std::vector<std::string> names;
+  std::vector<std::string> games;
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (!j.contains("event")) continue;
+    names.push_back(j["event"]);
+    if (j["event"] == "Game Opened") games.push_back(j["params"]["Game_Name"]);
+  }
+  const std::vector<std::string> expected = {
+      "startup",       "ZEPH - Cooking App Started", "ZEPH - Device Language : pt-BR",
+      "Game Opened",   "ZEPH - Device Language : en", "Game Opened"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(games, (std::vector<std::string>{"burgerThumb", "burgerThumb"}));
+}
+
+TEST(Analytics, UnsupportedServiceSendsNothingAndTheAppRuns) {
+  auto o = device("android-phone");
+  o.isAnalyticsOn = false;
+  AppSession app(o, freshFolder("no-analytics"));
+  app.openDish("donutThumb");
+  EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+  app.close();
+  EXPECT_TRUE(app.analyticsEventNames().empty());
+}
+
+TEST(BackKey, HandledOnlyOnArmDevices) {
+  {
+    AppSession app(device("android-phone"), freshFolder("back-arm"));
+    app.openDish("cakeThumb");
+    app.services().hooks().keyDown(pf::keys::kBack);
+    EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+    EXPECT_FALSE(app.runtime().isQuitRequested());
+  }
+  {
+    auto o = device("android-phone");
+    o.architecture = "x86_64";
+    AppSession app(o, freshFolder("back-x86"));
+    app.openDish("cakeThumb");
+    app.services().hooks().keyDown(pf::keys::kBack);
+    EXPECT_EQ(app.shell().currentScene(), "Scene 2");  // not handled: the default closes the app
+    EXPECT_TRUE(app.runtime().isQuitRequested());
+  }
+}
