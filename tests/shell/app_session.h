@@ -14,6 +14,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
 #include "platform/render/render_environment.h"
+#include "platform/render/screenshot.h"
 #include "platform/runtime/app.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
@@ -150,6 +151,14 @@ class AppSession {
   void waitForDish() {
     for (int i = 0; i < 120 && shell().loader() && !shell().loader()->isLoaded(); ++i) frames(1);
     frames(1);
+  }
+
+  // What the screen shows, as a PNG.
+  pf::ServiceStatus screenshot(const fs::path& file) {
+    pf::BitmapData pixels(stage_->stageWidth(), stage_->stageHeight(), 0xFF000000u | stage_->backgroundColor);
+    pixels.draw(*stage_);
+    fs::create_directories(file.parent_path());
+    return pf::savePng(file, pixels);
   }
 
   // The lines of a JSON-lines log under the output folder (complete once the session is closed).

@@ -66,15 +66,22 @@ Drawing logoRibbonDrawing(const std::string& id) {
   svg.rect(70, 60, 940, 230, 60, Paint::outlined(svg.soft(ribbon, 0.3, 0.1), ribbon.outline(), 8));
   svg.rect(100, 80, 880, 40, 20, Paint::solid(c("#ffffff")).withOpacity(0.35));
   for (int i = 0; i < 5; ++i) svg.path(starPath(140 + i * 200, 40 + (i % 2) * 14, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
-  svg.rect(250, 300, 580, 120, 60, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
+  svg.rect(220, 300, 640, 120, 60, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
   return svg.finishArea(0, 0, 1080, 440);
 }
 
+// The logo is designed at 1.5 times the ribbon drawing's units, so a translated title, set at size 150
+// in the logo's own units, fits the ribbon in any script (the longest is the Russian one).
+constexpr double kLogoUnits = 1.5;
+
 Json logoNode(const std::string& name) {
-  TextField title = text("dressup", "COOKING", "MyFont3", 180, "#ffffff", 20, 66, 1040, 220);
-  TextField subtitle = text("girls", "For Girls", "MyFont3", 84, "#ff4f8b", 250, 318, 580, 110);
+  const double u = kLogoUnits;
+  TextField title = text("dressup", "COOKING", "MyFont3", 180 * u, "#ffffff", 20 * u, 66 * u, 1040 * u, 220 * u);
+  TextField subtitle = text("girls", "For Girls", "MyFont3", 84 * u, "#ff4f8b", 220 * u, 318 * u, 640 * u, 110 * u);
   subtitle.rotation = -4;
-  return clipNode(name, {shapeNode("ribbon", "logoRibbon"), textNode(title), textNode(subtitle)});
+  Json ribbon = shapeNode("ribbon", "logoRibbon");
+  scaled(ribbon, u, u);
+  return clipNode(name, {ribbon, textNode(title), textNode(subtitle)});
 }
 
 // A home thumbnail card.
