@@ -105,3 +105,30 @@ TEST(BackKey, HandledOnlyOnArmDevices) {
     EXPECT_TRUE(app.runtime().isQuitRequested());
   }
 }
+
+TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {
+  struct Case {
+    const char* code;
+    const char* resolved;
+    const char* title;
+    pf::FontMode mode;
+  };
+  const Case cases[] = {{"pt-BR", "en", "COOKING", pf::FontMode::Embedded},
+                        {"pl", "en", "COOKING", pf::FontMode::Embedded},
+                        {"", "en", "COOKING", pf::FontMode::Embedded},
+                        {"tr", "tr", "PİŞİRME", pf::FontMode::Device},
+                        {"ko", "ko", "조리", pf::FontMode::Device},
+                        {"zh-TW", "zh-TW", "烹飪", pf::FontMode::Device}};
+  for (auto& c : cases) {
+    auto o = device("android-phone");
+    o.language = c.code;
+    AppSession app(o, freshFolder("lang"));
+    EXPECT_EQ(app.shell().language(), c.resolved) << c.code;
+    auto logo = std::dynamic_pointer_cast<pf::Container>(app.shell().placed("logoTxt"));
+    ASSERT_TRUE(logo);
+    auto title = logo->childByName<pf::TextField>("dressup");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), c.title) << c.code;
+    EXPECT_EQ(title->fontMode(), c.mode) << c.code;
+  }
+}
