@@ -1,5 +1,5 @@
 // What an art module provides for one dish, and the assembly of a dish asset package from it and
-// the theme tables (spec Part 2.1 contract): zoomall with backdrop, fixtures and every variant,
+// the theme tables (the dish package contract): zoomall with backdrop, fixtures and every variant,
 // item strips, bars, option buttons, the category button symbol and the stacking symbols.
 #pragma once
 
@@ -47,7 +47,7 @@ struct LayeredDishArt {
 
 // Stacking dishes. Each ingredient paints itself inside a kIngredientWidth x kIngredientHeight box,
 // resting on the box's bottom edge; every symbol has that box, so all stacked items are the same
-// height and each one shows its lower band under the next (Part 2.4 landing rule).
+// height and each one shows its lower band under the next (the stacking landing rule).
 inline constexpr double kIngredientWidth = 400;
 inline constexpr double kIngredientHeight = 200;
 inline constexpr double kPlateWidth = 520;

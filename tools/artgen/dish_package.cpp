@@ -235,7 +235,7 @@ BuiltDish buildStacking(const Theme& theme) {
   addCommonParts(package, rootChildren, art.backdrop.pattern);
   package.setRoot(clipNode("root", std::move(rootChildren)));
 
-  // The preview: the plate with a sample stack placed by the landing rule of Part 2.4 (on a
+  // The preview: the plate with a sample stack placed by the stacking landing rule (on a
   // 1920-pixel-high screen).
   Svg preview("preview_" + theme.key);
   preview.include(plate, Affine::translate(plateX - 0.2 * kPlateWidth, plateY));

@@ -7,7 +7,7 @@
 
 namespace artgen {
 
-// File names of the icons, in the order of the cross-promotion table (spec Part 6.1).
+// File names of the icons, in the order of the cross-promotion table.
 const std::vector<std::string>& moreAppIconFiles();
 // Writes every icon into `folder`; false with a message on stderr on failure.
 bool writeMoreAppIcons(const std::string& folder);

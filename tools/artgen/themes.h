@@ -1,7 +1,6 @@
-// The theme catalogue of spec Part 2.1 as data: for every dish its theme key, package path,
-// categories with their item strips, and (layered dishes) the layer table with the variants that
-// show when the dish opens. The art modules paint what these tables name; nothing else decides
-// names in the packages.
+// The themes as the art modules read them: the app's own catalogue (composer/theme_catalogue),
+// plus which layers the art lets the child leave empty. The art modules paint what these tables
+// name; nothing else decides names in the packages.
 #pragma once
 
 #include <string>
@@ -12,7 +11,7 @@ namespace artgen {
 
 enum class DishKind { kLayered, kStacking };
 
-// One row of a theme's category table (Part 2.1), in bar order.
+// One row of a theme's category table, in bar order.
 struct Category {
   std::string name;   // English category name, e.g. "Veggies 1"
   std::string strip;  // item strip part, e.g. "topScrollcontentTomato"
@@ -49,7 +48,7 @@ struct Theme {
   std::vector<std::string> shownAtOpen;  // layered dishes: variant parts shown when the dish opens
 };
 
-// The ten themes in catalogue order (Part 1.2).
+// The ten themes in catalogue order.
 const std::vector<Theme>& allThemes();
 const Theme& themeByKey(const std::string& key);
 // The layer whose items live in `strip`, or null (stacking dishes, companions).
@@ -58,9 +57,8 @@ const Layer* layerForStrip(const Theme& theme, const std::string& strip);
 // The strip-name prefix that item names may carry ("topScrollcontent").
 inline constexpr const char* kStripPrefix = "topScrollcontent";
 
-// Part 2.3: variant name of an item (first "topScrollcontent" removed, lower-cased unless the
-// theme keeps letter case). Part 2.4: stacking item name (first "topScrollcontent" replaced by the
-// theme's prefix, then lower-cased). Used to check the generated names against the rules.
+// The variant an item of a layered dish shows, and the symbol an item of a stacking dish drops,
+// by the app's own derivation rules. Used to check the generated names against the rules.
 std::string deriveVariantName(const Theme& theme, const std::string& itemName);
 std::string deriveStackingName(const Theme& theme, const std::string& itemName);
 std::string lowerCase(std::string text);
