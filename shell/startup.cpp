@@ -52,7 +52,6 @@ HomeView_android::~HomeView_android() {
     services_.application->onDeactivate.unsubscribe(this, &HomeView_android::handleDeactivate);
     services_.application->onActivate.unsubscribe(this, &HomeView_android::handleActivate);
   }
-  runtime_.onEnterFrame.unsubscribe(this);
 }
 
 void HomeView_android::enterFirstScreen() { document_.moveToScene(kHomeScene); }
