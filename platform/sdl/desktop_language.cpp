@@ -15,7 +15,8 @@ std::optional<std::string> desktopLanguageCode() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (!locales) return std::nullopt;
   std::optional<std::string> code;
-  if (locales[0].language) code = languageCodeOfLocale(locales[0].language, locales[0].country ? locales[0].country : "");
+  if (locales[0].language)
+    code = languageCodeOfLocale(locales[0].language, locales[0].country ? locales[0].country : "");
   SDL_free(locales);
   return code;
 }

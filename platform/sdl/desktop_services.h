@@ -19,10 +19,10 @@ class WindowFullScreen;
 struct DesktopServicesDef {
   const HostOptions& options;
   const DeviceProfile& profile;
-  std::string languageCode;           // --lang, or the desktop's own
-  std::filesystem::path dataDir;      // stores/, gallery/, device/, analytics.jsonl, ads.jsonl
+  std::string languageCode;       // --lang, or the desktop's own
+  std::filesystem::path dataDir;  // stores/, gallery/, device/, analytics.jsonl, ads.jsonl
   std::string assetsDir;
-  Runtime& runtime;                   // and its stage
+  Runtime& runtime;  // and its stage
 };
 
 // Owns the services; they must outlive the app (the host destroys the app first).

@@ -51,8 +51,8 @@ void FrameStats::report(double nowMs) {
     std::fprintf(stderr,
                  "window: %.1f s: %d frames, %zu drawn; work per drawn frame mean %.2f p95 %.2f max %.2f ms; "
                  "drawn-frame interval mean %.2f p95 %.2f max %.2f ms\n",
-                 (nowMs - periodStartMs_) / 1000, frames_, workMs_.size(), work.meanMs, work.p95Ms, work.maxMs,
-                 interval.meanMs, interval.p95Ms, interval.maxMs);
+                 (nowMs - periodStartMs_) / 1000, frames_, workMs_.size(), work.meanMs, work.p95Ms,
+                 work.maxMs, interval.meanMs, interval.p95Ms, interval.maxMs);
   }
   periodStartMs_ = nowMs;
   frames_ = 0;

@@ -43,7 +43,9 @@ EventEffect HostEvents::handle(const SDL_Event& event, const LetterboxView& view
   }
 }
 
-void HostEvents::update() { pinch_.update(runtime_.nowMs()); }
+void HostEvents::update() {
+  pinch_.update(runtime_.nowMs());
+}
 
 EventEffect HostEvents::handleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return EventEffect::None;

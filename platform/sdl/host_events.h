@@ -22,8 +22,8 @@ struct HostEventsDef {
 };
 
 enum class EventEffect {
-  None,         // nothing the app or the window sees (a hover, a key with no meaning)
-  AppInput,     // something reached the app
+  None,          // nothing the app or the window sees (a hover, a key with no meaning)
+  AppInput,      // something reached the app
   WindowChanged  // the window's size or content needs the view redone and a redraw
 };
 

@@ -16,7 +16,9 @@ LetterboxView::LetterboxView(SizePx stage, SizePx window, SizePx output) : stage
   }
 }
 
-Matrix LetterboxView::stageToOutput() const { return Matrix{scale_, 0, 0, scale_, offsetXPx_, offsetYPx_}; }
+Matrix LetterboxView::stageToOutput() const {
+  return Matrix{scale_, 0, 0, scale_, offsetXPx_, offsetYPx_};
+}
 
 Rect LetterboxView::stageAreaPx() const {
   return {offsetXPx_, offsetYPx_, stage_.widthPx * scale_, stage_.heightPx * scale_};
@@ -50,7 +52,8 @@ SizePx initialWindowSize(SizePx stage, SizePx usableDesktop) {
                      kDesktopShare * usableDesktop.widthPx / stage.widthPx);
   }
   scale = std::min(scale, 1.0);
-  return {std::max(1, int(std::lround(stage.widthPx * scale))), std::max(1, int(std::lround(stage.heightPx * scale)))};
+  return {std::max(1, int(std::lround(stage.widthPx * scale))),
+          std::max(1, int(std::lround(stage.heightPx * scale)))};
 }
 
 }  // namespace pf

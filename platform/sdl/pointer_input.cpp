@@ -22,7 +22,8 @@ bool PointerInput::handle(const SDL_Event& event, const LetterboxView& view, dou
 bool PointerInput::handleMouse(const SDL_Event& event, const LetterboxView& view, double nowMs) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID || !isMouseDown_) return false;
-    mouseStagePoint_ = view.clampToStage(view.windowToStage({double(event.motion.x), double(event.motion.y)}));
+    mouseStagePoint_ =
+        view.clampToStage(view.windowToStage({double(event.motion.x), double(event.motion.y)}));
     router_.pointerMove(kMousePointerId, mouseStagePoint_, nowMs);
     return true;
   }

@@ -60,8 +60,8 @@ class WindowSession {
     int widthPx = 0, heightPx = 0;
     SDL_GetWindowSize(window_.window(), &widthPx, &heightPx);
     std::fprintf(stderr, "window: %dx%d showing the %dx%d stage of %s, renderer %s%s\n", widthPx, heightPx,
-                 def.stage.widthPx, def.stage.heightPx, def.profile.name.c_str(), window_.rendererName().c_str(),
-                 window_.isVsync() ? " with vsync" : "");
+                 def.stage.widthPx, def.stage.heightPx, def.profile.name.c_str(),
+                 window_.rendererName().c_str(), window_.isVsync() ? " with vsync" : "");
   }
 
   ~WindowSession() {
@@ -142,8 +142,9 @@ class WindowSession {
   // jobs, running tweens, scrollers or encoders (they hang on the frame signals while they run),
   // the wheel's pinch fingers.
   bool hasFrameWork() const {
-    return runtime_.hasPostedWork() || runtime_.pendingBackgroundJobs() > 0 || !runtime_.onEnterFrame.isEmpty() ||
-           !runtime_.onExitFrame.isEmpty() || !stage_->onEnterFrame.isEmpty() || events_->isPinching();
+    return runtime_.hasPostedWork() || runtime_.pendingBackgroundJobs() > 0 ||
+           !runtime_.onEnterFrame.isEmpty() || !runtime_.onExitFrame.isEmpty() ||
+           !stage_->onEnterFrame.isEmpty() || events_->isPinching();
   }
 
   void updateView() {
@@ -190,7 +191,8 @@ class SdlVideo {
     isStarted_ = true;
     // These drivers draw nowhere a person could see or close the window.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "dummy" || driver == "offscreen") error_ = "the video driver '" + std::string(driver) + "' shows no window";
+    if (driver == "dummy" || driver == "offscreen")
+      error_ = "the video driver '" + std::string(driver) + "' shows no window";
   }
   ~SdlVideo() {
     if (isStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -222,7 +224,8 @@ int runWindowHost(const HostOptions& options, const AppFactory& factory, std::st
     return kWindowHostNoDisplay;
   }
   std::string dataDirError;
-  fs::path dataDir = options.dataDir.empty() ? defaultDesktopDataDir(dataDirError) : fs::path(options.dataDir);
+  fs::path dataDir =
+      options.dataDir.empty() ? defaultDesktopDataDir(dataDirError) : fs::path(options.dataDir);
   if (dataDir.empty()) {
     std::fprintf(stderr, "cooking: %s\n", dataDirError.c_str());
     return kWindowHostFailed;

@@ -1,0 +1,275 @@
+// The real program in a window on a virtual X display, driven with real X input (xdotool): what
+// the window shows after each step must be what a headless run of the same binary draws for the
+// same input. The stage is 360 x 640 in a window of that size, so both pictures are drawn at one
+// pixel per stage pixel; the letterbox step resizes the window to show the stage scaled.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "child_process.h"
+#include "picture_match.h"
+#include "screen_image.h"
+#include "xvfb_display.h"
+
+using namespace pf::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStageWidthPx = 360, kStageHeightPx = 640;
+constexpr double kWaitMs = 20000;  // for the window to appear and to show a step's outcome
+// Two renderers' edges differ by a pixel along rotated rims; a step's visible change is larger.
+constexpr int kMostDifferingPixels = 120;
+
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The window on the display, driven through xdotool.
+class WindowDriver {
+ public:
+  explicit WindowDriver(std::string display) : env_{{"DISPLAY", std::move(display)}} {}
+
+  bool findWindowOf(pid_t pid) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+    while (std::chrono::steady_clock::now() < deadline) {
+      ToolRun run = xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)});
+      std::istringstream ids(run.output);
+      if (ids >> windowId_) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  WindowGeometry geometry() {
+    WindowGeometry g;
+    std::istringstream lines(xdotool({"getwindowgeometry", "--shell", windowId_}).output);
+    for (std::string line; std::getline(lines, line);) {
+      auto value = [&](const char* key, int& out) {
+        if (line.rfind(key, 0) == 0) out = std::stoi(line.substr(std::string(key).size()));
+      };
+      value("X=", g.x), value("Y=", g.y), value("WIDTH=", g.width), value("HEIGHT=", g.height);
+    }
+    return g;
+  }
+
+  // Points are in the window's coordinates.
+  void click(int x, int y) { at(x, y, {"click", "1"}); }
+  void drag(int fromX, int fromY, int toX, int toY) {
+    WindowGeometry g = geometry();
+    std::vector<std::string> args = {
+        "mousemove", "--sync", std::to_string(g.x + fromX), std::to_string(g.y + fromY), "mousedown", "1"};
+    // About a tenth of a second, as fast as a swipe.
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      args.insert(args.end(), {"mousemove", std::to_string(g.x + fromX + (toX - fromX) * i / kSteps),
+                               std::to_string(g.y + fromY + (toY - fromY) * i / kSteps), "sleep", "0.012"});
+    }
+    args.insert(args.end(), {"mouseup", "1"});
+    xdotool(args);
+  }
+  void key(const std::string& name) { xdotool({"key", name}); }
+  void resize(int width, int height) {
+    xdotool({"windowsize", "--sync", windowId_, std::to_string(width), std::to_string(height)});
+  }
+
+ private:
+  void at(int x, int y, std::vector<std::string> action) {
+    WindowGeometry g = geometry();
+    std::vector<std::string> args = {"mousemove", "--sync", std::to_string(g.x + x), std::to_string(g.y + y)};
+    args.insert(args.end(), action.begin(), action.end());
+    xdotool(args);
+  }
+  ToolRun xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    return runTool(args, env_);
+  }
+
+  std::map<std::string, std::string> env_;
+  std::string windowId_;
+};
+
+struct Step {
+  std::string name;
+  std::string scriptLines;                   // the same input for the headless run
+  std::function<void(WindowDriver&)> drive;  // the input as real X events
+};
+
+// Aimed at the app's home screen as a 360 x 640 stage lays it out: the first dish button at
+// (80, 330) and the strip of dish buttons along y = 470. The swipes fling the strip to its end,
+// where it stops however fast the finger was. Each step must change the headless picture; the
+// test says so when one does not.
+constexpr int kDishButtonX = 80, kDishButtonY = 330;
+
+std::vector<Step> steps() {
+  return {
+      {"tap", "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY),
+       [](WindowDriver& w) { w.click(kDishButtonX, kDishButtonY); }},
+      {"back", "key back", [](WindowDriver& w) { w.key("Escape"); }},
+      {"swipe", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
+       [](WindowDriver& w) {
+         w.drag(340, 470, 20, 470);
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         w.drag(340, 470, 20, 470);
+       }},
+  };
+}
+
+class WindowHostXvfbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!findOnPath("Xvfb"))
+      GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs xvfb): the window was not tested";
+    if (!findOnPath("xdotool"))
+      GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it): the window was not tested";
+    folder = fs::temp_directory_path() / ("cooking-window-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(fs::exists(binary)) << binary << " is not built";
+  }
+  void TearDown() override {
+    if (!HasFailure() && !folder.empty()) fs::remove_all(folder);
+  }
+
+  std::vector<std::string> commonOptions(const std::string& dataDir) const {
+    return {"--size",
+            std::to_string(kStageWidthPx) + "x" + std::to_string(kStageHeightPx),
+            "--data-dir",
+            (folder / dataDir).string(),
+            "--ads",
+            "off",
+            "--analytics",
+            "off",
+            "--gallery-permission",
+            "granted"};
+  }
+
+  // The same input in a headless run of the binary: a screenshot after each step, by its name.
+  void runHeadless(const std::vector<Step>& steps) {
+    std::ofstream script(folder / "oracle.session");
+    script << "wait 1\nscreenshot start.png\n";
+    // Long enough for flings and bounces to come to rest.
+    for (auto& s : steps) script << s.scriptLines << "\nwait 2\nscreenshot " << s.name << ".png\n";
+    script << "tap " << kDishButtonX << " " << kDishButtonY << "\nwait 2\nscreenshot letterboxed-tap.png\n";
+    script.close();
+    std::vector<std::string> argv = {binary.string(), "--headless",
+                                     "--script",      (folder / "oracle.session").string(),
+                                     "--out",         (folder / "headless").string()};
+    for (auto& o : commonOptions("headless-data")) argv.push_back(o);
+    ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, folder / "headless.log"});
+    ASSERT_TRUE(run.isStarted()) << run.error();
+    ASSERT_EQ(run.waitForExit(60000), 0) << "the headless run failed; see " << folder / "headless.log";
+  }
+
+  RgbImage expected(const std::string& name) {
+    std::string error;
+    RgbImage image = readPng(folder / "headless" / (name + ".png"), error);
+    EXPECT_FALSE(image.isEmpty()) << error;
+    return image;
+  }
+
+  RgbImage windowPicture(XvfbDisplay& display, WindowDriver& window, WindowGeometry& g) {
+    g = window.geometry();
+    std::string error;
+    RgbImage screen = readXwdScreen(display.screenFile(), error);
+    if (screen.isEmpty() || g.width <= 0 || g.x < 0 || g.y < 0 || g.x + g.width > screen.width ||
+        g.y + g.height > screen.height) {
+      return {};
+    }
+    return crop(screen, g.x, g.y, g.width, g.height);
+  }
+
+  // Waits until the window shows `want` (the stage at one pixel per pixel, filling the window).
+  void expectWindowShows(XvfbDisplay& display, WindowDriver& window, const RgbImage& want,
+                         const std::string& step) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+    RgbImage shown;
+    int differing = -1;
+    while (std::chrono::steady_clock::now() < deadline) {
+      WindowGeometry g;
+      shown = windowPicture(display, window, g);
+      differing = shown.isEmpty() ? -1 : differingPixels(want, shown);
+      if (differing >= 0 && differing <= kMostDifferingPixels) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!shown.isEmpty()) writePng(shown, folder / ("window-" + step + ".png"));
+    ADD_FAILURE() << "after '" << step
+                  << "' the window does not show what the headless run drew: " << differing
+                  << " pixels differ (at most " << kMostDifferingPixels << " may); see " << folder;
+  }
+
+  fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
+  fs::path folder;
+};
+
+TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
+  std::vector<Step> plan = steps();
+  runHeadless(plan);
+  if (HasFatalFailure()) return;
+  RgbImage previous = expected("start");
+  for (auto& s : plan) {
+    RgbImage next = expected(s.name);
+    ASSERT_GT(differingPixels(previous, next), kMostDifferingPixels)
+        << "step '" << s.name << "' does not change the headless picture, so it proves nothing: aim it at "
+        << "something the first scene shows";
+    previous = next;
+  }
+
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  std::vector<std::string> argv = {binary.string()};
+  for (auto& o : commonOptions("window-data")) argv.push_back(o);
+  ChildProcess app(ChildProcessDef{
+      argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
+  ASSERT_TRUE(app.isStarted()) << app.error();
+  WindowDriver window(display.name());
+  ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
+  WindowGeometry g = window.geometry();
+  ASSERT_EQ(g.width, kStageWidthPx) << "a stage that fits the screen is shown at its own size";
+  ASSERT_EQ(g.height, kStageHeightPx);
+
+  expectWindowShows(display, window, expected("start"), "start");
+  for (auto& s : plan) {
+    s.drive(window);
+    expectWindowShows(display, window, expected(s.name), s.name);
+  }
+
+  // Wider than the stage's aspect and smaller: the stage is scaled by 0.75 between black bars,
+  // and a click on the scaled button still reaches it.
+  constexpr int kWideWidthPx = 540, kWideHeightPx = 480, kBarPx = 135;
+  window.resize(kWideWidthPx, kWideHeightPx);
+  RgbImage wide;
+  RgbImage want = expected(plan.back().name);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+  int cellDifference = 255;
+  while (std::chrono::steady_clock::now() < deadline) {
+    wide = windowPicture(display, window, g);
+    if (!wide.isEmpty() && wide.width == kWideWidthPx && wide.height == kWideHeightPx) {
+      cellDifference =
+          largestCellDifference(want, crop(wide, kBarPx, 0, kWideWidthPx - 2 * kBarPx, kWideHeightPx), 9, 16);
+      if (cellDifference <= 24) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(wide.width, kWideWidthPx) << "the window was not resized";
+  EXPECT_LE(cellDifference, 24) << "the scaled stage does not look like the stage";
+  int litBarPixels = 0;
+  for (int y = 0; y < wide.height; ++y)
+    for (int x = 0; x < wide.width; ++x)
+      if ((x < kBarPx || x >= kWideWidthPx - kBarPx) && wide.at(x, y) != 0) ++litBarPixels;
+  EXPECT_EQ(litBarPixels, 0) << "the bars beside the stage are black";
+  if (HasFailure()) writePng(wide, folder / "window-letterboxed.png");
+
+  window.click(kBarPx + int(kDishButtonX * 0.75), int(kDishButtonY * 0.75));
+  window.resize(kStageWidthPx, kStageHeightPx);
+  expectWindowShows(display, window, expected("letterboxed-tap"), "letterboxed-tap");
+
+  app.terminate();
+  EXPECT_EQ(app.waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
+}
+
+}  // namespace
