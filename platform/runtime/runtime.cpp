@@ -90,6 +90,13 @@ bool Runtime::hasPostedWork() const {
   return !queue_.empty();
 }
 
+std::optional<double> Runtime::nextTimerDueMs() const {
+  std::optional<double> due;
+  for (const Timer* t : timers_)
+    if (t->isRunning() && (!due || t->nextDueMs() < *due)) due = t->nextDueMs();
+  return due;
+}
+
 void Runtime::runInBackground(std::function<std::function<void()>()> work) {
   {
     std::lock_guard lock(jobsMutex_);

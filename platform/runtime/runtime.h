@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Timer {
   void stop();
   void reset();  // stop and clear the count
   bool isRunning() const { return isRunning_; }
+  double nextDueMs() const { return nextDueMs_; }
   int currentCount() const { return count_; }
   double intervalMs() const { return intervalMs_; }
   Signal<> onTick;
@@ -80,6 +82,9 @@ class Runtime {
   void runFrame();
   // Work posted since the last frame (lets a host skip idle frames).
   bool hasPostedWork() const;
+  // When the earliest running timer is next due on the clock, if any timer runs (lets a host
+  // sleep until then).
+  std::optional<double> nextTimerDueMs() const;
 
   // Emitted every frame before the objects' own enter-frame signals.
   Signal<> onEnterFrame;

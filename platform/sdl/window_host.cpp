@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// While nothing changes, frames still run this often so that timers fire (at most this late).
-constexpr double kIdleFrameIntervalMs = 100;
+// While nothing changes the loop sleeps until the next timer is due, waking at least this often.
+constexpr double kIdleFrameIntervalMs = 1000;
 
 struct WindowSessionDef {
   const HostOptions& options;
@@ -91,9 +91,10 @@ class WindowSession {
 
  private:
   // Sleeps until the next frame is due, handling events meanwhile. A busy scene gets the next
-  // frame on the pacer's grid; an idle one waits for input that reaches the app, or the idle tick.
+  // frame on the pacer's grid; an idle one waits for input that reaches the app or the next timer.
   void waitForFrame(bool& isBusy) {
     double deadlineMs = isBusy ? pacer_.nextFrameDueMs() : clock_.nowMs() + kIdleFrameIntervalMs;
+    if (auto timerDueMs = runtime_.nextTimerDueMs(); !isBusy && timerDueMs) deadlineMs = std::min(deadlineMs, *timerDueMs);
     if (events_->isPinching()) deadlineMs = std::min(deadlineMs, events_->pinchReleaseDueMs());
     for (;;) {
       double remainingMs = deadlineMs - clock_.nowMs();

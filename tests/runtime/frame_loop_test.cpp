@@ -140,3 +140,16 @@ TEST(Document, SceneMoveIsSynchronousAndFresh) {
   EXPECT_FALSE(doc.moveToScene("Scene 9"));
   EXPECT_EQ(doc.currentScene(), "Scene 1");
 }
+
+TEST(Runtime, NextTimerDueIsTheEarliestRunningTimer) {
+  Stage stage(100, 100);
+  VirtualClock clock;
+  Runtime runtime(stage, clock);
+  EXPECT_FALSE(runtime.nextTimerDueMs());
+  Timer slow(runtime, 1000), fast(runtime, 250);
+  slow.start();
+  fast.start();
+  EXPECT_DOUBLE_EQ(*runtime.nextTimerDueMs(), 250);
+  fast.stop();
+  EXPECT_DOUBLE_EQ(*runtime.nextTimerDueMs(), 1000);
+}
