@@ -10,7 +10,7 @@ namespace pf {
 
 namespace {
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view name;
   std::string_view valueName;  // empty for a flag
   std::string help;
@@ -39,8 +39,8 @@ std::string choose(std::string_view value, std::initializer_list<std::pair<std::
   return "must be one of " + names;
 }
 
-const std::vector<OptionSpec>& optionSpecs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionDefinition>& optionDefinitions() {
+  static const std::vector<OptionDefinition> definitions = {
       {"--headless", "", "run a scripted session without a window (needs --script)",
        [](HostOptions& o, std::string_view) {
          o.isHeadless = true;
@@ -115,7 +115,7 @@ const std::vector<OptionSpec>& optionSpecs() {
          return std::string();
        }},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace
@@ -130,28 +130,28 @@ HostOptionsParse parseHostOptions(std::span<const std::string_view> args) {
       name = arg.substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
-    const OptionSpec* spec = nullptr;
-    for (auto& s : optionSpecs())
-      if (s.name == name) spec = &s;
-    if (!spec) {
+    const OptionDefinition* definition = nullptr;
+    for (auto& s : optionDefinitions())
+      if (s.name == name) definition = &s;
+    if (!definition) {
       result.error = "unknown option '" + std::string(arg) + "' (see --help)";
       return result;
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!definition->valueName.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        result.error = std::string(name) + " needs a value: " + std::string(spec->valueName);
+        result.error = std::string(name) + " needs a value: " + std::string(definition->valueName);
         return result;
       }
     } else if (inlineValue) {
       result.error = std::string(name) + " takes no value";
       return result;
     }
-    if (std::string problem = spec->apply(result.options, value); !problem.empty()) {
+    if (std::string problem = definition->apply(result.options, value); !problem.empty()) {
       result.error = std::string(name) + " '" + std::string(value) + "': " + problem;
       return result;
     }
@@ -175,7 +175,7 @@ std::string hostOptionsHelp(std::string_view programName) {
   std::string p(programName);
   std::string out = "Usage:\n  " + p + " [options]                   the app in a window\n  " + p +
                     " --headless --script FILE    a scripted session without a window\n\nOptions:\n";
-  for (auto& s : optionSpecs()) {
+  for (auto& s : optionDefinitions()) {
     std::string left =
         "  " + std::string(s.name) + (s.valueName.empty() ? "" : " " + std::string(s.valueName));
     if (left.size() < 32) left.resize(32, ' ');
