@@ -7,6 +7,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/services/overlay_widgets.h"
 
 namespace pf {
 
@@ -20,36 +21,11 @@ constexpr uint32_t kCardArgb = 0xFFFFF8E1;
 constexpr uint32_t kCloseArgb = 0xFFFFFFFF;
 constexpr uint32_t kDarkRgb = 0x202124;
 
-Ref<Shape> rect(Rect r, uint32_t argb) {
-  auto shape = std::make_shared<Shape>();
-  shape->addRect({r, argb});
-  return shape;
-}
-
-// Text centred in `box`, transparent to taps so that its container takes them.
-Ref<TextField> centredText(const std::string& text, Rect box, double sizePx, uint32_t rgb, bool isBold) {
-  auto field = std::make_shared<TextField>();
-  field->setMouseEnabled(false);
-  field->setSelectable(false);
-  field->setWordWrap(true);
-  field->setMultiline(true);
-  TextFormat format;
-  format.size = sizePx;
-  format.color = rgb;
-  format.align = TextAlign::Center;
-  format.bold = isBold;
-  field->setDefaultFormat(format);
-  field->setFieldSize(box.width, sizePx * 1.4);
-  field->setText(text);
-  field->setPosition(box.x, box.y + (box.height - sizePx * 1.4) / 2);
-  return field;
-}
-
 // A yellow "Test Ad" tag of the given height at (x, y).
 void addTestBadge(Container& to, double x, double y, double heightPx) {
   const double widthPx = heightPx * 2.6;
-  to.addChild(rect({x, y, widthPx, heightPx}, kBadgeArgb));
-  to.addChild(centredText("Test Ad", {x, y, widthPx, heightPx}, heightPx * 0.5, kDarkRgb, true));
+  to.addChild(filledRect({x, y, widthPx, heightPx}, kBadgeArgb));
+  to.addChild(overlayLabelIn("Test Ad", {x, y, widthPx, heightPx}, heightPx * 0.5, kDarkRgb, true));
 }
 
 }  // namespace
@@ -65,12 +41,12 @@ Ref<Container> makeTestBannerView(double widthPx, double heightPx) {
   auto view = std::make_shared<Container>();
   view->setName("adBanner");
   const double border = std::max(1.0, heightPx * 0.02);
-  view->addChild(rect({0, 0, widthPx, heightPx}, kBorderArgb));
-  view->addChild(rect({border, border, widthPx - 2 * border, heightPx - 2 * border}, kBannerArgb));
+  view->addChild(filledRect({0, 0, widthPx, heightPx}, kBorderArgb));
+  view->addChild(filledRect({border, border, widthPx - 2 * border, heightPx - 2 * border}, kBannerArgb));
   const double badgeH = heightPx * 0.4;
   addTestBadge(*view, heightPx * 0.15, (heightPx - badgeH) / 2, badgeH);
   const double textX = heightPx * 0.3 + badgeH * 2.6;
-  view->addChild(centredText("This is a test advert", {textX, 0, widthPx - textX - heightPx * 0.15, heightPx},
+  view->addChild(overlayLabelIn("This is a test advert", {textX, 0, widthPx - textX - heightPx * 0.15, heightPx},
                              heightPx * 0.22, kDarkRgb, false));
   return view;
 }
@@ -79,22 +55,22 @@ Ref<Container> makeTestInterstitialView(double stageWidthPx, double stageHeightP
   const double w = stageWidthPx, h = stageHeightPx, unit = std::min(w, h) / 1080.0;
   auto view = std::make_shared<Container>();
   view->setName("adInterstitial");
-  view->addChild(rect({0, 0, w, h}, kInterstitialArgb));  // opaque: the advert takes the whole screen
+  view->addChild(filledRect({0, 0, w, h}, kInterstitialArgb));  // opaque: the advert takes the whole screen
 
   const double cardW = std::min(w - 120 * unit, 840 * unit), cardH = std::min(h - 400 * unit, 1000 * unit);
   const double cardX = (w - cardW) / 2, cardY = (h - cardH) / 2;
-  view->addChild(rect({cardX, cardY, cardW, cardH}, kCardArgb));
+  view->addChild(filledRect({cardX, cardY, cardW, cardH}, kCardArgb));
   addTestBadge(*view, cardX + 40 * unit, cardY + 40 * unit, 80 * unit);
-  view->addChild(centredText("Test interstitial", {cardX, cardY + cardH * 0.3, cardW, 120 * unit}, 84 * unit, kDarkRgb, true));
-  view->addChild(centredText("A stand-in for a full-screen advert", {cardX, cardY + cardH * 0.45, cardW, 100 * unit},
+  view->addChild(overlayLabelIn("Test interstitial", {cardX, cardY + cardH * 0.3, cardW, 120 * unit}, 84 * unit, kDarkRgb, true));
+  view->addChild(overlayLabelIn("A stand-in for a full-screen advert", {cardX, cardY + cardH * 0.45, cardW, 100 * unit},
                              46 * unit, kDarkRgb, false));
 
   const double closeSize = 120 * unit;
   auto close = std::make_shared<Container>();
   close->setName("adCloseButton");
   close->setPosition(w - closeSize - 40 * unit, 40 * unit);
-  close->addChild(rect({0, 0, closeSize, closeSize}, kCloseArgb));
-  close->addChild(centredText("X", {0, 0, closeSize, closeSize}, 64 * unit, kDarkRgb, true));
+  close->addChild(filledRect({0, 0, closeSize, closeSize}, kCloseArgb));
+  close->addChild(overlayLabelIn("X", {0, 0, closeSize, closeSize}, 64 * unit, kDarkRgb, true));
   view->addChild(close);
   return view;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/services/overlay_widgets.h"
 
 namespace pf {
 
@@ -18,40 +19,10 @@ constexpr uint32_t kMessageRgb = 0x3C4043;
 constexpr uint32_t kButtonArgb = 0xFF1A73E8;
 constexpr uint32_t kButtonTextRgb = 0xFFFFFF;
 
-// A rectangle with rounded corners out of plain rects: the straight middle, and each rounded band
-// cut into one-pixel strips that follow the corner's circle.
-Ref<Shape> roundedRect(Rect r, double radius, uint32_t argb) {
-  auto shape = std::make_shared<Shape>();
-  radius = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
-  const int strips = std::max(1, static_cast<int>(std::ceil(radius)));
-  const double stripH = radius / strips;
-  for (int i = 0; i < strips; ++i) {
-    const double fromEdge = (i + 0.5) * stripH;
-    const double inset = radius - std::sqrt(radius * radius - (radius - fromEdge) * (radius - fromEdge));
-    shape->addRect({{r.x + inset, r.y + i * stripH, r.width - 2 * inset, stripH}, argb});
-    shape->addRect({{r.x + inset, r.bottom() - (i + 1) * stripH, r.width - 2 * inset, stripH}, argb});
-  }
-  shape->addRect({{r.x, r.y + radius, r.width, r.height - 2 * radius}, argb});
-  return shape;
-}
-
-Ref<TextField> label(const std::string& name, const std::string& text, double widthPx, double sizePx,
-                     uint32_t rgb, bool isBold) {
-  auto field = std::make_shared<TextField>();
+Ref<TextField> namedLabel(const std::string& name, const std::string& text, double widthPx, double sizePx,
+                          uint32_t rgb, bool isBold) {
+  auto field = overlayLabel(text, widthPx, sizePx, rgb, isBold);
   field->setName(name);
-  field->setWordWrap(true);
-  field->setMultiline(true);
-  field->setSelectable(false);
-  field->setMouseEnabled(false);
-  TextFormat format;
-  format.size = sizePx;
-  format.color = rgb;
-  format.align = TextAlign::Center;
-  format.bold = isBold;
-  field->setDefaultFormat(format);
-  field->setFieldSize(widthPx, sizePx * 1.4);
-  field->setText(text);
-  field->setFieldSize(widthPx, std::max(sizePx * 1.4, field->layout().textHeight));
   return field;
 }
 
@@ -74,12 +45,12 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   double y = pad;
   Ref<TextField> title;
   if (!def.content.title.empty()) {
-    title = label("alertTitle", def.content.title, textW, 52 * unit, kTitleRgb, true);
+    title = namedLabel("alertTitle", def.content.title, textW, 52 * unit, kTitleRgb, true);
     title->setPosition(pad, y);
     y += title->fieldHeight() + gap;
   }
   const double buttonH = 120 * unit, margin = 20 * unit;
-  auto message = label("alertMessage", def.content.message, textW, 46 * unit, kMessageRgb, false);
+  auto message = namedLabel("alertMessage", def.content.message, textW, 46 * unit, kMessageRgb, false);
   // A message too long for the screen is cut so that the button stays on screen.
   const double roomForMessage = h - 2 * margin - y - gap - 8 * unit - buttonH - pad;
   if (message->fieldHeight() > roomForMessage) message->setFieldSize(textW, std::max(0.0, roomForMessage));
@@ -90,7 +61,7 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   button->setName("alertButton");
   button->setPosition(pad, y);
   button->addChild(roundedRect({0, 0, textW, buttonH}, buttonH / 2, kButtonArgb));
-  auto buttonText = label("alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
+  auto buttonText = namedLabel("alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
   buttonText->setY((buttonH - buttonText->fieldHeight()) / 2);
   button->addChild(buttonText);
   const double panelH = y + buttonH + pad;

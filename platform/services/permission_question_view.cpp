@@ -5,6 +5,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/services/overlay_widgets.h"
 
 namespace pf {
 
@@ -16,26 +17,11 @@ constexpr uint32_t kTextRgb = 0x202124;
 constexpr uint32_t kAllowArgb = 0xFF1A73E8;
 constexpr uint32_t kDenyArgb = 0xFFE8EAED;
 
-Ref<Shape> filledRect(Rect r, uint32_t argb) {
-  auto shape = std::make_shared<Shape>();
-  shape->addRect({r, argb});
-  return shape;
-}
-
+// Text laid out from the top of `box`.
 Ref<TextField> label(const std::string& text, Rect box, double sizePx, uint32_t rgb) {
-  auto field = std::make_shared<TextField>();
+  auto field = overlayLabel(text, box.width, sizePx, rgb);
   field->setFieldSize(box.width, box.height);
   field->setPosition(box.x, box.y);
-  field->setWordWrap(true);
-  field->setMultiline(true);
-  field->setSelectable(false);
-  field->setMouseEnabled(false);
-  TextFormat format;
-  format.size = sizePx;
-  format.color = rgb;
-  format.align = TextAlign::Center;
-  field->setDefaultFormat(format);
-  field->setText(text);
   return field;
 }
 
