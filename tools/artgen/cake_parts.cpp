@@ -42,6 +42,21 @@ Points tierFrontRow(const Tier& t, double rel, int n, double margin) {
   return points;
 }
 
+namespace {
+// A line that zigzags between two rows of the same length, starting on the first.
+Path zigzagBetween(const Points& first, const Points& second) {
+  Path zig;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const Point& p = i % 2 == 0 ? first[i] : second[i];
+    if (i == 0)
+      zig.moveTo(p.first, p.second);
+    else
+      zig.lineTo(p.first, p.second);
+  }
+  return zig;
+}
+}  // namespace
+
 void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed) {
   const Colour& col = style.colour;
   const std::string body = svg.linear({{0, col}, {0.35, col.lighter(0.3)}, {1, col.darker(0.08)}}, 0, 0, 1, 0);
@@ -74,15 +89,7 @@ void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed
       break;
     }
     case SpongePattern::kZigzag: {
-      const Points top = tierFrontRow(t, 0.4, 11, 0.06), bottom = tierFrontRow(t, 0.7, 11, 0.06);
-      Path zig;
-      for (size_t i = 0; i < top.size(); ++i) {
-        const Point& p = i % 2 == 0 ? top[i] : bottom[i];
-        if (i == 0)
-          zig.moveTo(p.first, p.second);
-        else
-          zig.lineTo(p.first, p.second);
-      }
+      const Path zig = zigzagBetween(tierFrontRow(t, 0.4, 11, 0.06), tierFrontRow(t, 0.7, 11, 0.06));
       svg.path(zig, Paint::line(style.accent, t.h * 0.07));
       break;
     }
@@ -137,15 +144,7 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
       for (const Point& p : tierFrontRow(t, 0.95, n + 3, 0.04)) rosette(svg, p.first, p.second, t.h * 0.12, colour);
       break;
     case SideDecor::kZigzag: {
-      const Points top = tierFrontRow(t, 0.35, 13, 0.05), bottom = tierFrontRow(t, 0.62, 13, 0.05);
-      Path zig;
-      for (size_t i = 0; i < top.size(); ++i) {
-        const Point& p = i % 2 == 0 ? top[i] : bottom[i];
-        if (i == 0)
-          zig.moveTo(p.first, p.second);
-        else
-          zig.lineTo(p.first, p.second);
-      }
+      const Path zig = zigzagBetween(tierFrontRow(t, 0.35, 13, 0.05), tierFrontRow(t, 0.62, 13, 0.05));
       svg.path(zig, Paint::line(colour.outline(), t.h * 0.1));
       svg.path(zig, Paint::line(colour, t.h * 0.065));
       for (const Point& p : tierFrontRow(t, 0.82, n, 0.1)) svg.circle(p.first, p.second, t.h * 0.045, Paint::solid(second));

@@ -35,6 +35,23 @@ Points wavy(double rx, double ry, int count, int waves, double amplitude, double
   return points;
 }
 
+// A drizzle going round the ring, its `points` corners alternating between two shares of the way
+// from the hole to the outer edge.
+Path ringZigzag(int points, double outerShare, double innerShare) {
+  Path zig;
+  for (int i = 0; i <= points; ++i) {
+    const double a = 2 * M_PI * i / points;
+    const double r = i % 2 == 0 ? outerShare : innerShare;
+    const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
+    const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
+    if (i == 0)
+      zig.moveTo(x, y);
+    else
+      zig.lineTo(x, y);
+  }
+  return zig;
+}
+
 void paintDough(Svg& svg, int index) {
   static const Colour colours[] = {c("#e9a95a"), c("#8b5433"), c("#f7a8c4"), c("#a9cf6e"), c("#d99a5c")};
   const Colour col = colours[index];
@@ -63,32 +80,12 @@ void paintGlaze(Svg& svg, int index) {
     gloss(svg, kCx - 120, kCy - 110, 60, 22, 0.5, -30);
     if (style == 1) {  // a drizzle of a second colour over the glaze
       const Colour second = glazeColours()[static_cast<size_t>(index + 3) % 8];
-      Path zig;
-      for (int i = 0; i <= 36; ++i) {
-        const double a = 2 * M_PI * i / 36;
-        const double r = i % 2 == 0 ? 0.78 : 0.45;
-        const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
-        const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
-        if (i == 0)
-          zig.moveTo(x, y);
-        else
-          zig.lineTo(x, y);
-      }
+      const Path zig = ringZigzag(36, 0.78, 0.45);
       svg.path(zig, Paint::line(second.outline(), 12));
       svg.path(zig, Paint::line(second, 8));
     }
   } else {  // only a zigzag drizzle over the bare dough
-    Path zig;
-    for (int i = 0; i <= 44; ++i) {
-      const double a = 2 * M_PI * i / 44;
-      const double r = i % 2 == 0 ? 0.86 : 0.22;
-      const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
-      const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
-      if (i == 0)
-        zig.moveTo(x, y);
-      else
-        zig.lineTo(x, y);
-    }
+    const Path zig = ringZigzag(44, 0.86, 0.22);
     svg.path(zig, Paint::line(col.outline(), 16));
     svg.path(zig, Paint::line(col, 11));
   }
