@@ -34,19 +34,26 @@ fs::path writeSyntheticPackage() {
   const fs::path dir = fs::temp_directory_path() / "cooking-bench-assets";
   fs::create_directories(dir / "DATA");
   nlohmann::json doc = {{"format", "cooking-artwork"}, {"version", 1}, {"name", "synthetic"}};
-  nlohmann::json zoomall = {{"type", "container"}, {"name", "zoomall"}, {"children", nlohmann::json::array()}};
-  nlohmann::json strip = {{"type", "container"}, {"name", "topScrollcontentcake"}, {"children", nlohmann::json::array()}};
+  nlohmann::json zoomall = {
+      {"type", "container"}, {"name", "zoomall"}, {"children", nlohmann::json::array()}};
+  nlohmann::json strip = {
+      {"type", "container"}, {"name", "topScrollcontentcake"}, {"children", nlohmann::json::array()}};
   for (int i = 1; i <= 150; ++i) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"750\" height=\"1000\" viewBox=\"0 0 750 1000\">";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"750\" height=\"1000\" viewBox=\"0 0 750 1000\">";
     for (int k = 0; k < 40; ++k)
       svg += "<path d=\"M" + std::to_string(10 + k * 7) + " 500 C 200 " + std::to_string(100 + i) +
-             " 550 900 740 500 Z\" fill=\"#" + std::to_string(100000 + i * 7 + k) + "\" stroke=\"#4a2c2a\" stroke-width=\"6\"/>";
+             " 550 900 740 500 Z\" fill=\"#" + std::to_string(100000 + i * 7 + k) +
+             "\" stroke=\"#4a2c2a\" stroke-width=\"6\"/>";
     svg += "</svg>";
     const std::string id = "cake" + std::to_string(i);
     doc["drawings"][id] = {{"viewBox", {0, 0, 750, 1000}}, {"svg", svg}};
     zoomall["children"].push_back({{"type", "shape"}, {"name", id}, {"drawing", id}, {"visible", i == 1}});
-    strip["children"].push_back(
-        {{"type", "shape"}, {"name", "topScrollcontent" + id}, {"drawing", id}, {"scaleX", 0.2}, {"scaleY", 0.2}});
+    strip["children"].push_back({{"type", "shape"},
+                                 {"name", "topScrollcontent" + id},
+                                 {"drawing", id},
+                                 {"scaleX", 0.2},
+                                 {"scaleY", 0.2}});
   }
   doc["root"] = {{"type", "clip"}, {"name", "root"}, {"children", {zoomall, strip}}};
   doc["symbols"] = nlohmann::json::object();
@@ -86,7 +93,8 @@ std::string readAll(const fs::path& file) {
 }
 
 void labelWithSubject(benchmark::State& state) {
-  state.SetLabel(subject().packagePath + " (" + std::to_string(fs::file_size(subject().file) / 1024) + " KiB)");
+  state.SetLabel(subject().packagePath + " (" + std::to_string(fs::file_size(subject().file) / 1024) +
+                 " KiB)");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(subject().file)));
 }
 
@@ -130,8 +138,10 @@ void BM_LoadToCompletion(benchmark::State& state) {
       runtime.runFrame();
       const double stepMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       longestStepMs = std::max(longestStepMs, stepMs);
-      if (loader.state() != pf::PackageLoader::State::Loading) completionStepMs = std::max(completionStepMs, stepMs);
-      else std::this_thread::yield();
+      if (loader.state() != pf::PackageLoader::State::Loading)
+        completionStepMs = std::max(completionStepMs, stepMs);
+      else
+        std::this_thread::yield();
     }
     if (!loader.isLoaded()) state.SkipWithError(loader.errorMessage().c_str());
     state.PauseTiming();
@@ -157,8 +167,8 @@ void BM_AppDocumentAtStartUp(benchmark::State& state) {
     if (!doc.isLoaded()) state.SkipWithError(doc.error.c_str());
     benchmark::DoNotOptimize(doc);
   }
-  state.SetLabel("document.pkg.json (" + std::to_string(fs::file_size(dir / std::string(pf::kAppDocumentFile)) / 1024) +
-                 " KiB)");
+  state.SetLabel("document.pkg.json (" +
+                 std::to_string(fs::file_size(dir / std::string(pf::kAppDocumentFile)) / 1024) + " KiB)");
 }
 BENCHMARK(BM_AppDocumentAtStartUp)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 // Opening a dish through the app against loading its package alone, and the memory of many visits.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/assets/package_loader.h"
 #include "platform/assets/symbol_registry.h"

@@ -31,7 +31,8 @@ void AllFoodClass::resetStacking() {
   objArr.clear();
 }
 
-void AllFoodClass::initialDisplay(const pf::Ref<pf::Clip>& clip, const std::string& lang, const std::string& themeKey) {
+void AllFoodClass::initialDisplay(const pf::Ref<pf::Clip>& clip, const std::string& lang,
+                                  const std::string& themeKey) {
   // 1.
   _clip = clip;
   language = lang;
@@ -121,7 +122,8 @@ void AllFoodClass::hideallTopScrollContent() {
 void AllFoodClass::clearAllData() {
   if (theme_ && theme_->isStacking()) {
     for (auto* button : {&clearAllBtn1, &clearLastBtn1})
-      if (*button && _clip && (*button)->parent() && _clip->contains(button->get())) (*button)->removeFromParent();
+      if (*button && _clip && (*button)->parent() && _clip->contains(button->get()))
+        (*button)->removeFromParent();
   }
   clearAllBtn1.reset();
   clearLastBtn1.reset();

@@ -44,10 +44,10 @@ class AllFoodClass : public pf::Clip {
   pf::Ref<pf::Clip> _clip;
   std::string language;
   std::string curTheme;
-  std::vector<std::string> bottomItemArr;                  // English category names, bar order
-  std::vector<std::string> bottomArr;                      // their labels in `language`
-  std::vector<pf::Ref<>> topScrollcontentArray;            // the theme's item strips
-  std::vector<std::vector<pf::Ref<>>> food_things;         // layered dishes: variants per layer
+  std::vector<std::string> bottomItemArr;           // English category names, bar order
+  std::vector<std::string> bottomArr;               // their labels in `language`
+  std::vector<pf::Ref<>> topScrollcontentArray;     // the theme's item strips
+  std::vector<std::vector<pf::Ref<>>> food_things;  // layered dishes: variants per layer
   bool isTopbar = false;
 
   // Stacking state (burger and sandwich).

@@ -26,8 +26,8 @@ struct CategoryDefinition {
 // One layer of a layered dish: variant parts of `zoomall` named stem + n + suffix, n from first to
 // last (the suffix is only for the cupcake's cup backs, "cup1back").
 struct LayerDefinition {
-  std::string name;   // e.g. "first scoop"
-  std::string stem;   // e.g. "Scoop"
+  std::string name;  // e.g. "first scoop"
+  std::string stem;  // e.g. "Scoop"
   int first = 1;
   int last = 1;
   std::string suffix;
@@ -43,11 +43,11 @@ struct ThemeDefinition {
   std::string dish;         // what the dish is, in plain words
   std::string packagePath;  // the dish package, relative to the installed files, e.g. "DATA/cake2"
   DishKind kind = DishKind::Layered;
-  std::string stackingPrefix;     // stacking dishes: what replaces kStripPrefix ("burg_", "sand_")
-  bool keepsLetterCase = false;   // variant names are not lower-cased ("icecreamThumb": "Cone1")
+  std::string stackingPrefix;    // stacking dishes: what replaces kStripPrefix ("burg_", "sand_")
+  bool keepsLetterCase = false;  // variant names are not lower-cased ("icecreamThumb": "Cone1")
   std::vector<CategoryDefinition> categories;  // in bar order
   std::vector<LayerDefinition> layers;         // layered dishes; empty for stacking dishes
-  std::vector<std::string> shownAtOpen;   // variant parts visible when the dish opens
+  std::vector<std::string> shownAtOpen;        // variant parts visible when the dish opens
 
   bool isStacking() const { return kind == DishKind::Stacking; }
   // The item strips, in bar order.

@@ -2,7 +2,7 @@
 # Installs every Debian package that the build, the tests and the app need. Idempotent.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-noto-cjk fonts-dejavu-core

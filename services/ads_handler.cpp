@@ -8,7 +8,9 @@ AdsHandler::AdsHandler(pf::Stage& stage, pf::AdsNetwork* network, AdIds ids)
   (void)network_;
 }
 
-void AdsHandler::setBannerPosition(bool atTop) { isBannerAtTop_ = atTop; }
+void AdsHandler::setBannerPosition(bool atTop) {
+  isBannerAtTop_ = atTop;
+}
 
 void AdsHandler::refreshAdMobAd() {}
 

@@ -26,7 +26,9 @@ void HomeView_android::flurryInit() {
   }
 }
 
-void HomeView_android::logEvent(const std::string& name) { logEventFlurry(name, {}); }
+void HomeView_android::logEvent(const std::string& name) {
+  logEventFlurry(name, {});
+}
 
 void HomeView_android::logEventGameOpened(const std::string& key) {
   logEventFlurry("Game Opened", {{"Game_Name", key}});

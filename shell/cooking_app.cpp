@@ -34,8 +34,12 @@ CookingApp::~CookingApp() {
   if (shell_) shell_->removeFromParent();
 }
 
-std::string CookingApp::currentScene() const { return shell_->currentScene(); }
+std::string CookingApp::currentScene() const {
+  return shell_->currentScene();
+}
 
-std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) { return std::make_unique<CookingApp>(context); }
+std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) {
+  return std::make_unique<CookingApp>(context);
+}
 
 }  // namespace app

@@ -18,7 +18,8 @@ void HomeView_android::dishSetup() {
   // 2.
   AdsClass->setBannerPosition(true);
   // 3. A fresh loader, package display and composer for this visit.
-  loader_ = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{&runtime_, &symbols_, services_.assetsDir});
+  loader_ = std::make_unique<pf::PackageLoader>(
+      pf::PackageLoaderOptions{&runtime_, &symbols_, services_.assetsDir});
   clip = std::make_shared<pf::Clip>();
   foodClass = std::make_unique<AllFoodClass>(runtime_, services_, symbols_, dishTexts_.get());
   export_ = std::make_unique<PictureExport>();
@@ -49,15 +50,16 @@ void HomeView_android::_initSettings() {
   }
   struct ButtonLayout {
     const char* name;
-    double x;        // fraction of W
-    double widthOff; // how many of the button's widths to subtract from x
-    double y;        // fraction of H
+    double x;         // fraction of W
+    double widthOff;  // how many of the button's widths to subtract from x
+    double y;         // fraction of H
     bool isShown;
   };
-  const ButtonLayout layouts[] = {
-      {"homeButton", 0, 0, 0.1, true},     {"saveBtn", 1, 1, 0.1, true},
-      {"captureButton", 0.5, 0.5, 0.9, false}, {"backButton", 0.02, 0, 0.9, false},
-      {"nextButton", 0.98, 1, 0.9, false}};
+  const ButtonLayout layouts[] = {{"homeButton", 0, 0, 0.1, true},
+                                  {"saveBtn", 1, 1, 0.1, true},
+                                  {"captureButton", 0.5, 0.5, 0.9, false},
+                                  {"backButton", 0.02, 0, 0.9, false},
+                                  {"nextButton", 0.98, 1, 0.9, false}};
   for (auto& l : layouts) {
     auto button = placed(l.name);
     if (!button) continue;
@@ -66,9 +68,12 @@ void HomeView_android::_initSettings() {
     button->setVisible(l.isShown);
   }
   if (auto b = placed("homeButton")) b->onTap.subscribe(this, &HomeView_android::onHomeButtonTap);
-  if (auto b = placed("saveBtn")) b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->imageCompleted(); });
-  if (auto b = placed("captureButton")) b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->saveImage(); });
-  if (auto b = placed("backButton")) b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->backImage(); });
+  if (auto b = placed("saveBtn"))
+    b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->imageCompleted(); });
+  if (auto b = placed("captureButton"))
+    b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->saveImage(); });
+  if (auto b = placed("backButton"))
+    b->onTap.subscribe(this, [this](pf::PointerEvent&) { export_->backImage(); });
   if (auto b = placed("nextButton")) b->onTap.subscribe(this, [this](pf::PointerEvent&) { nextDish(); });
 }
 
@@ -95,7 +100,8 @@ void HomeView_android::startTwelvePartAnimation() {
     auto h = weakHolder.lock();
     if (!h) return;
     for (size_t i = 0; i < kTwelvePartStartFrames.size(); ++i) {
-      if (auto part = h->childByName<pf::Clip>("a" + std::to_string(i + 1))) part->gotoAndPlay(kTwelvePartStartFrames[i]);
+      if (auto part = h->childByName<pf::Clip>("a" + std::to_string(i + 1)))
+        part->gotoAndPlay(kTwelvePartStartFrames[i]);
     }
   };
   holder->setFrameScript(1, startParts);

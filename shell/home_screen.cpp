@@ -86,7 +86,8 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
   homeContainer.reset();
   // 4. The gallery question, at most once per installation; nobody waits for the answer.
   auto* roll = services_.cameraRoll;
-  if (roll && roll->permissionStatus() != pf::PermissionStatus::Granted && !permissionStore_->has("request")) {
+  if (roll && roll->permissionStatus() != pf::PermissionStatus::Granted &&
+      !permissionStore_->has("request")) {
     roll->requestPermission();
     permissionStore_->set("request", true);
     permissionStore_->flush();

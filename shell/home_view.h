@@ -82,7 +82,8 @@ class HomeView_android : public pf::Clip {
   // Usage analytics.
   void flurryInit();
   void logEvent(const std::string& name);
-  void logEventFlurry(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params);
+  void logEventFlurry(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& params);
   void logEventGameOpened(const std::string& key);
 
   // State that tests and the other screens read.

@@ -1,8 +1,9 @@
+#include "localisation/language.h"
+
 #include <cstdio>
 
 #include "localisation/dish_text_loader.h"
 #include "localisation/home_logo.h"
-#include "localisation/language.h"
 #include "shell/home_view.h"
 
 namespace app {

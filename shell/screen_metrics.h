@@ -26,7 +26,8 @@ inline ScreenMetrics usableScreen(const pf::Stage& stage, const pf::DeviceCapabi
     auto r = device.screenResolution();
     return {double(r.widthPx), double(r.heightPx)};
   }
-  if (fullScreen && fullScreen->isSupported()) return {double(stage.stageWidth()), double(stage.stageHeight())};
+  if (fullScreen && fullScreen->isSupported())
+    return {double(stage.stageWidth()), double(stage.stageHeight())};
   pf::Rect bounds = device.mainScreenUsableBounds();
   return {bounds.width, bounds.height};
 }

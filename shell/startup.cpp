@@ -54,7 +54,9 @@ HomeView_android::~HomeView_android() {
   }
 }
 
-void HomeView_android::enterFirstScreen() { document_.moveToScene(kHomeScene); }
+void HomeView_android::enterFirstScreen() {
+  document_.moveToScene(kHomeScene);
+}
 
 void HomeView_android::detectDevice() {
   _lang = services_.device->languageCode();
@@ -65,19 +67,23 @@ void HomeView_android::detectDevice() {
 
 const std::vector<std::string>& HomeView_android::catalogueOrder() {
   static const std::vector<std::string> order = {
-      "burgerThumb", "icecreamThumb",   "sandwichThumb", "cakeThumb",  "pizzaThumb",
-      "cake1Thumb",  "panCakeThumb",    "sundaeCakeThumb", "donutThumb", "iceCream2Thumb"};
+      "burgerThumb", "icecreamThumb", "sandwichThumb",   "cakeThumb",  "pizzaThumb",
+      "cake1Thumb",  "panCakeThumb",  "sundaeCakeThumb", "donutThumb", "iceCream2Thumb"};
   return order;
 }
 
 std::string HomeView_android::packagePath(const std::string& themeKey) {
   // The two cakes cross: the iced cake lives in cake2, the decorated layer cake in cake1.
-  static const std::map<std::string, std::string> paths = {
-      {"burgerThumb", "DATA/burgerView"},    {"icecreamThumb", "DATA/iceCreamView"},
-      {"sandwichThumb", "DATA/sandwichVieww"}, {"cakeThumb", "DATA/cakeView"},
-      {"pizzaThumb", "DATA/pizzaView2"},     {"cake1Thumb", "DATA/cake2"},
-      {"panCakeThumb", "DATA/pancake Final"}, {"sundaeCakeThumb", "DATA/cake1"},
-      {"donutThumb", "DATA/donut"},          {"iceCream2Thumb", "DATA/icecream"}};
+  static const std::map<std::string, std::string> paths = {{"burgerThumb", "DATA/burgerView"},
+                                                           {"icecreamThumb", "DATA/iceCreamView"},
+                                                           {"sandwichThumb", "DATA/sandwichVieww"},
+                                                           {"cakeThumb", "DATA/cakeView"},
+                                                           {"pizzaThumb", "DATA/pizzaView2"},
+                                                           {"cake1Thumb", "DATA/cake2"},
+                                                           {"panCakeThumb", "DATA/pancake Final"},
+                                                           {"sundaeCakeThumb", "DATA/cake1"},
+                                                           {"donutThumb", "DATA/donut"},
+                                                           {"iceCream2Thumb", "DATA/icecream"}};
   auto it = paths.find(themeKey);
   return it == paths.end() ? std::string() : it->second;
 }

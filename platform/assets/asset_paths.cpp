@@ -9,8 +9,12 @@ std::filesystem::path& assetsDirStorage() {
 }
 }  // namespace
 
-void setAssetsDirectory(std::filesystem::path dir) { assetsDirStorage() = std::move(dir); }
-const std::filesystem::path& assetsDirectory() { return assetsDirStorage(); }
+void setAssetsDirectory(std::filesystem::path dir) {
+  assetsDirStorage() = std::move(dir);
+}
+const std::filesystem::path& assetsDirectory() {
+  return assetsDirStorage();
+}
 
 AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_view relative,
                            std::string_view extension) {

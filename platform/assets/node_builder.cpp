@@ -68,9 +68,15 @@ Ref<> buildDisplayObject(const NodeTemplate& t) {
       obj = container;
       break;
     }
-    case NodeType::Clip: obj = buildClip(t); break;
-    case NodeType::Shape: obj = buildShape(t); break;
-    case NodeType::Text: obj = buildText(t.text); break;
+    case NodeType::Clip:
+      obj = buildClip(t);
+      break;
+    case NodeType::Shape:
+      obj = buildShape(t);
+      break;
+    case NodeType::Text:
+      obj = buildText(t.text);
+      break;
   }
   applyCommon(t, *obj);
   return obj;

@@ -79,7 +79,9 @@ PackageLoader::PackageLoader(PackageLoaderOptions options)
       assetsDir_(options.assetsDir.empty() ? assetsDirectory() : options.assetsDir),
       chunkBytes_(std::max<size_t>(1, options.chunkBytes)) {}
 
-PackageLoader::~PackageLoader() { unloadAndStop(); }
+PackageLoader::~PackageLoader() {
+  unloadAndStop();
+}
 
 void PackageLoader::abandonJob() {
   if (!job_) return;
@@ -128,7 +130,8 @@ void PackageLoader::finish(PackageRef package, std::string error) {
   if (!package) {
     state_ = State::Failed;
     errorMessage_ = std::move(error);
-    std::fprintf(stderr, "assets: cannot load package \"%s\": %s\n", packagePath_.c_str(), errorMessage_.c_str());
+    std::fprintf(stderr, "assets: cannot load package \"%s\": %s\n", packagePath_.c_str(),
+                 errorMessage_.c_str());
     onError.emit(errorMessage_);
     return;
   }

@@ -29,10 +29,10 @@ struct LoadProgress {
 };
 
 struct PackageLoaderOptions {
-  Runtime* runtime = nullptr;           // nullptr: Runtime::current()
-  SymbolRegistry* registry = nullptr;   // nullptr: SymbolRegistry::app()
-  std::filesystem::path assetsDir;      // empty: assetsDirectory()
-  size_t chunkBytes = 256 * 1024;       // read size between progress reports
+  Runtime* runtime = nullptr;          // nullptr: Runtime::current()
+  SymbolRegistry* registry = nullptr;  // nullptr: SymbolRegistry::app()
+  std::filesystem::path assetsDir;     // empty: assetsDirectory()
+  size_t chunkBytes = 256 * 1024;      // read size between progress reports
 };
 
 class PackageLoader {

@@ -22,13 +22,20 @@ struct Fault {
 
 const char* jsonKind(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::discarded: return "nothing";
-    default: return "a number";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::discarded:
+      return "nothing";
+    default:
+      return "a number";
   }
 }
 
@@ -38,10 +45,14 @@ bool parseHexColour(const std::string& text, size_t digits, uint32_t& out) {
   for (size_t i = 1; i < text.size(); ++i) {
     const char c = text[i];
     uint32_t d;
-    if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = static_cast<uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      d = static_cast<uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      d = static_cast<uint32_t>(c - 'A' + 10);
+    else
+      return false;
     v = v * 16 + d;
   }
   out = v;
@@ -61,11 +72,10 @@ class DocumentReader {
       fail(format.empty() ? "it is not an artwork package (no \"format\": \"cooking-artwork\")"
                           : "it is not an artwork package (format \"" + format + "\")");
     const auto* version = member(doc, "version");
-    if (!version || !version->is_number_integer())
-      fail("it has no whole-number \"version\"");
+    if (!version || !version->is_number_integer()) fail("it has no whole-number \"version\"");
     if (version->get<int64_t>() != kPackageFormatVersion)
-      fail("it has format version " + std::to_string(version->get<int64_t>()) + "; this build reads version " +
-           std::to_string(kPackageFormatVersion));
+      fail("it has format version " + std::to_string(version->get<int64_t>()) +
+           "; this build reads version " + std::to_string(kPackageFormatVersion));
     out.name = optionalString(doc, "name", "");
 
     if (const Json* drawings = member(doc, "drawings")) {
@@ -103,7 +113,8 @@ class DocumentReader {
         expectObject(s, "a scene");
         SceneTemplate scene;
         scene.name = requiredString(s, "name");
-        if (const Json* parts = member(s, "parts")) out.nodeCount += readNodes(*parts, "\"parts\"", scene.parts);
+        if (const Json* parts = member(s, "parts"))
+          out.nodeCount += readNodes(*parts, "\"parts\"", scene.parts);
         out.scenes.push_back(std::move(scene));
       }
     }
@@ -200,7 +211,8 @@ class DocumentReader {
     const Rect bounds{v[0], v[1], v[2], v[3]};
     if (bounds.isEmpty()) fail("\"viewBox\" has no area");
     std::string svg = requiredString(entry, "svg");
-    if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty()) fail("the SVG " + fault);
+    if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty())
+      fail("the SVG " + fault);
     return std::make_shared<const SvgDrawing>(id, std::move(svg), bounds);
   }
 
@@ -235,11 +247,16 @@ class DocumentReader {
     expectObject(n, "a node");
     NodeTemplate t;
     const std::string type = requiredString(n, "type");
-    if (type == "container") t.type = NodeType::Container;
-    else if (type == "clip") t.type = NodeType::Clip;
-    else if (type == "shape") t.type = NodeType::Shape;
-    else if (type == "text") t.type = NodeType::Text;
-    else fail("unknown node type \"" + type + "\" (container, clip, shape or text)");
+    if (type == "container")
+      t.type = NodeType::Container;
+    else if (type == "clip")
+      t.type = NodeType::Clip;
+    else if (type == "shape")
+      t.type = NodeType::Shape;
+    else if (type == "text")
+      t.type = NodeType::Text;
+    else
+      fail("unknown node type \"" + type + "\" (container, clip, shape or text)");
 
     t.name = optionalString(n, "name", "");
     t.x = optionalNumber(n, "x", 0);
@@ -257,9 +274,15 @@ class DocumentReader {
       case NodeType::Container:
         if (const Json* c = member(n, "children")) readNodes(*c, "\"children\"", t.children);
         break;
-      case NodeType::Clip: readClip(n, t); break;
-      case NodeType::Shape: readShape(n, t); break;
-      case NodeType::Text: readText(n, t.text); break;
+      case NodeType::Clip:
+        readClip(n, t);
+        break;
+      case NodeType::Shape:
+        readShape(n, t);
+        break;
+      case NodeType::Text:
+        readText(n, t.text);
+        break;
     }
     return t;
   }
@@ -319,8 +342,8 @@ class DocumentReader {
     if (!part || !part->is_number_integer()) fail("a placement has no whole-number \"part\"");
     const int64_t index = part->get<int64_t>();
     if (index < 0 || static_cast<size_t>(index) >= partCount)
-      fail("a placement names part " + std::to_string(index) + " of a clip with " + std::to_string(partCount) +
-           " parts");
+      fail("a placement names part " + std::to_string(index) + " of a clip with " +
+           std::to_string(partCount) + " parts");
     Placement out;
     out.part = static_cast<int>(index);
     out.x = optionalNumber(p, "x", 0);
@@ -337,7 +360,8 @@ class DocumentReader {
     if (member(n, "drawing")) {
       const std::string id = requiredString(n, "drawing");
       auto it = drawings_.find(id);
-      if (it == drawings_.end()) fail("the shape shows drawing \"" + id + "\", which the package does not have");
+      if (it == drawings_.end())
+        fail("the shape shows drawing \"" + id + "\", which the package does not have");
       t.drawing = it->second;
     }
     if (const Json* rects = member(n, "rects")) {
@@ -364,10 +388,14 @@ class DocumentReader {
     if (member(n, "color")) t.format.color = colour(n, "color", false);
     if (member(n, "align")) {
       const std::string align = requiredString(n, "align");
-      if (align == "left") t.format.align = TextAlign::Left;
-      else if (align == "center") t.format.align = TextAlign::Center;
-      else if (align == "right") t.format.align = TextAlign::Right;
-      else fail("\"align\" should be \"left\", \"center\" or \"right\", not \"" + align + "\"");
+      if (align == "left")
+        t.format.align = TextAlign::Left;
+      else if (align == "center")
+        t.format.align = TextAlign::Center;
+      else if (align == "right")
+        t.format.align = TextAlign::Right;
+      else
+        fail("\"align\" should be \"left\", \"center\" or \"right\", not \"" + align + "\"");
     }
     if (member(n, "bold")) t.format.bold = optionalBool(n, "bold", false);
     t.width = optionalSize(n, "width", t.width);

@@ -15,12 +15,16 @@ namespace pf {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 bool isNameStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
          static_cast<unsigned char>(c) >= 0x80;
 }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool isNameChar(char c) {
+  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 // A forward-only reader over the document that knows only as much XML as drawings use.
 class XmlScanner {
@@ -131,7 +135,8 @@ class XmlScanner {
       skipSpace();
       if (pos_ >= text_.size()) return "ends inside the tag <" + std::string(tag) + " (truncated?)";
       if (text_[pos_] != '=')
-        return "has attribute \"" + std::string(attribute) + "\" without a value in <" + std::string(tag) + ">";
+        return "has attribute \"" + std::string(attribute) + "\" without a value in <" + std::string(tag) +
+               ">";
       ++pos_;
       skipSpace();
       if (pos_ >= text_.size()) return "ends inside the tag <" + std::string(tag) + " (truncated?)";
@@ -200,12 +205,14 @@ std::string findSvgStructureFault(std::string_view svg, const Rect& declaredView
   XmlScanner scanner(svg);
   if (std::string fault = scanner.scan(); !fault.empty()) return fault;
   std::string_view viewBoxText;
-  if (!findAttribute(scanner.rootAttributes(), "viewBox", viewBoxText)) return "has no viewBox on its <svg> element";
+  if (!findAttribute(scanner.rootAttributes(), "viewBox", viewBoxText))
+    return "has no viewBox on its <svg> element";
   std::array<double, 4> v{};
   if (!parseViewBox(viewBoxText, v)) return "has a malformed viewBox \"" + std::string(viewBoxText) + "\"";
   const Rect actual{v[0], v[1], v[2], v[3]};
   constexpr double kTolerance = 0.01;  // the files keep two decimals
-  if (std::abs(actual.x - declaredViewBox.x) > kTolerance || std::abs(actual.y - declaredViewBox.y) > kTolerance ||
+  if (std::abs(actual.x - declaredViewBox.x) > kTolerance ||
+      std::abs(actual.y - declaredViewBox.y) > kTolerance ||
       std::abs(actual.width - declaredViewBox.width) > kTolerance ||
       std::abs(actual.height - declaredViewBox.height) > kTolerance)
     return "has viewBox " + describe(actual) + " where the package declares " + describe(declaredViewBox);

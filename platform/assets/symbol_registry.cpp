@@ -12,7 +12,8 @@ SymbolRegistry& SymbolRegistry::app() {
 }
 
 bool SymbolRegistry::isRegistered(const PackageDescription& package) const {
-  return std::any_of(packages_.begin(), packages_.end(), [&](const PackageRef& p) { return p.get() == &package; });
+  return std::any_of(packages_.begin(), packages_.end(),
+                     [&](const PackageRef& p) { return p.get() == &package; });
 }
 
 void SymbolRegistry::add(PackageRef package) {
@@ -22,13 +23,15 @@ void SymbolRegistry::add(PackageRef package) {
 }
 
 void SymbolRegistry::remove(const PackageDescription& package) {
-  auto it = std::find_if(packages_.begin(), packages_.end(), [&](const PackageRef& p) { return p.get() == &package; });
+  auto it = std::find_if(packages_.begin(), packages_.end(),
+                         [&](const PackageRef& p) { return p.get() == &package; });
   if (it == packages_.end()) return;
   for (const auto& entry : package.symbols) {
     auto found = byName_.find(entry.first);
     if (found == byName_.end()) continue;
     auto& stack = found->second;
-    stack.erase(std::remove_if(stack.begin(), stack.end(), [&](const Definition& d) { return d.package == &package; }),
+    stack.erase(std::remove_if(stack.begin(), stack.end(),
+                               [&](const Definition& d) { return d.package == &package; }),
                 stack.end());
     if (stack.empty()) byName_.erase(found);
   }

@@ -50,7 +50,7 @@ class SymbolRegistry {
     const PackageDescription* package;
     const NodeTemplate* node;
   };
-  std::vector<PackageRef> packages_;                                   // in registration order
+  std::vector<PackageRef> packages_;                                 // in registration order
   std::unordered_map<std::string, std::vector<Definition>> byName_;  // last entry wins
 };
 

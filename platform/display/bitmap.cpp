@@ -17,7 +17,9 @@ BitmapData::BitmapData(int width, int height, uint32_t fillArgb)
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_, fillArgb) {}
 
-void BitmapData::fill(uint32_t argb) { std::fill(pixels_.begin(), pixels_.end(), argb); }
+void BitmapData::fill(uint32_t argb) {
+  std::fill(pixels_.begin(), pixels_.end(), argb);
+}
 
 void BitmapData::fillRect(Rect r, uint32_t argb) {
   Rect c = r.intersected({0, 0, double(width_), double(height_)});
@@ -34,7 +36,9 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& extra) {
   }
 }
 
-void BitmapData::setDrawer(Drawer d) { drawer() = std::move(d); }
+void BitmapData::setDrawer(Drawer d) {
+  drawer() = std::move(d);
+}
 
 void Bitmap::setData(std::shared_ptr<BitmapData> d) {
   data_ = std::move(d);

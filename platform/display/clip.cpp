@@ -12,8 +12,12 @@ void Clip::setTimeline(std::vector<Ref<>> parts, std::vector<Frame> frames) {
   enterFrame(1);
 }
 
-void Clip::play() { isPlaying_ = totalFrames() > 1; }
-void Clip::stop() { isPlaying_ = false; }
+void Clip::play() {
+  isPlaying_ = totalFrames() > 1;
+}
+void Clip::stop() {
+  isPlaying_ = false;
+}
 
 void Clip::gotoAndStop(int frame) {
   isPlaying_ = false;
@@ -39,8 +43,9 @@ void Clip::advanceFrame() {
 }
 
 void Clip::enterFrame(int frame) {
-  const Frame* previous =
-      (currentFrame_ >= 1 && currentFrame_ <= static_cast<int>(frames_.size())) ? &frames_[currentFrame_ - 1] : nullptr;
+  const Frame* previous = (currentFrame_ >= 1 && currentFrame_ <= static_cast<int>(frames_.size()))
+                              ? &frames_[currentFrame_ - 1]
+                              : nullptr;
   currentFrame_ = frame;
   if (!frames_.empty()) {
     const Frame& f = frames_[frame - 1];

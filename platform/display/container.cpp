@@ -9,7 +9,9 @@ void Container::adopt(const Ref<>& child) {
   child->parent_ = this;
 }
 
-void Container::addChild(Ref<> child) { addChildAt(std::move(child), numChildren()); }
+void Container::addChild(Ref<> child) {
+  addChildAt(std::move(child), numChildren());
+}
 
 void Container::addChildAt(Ref<> child, int index) {
   if (!child || child.get() == this) return;

@@ -11,8 +11,12 @@ namespace {
 uint64_t g_revision = 1;
 }
 
-uint64_t displayRevision() { return g_revision; }
-void markDisplayChanged() { ++g_revision; }
+uint64_t displayRevision() {
+  return g_revision;
+}
+void markDisplayChanged() {
+  ++g_revision;
+}
 
 Point PointerEvent::localPoint() const {
   return currentTarget ? currentTarget->globalToLocal(stagePoint) : stagePoint;
@@ -28,12 +32,24 @@ DisplayObject::~DisplayObject() = default;
     }                         \
   } while (0)
 
-void DisplayObject::setX(double v) { PF_SET(x_, v); }
-void DisplayObject::setY(double v) { PF_SET(y_, v); }
-void DisplayObject::setScaleX(double v) { PF_SET(scaleX_, v); }
-void DisplayObject::setScaleY(double v) { PF_SET(scaleY_, v); }
-void DisplayObject::setAlpha(double v) { PF_SET(alpha_, std::clamp(v, 0.0, 1.0)); }
-void DisplayObject::setVisible(bool v) { PF_SET(isVisible_, v); }
+void DisplayObject::setX(double v) {
+  PF_SET(x_, v);
+}
+void DisplayObject::setY(double v) {
+  PF_SET(y_, v);
+}
+void DisplayObject::setScaleX(double v) {
+  PF_SET(scaleX_, v);
+}
+void DisplayObject::setScaleY(double v) {
+  PF_SET(scaleY_, v);
+}
+void DisplayObject::setAlpha(double v) {
+  PF_SET(alpha_, std::clamp(v, 0.0, 1.0));
+}
+void DisplayObject::setVisible(bool v) {
+  PF_SET(isVisible_, v);
+}
 void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r > 180) r -= 360;
@@ -46,7 +62,9 @@ void DisplayObject::setFilters(std::vector<GlowFilter> f) {
 }
 #undef PF_SET
 
-Matrix DisplayObject::matrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
+Matrix DisplayObject::matrix() const {
+  return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+}
 
 Matrix DisplayObject::globalMatrix() const {
   Matrix m = matrix();
@@ -95,8 +113,12 @@ double DisplayObject::height() const {
   return out.height;
 }
 
-void DisplayObject::setWidth(double w) { setAxisSize(w, true); }
-void DisplayObject::setHeight(double h) { setAxisSize(h, false); }
+void DisplayObject::setWidth(double w) {
+  setAxisSize(w, true);
+}
+void DisplayObject::setHeight(double h) {
+  setAxisSize(h, false);
+}
 
 void DisplayObject::setAxisSize(double target, bool horizontal) {
   auto measure = [&]() { return horizontal ? width() : height(); };
@@ -120,8 +142,12 @@ void DisplayObject::setAxisSize(double target, bool horizontal) {
   }
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return globalMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+  return globalMatrix().inverted().apply(p);
+}
 
 Stage* DisplayObject::stage() const {
   const DisplayObject* r = root();

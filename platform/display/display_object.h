@@ -108,7 +108,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Signal<> onEnterFrame;
 
   template <class T>
-  Ref<T> as() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+  Ref<T> as() {
+    return std::dynamic_pointer_cast<T>(shared_from_this());
+  }
   Ref<DisplayObject> ref() { return shared_from_this(); }
 
  protected:

@@ -11,9 +11,9 @@ class DisplayObject;
 struct PointerEvent {
   int pointerId = 0;
   Point stagePoint;
-  double timeMs = 0;                      // the runtime clock at the event
-  DisplayObject* target = nullptr;        // the object that was hit (or pressed, for move and up)
-  DisplayObject* currentTarget = nullptr; // the object whose handler runs now
+  double timeMs = 0;                       // the runtime clock at the event
+  DisplayObject* target = nullptr;         // the object that was hit (or pressed, for move and up)
+  DisplayObject* currentTarget = nullptr;  // the object whose handler runs now
   bool isPropagationStopped = false;
 
   void stopPropagation() { isPropagationStopped = true; }

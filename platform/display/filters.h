@@ -10,8 +10,8 @@ struct GlowFilter {
   double alpha = 1.0;         // 0..1
   double blurX = 6;           // pixels
   double blurY = 6;
-  double strength = 2;        // multiplies the halo's opacity, 0..255
-  int quality = 1;            // passes of the box blur, 1..15
+  double strength = 2;  // multiplies the halo's opacity, 0..255
+  int quality = 1;      // passes of the box blur, 1..15
   bool operator==(const GlowFilter&) const = default;
 };
 

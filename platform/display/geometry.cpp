@@ -29,8 +29,8 @@ Matrix Matrix::fromTransform(double x, double y, double scaleX, double scaleY, d
 }
 
 Matrix Matrix::operator*(const Matrix& m) const {
-  return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-          b * m.c + d * m.d,         a * m.tx + c * m.ty + tx,  b * m.tx + d * m.ty + ty};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Matrix Matrix::inverted() const {

@@ -19,7 +19,9 @@ uint8_t AlphaMask::at(double x, double y) const {
 SvgDrawing::SvgDrawing(std::string id, std::string svg, Rect bounds)
     : id_(std::move(id)), svg_(std::move(svg)), bounds_(bounds) {}
 
-void SvgDrawing::setMaskMaker(MaskMaker maker) { maskMaker() = std::move(maker); }
+void SvgDrawing::setMaskMaker(MaskMaker maker) {
+  maskMaker() = std::move(maker);
+}
 
 const AlphaMask& SvgDrawing::hitMask() const {
   std::call_once(maskOnce_, [this] {

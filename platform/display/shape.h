@@ -9,9 +9,9 @@ namespace pf {
 
 // Coverage of a drawing sampled on a grid, for hit testing by the drawn shape.
 struct AlphaMask {
-  int width = 0, height = 0;     // grid cells
-  double cellSize = 1;           // drawing units per cell
-  std::vector<uint8_t> alpha;    // row-major, 0..255
+  int width = 0, height = 0;   // grid cells
+  double cellSize = 1;         // drawing units per cell
+  std::vector<uint8_t> alpha;  // row-major, 0..255
   uint8_t at(double x, double y) const;
 };
 

@@ -47,7 +47,9 @@ class Signal {
   }
 
   // Explicit key: any pointer that identifies the subscriber (often `this`).
-  void subscribe(const void* key, std::function<void(Args...)> fn) { subscribe(HandlerKey{key, {}}, std::move(fn)); }
+  void subscribe(const void* key, std::function<void(Args...)> fn) {
+    subscribe(HandlerKey{key, {}}, std::move(fn));
+  }
   void unsubscribe(const void* key) { unsubscribe(HandlerKey{key, {}}); }
   bool isSubscribed(const void* key) const { return find(HandlerKey{key, {}}) != nullptr; }
 

@@ -4,7 +4,9 @@
 
 namespace pf {
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+  setName("stage");
+}
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
@@ -34,7 +36,8 @@ std::vector<Ref<Container>> Stage::overlayLayers() const {
 void Stage::childrenChanged() {
   // Overlays stay above whatever the app adds.
   for (auto& l : overlays_) {
-    if (l && l->parent() == this && childIndex(l.get()) != numChildren() - 1) setChildIndex(l.get(), numChildren() - 1);
+    if (l && l->parent() == this && childIndex(l.get()) != numChildren() - 1)
+      setChildIndex(l.get(), numChildren() - 1);
   }
 }
 
@@ -64,7 +67,8 @@ DisplayObject* Stage::hitTest(Point stagePoint) {
   return target ? target : this;
 }
 
-void InputRouter::deliver(Signal<PointerEvent&> DisplayObject::*signal, const Ref<>& target, PointerEvent& ev) {
+void InputRouter::deliver(Signal<PointerEvent&> DisplayObject::*signal, const Ref<>& target,
+                          PointerEvent& ev) {
   // Hold the chain so that a handler removing part of the tree cannot free what is still to be called.
   std::vector<Ref<>> keepAlive;
   std::vector<DisplayObject*> chain;
@@ -92,7 +96,8 @@ void InputRouter::pointerDown(int pointerId, Point p, double timeMs) {
 void InputRouter::pointerMove(int pointerId, Point p, double timeMs) {
   auto it = pointers_.find(pointerId);
   if (it == pointers_.end()) return;
-  if (std::hypot(p.x - it->second.start.x, p.y - it->second.start.y) > tapSlopPx) it->second.isTapPossible = false;
+  if (std::hypot(p.x - it->second.start.x, p.y - it->second.start.y) > tapSlopPx)
+    it->second.isTapPossible = false;
   Ref<> target = it->second.target;
   PointerEvent ev{pointerId, p, timeMs};
   deliver(&DisplayObject::onPointerMove, target, ev);

@@ -64,7 +64,9 @@ void TextField::setTextFormat(const TextFormat& f) {
   markDisplayChanged();
 }
 
-void TextField::setDefaultFormat(const TextFormat& f) { defaultFormat_ = defaultFormat_.mergedWith(f); }
+void TextField::setDefaultFormat(const TextFormat& f) {
+  defaultFormat_ = defaultFormat_.mergedWith(f);
+}
 
 void TextField::setFontMode(FontMode m) {
   if (fontMode_ == m) return;
@@ -77,8 +79,12 @@ void TextField::setLanguage(std::string code) {
   markDisplayChanged();
 }
 
-void TextField::setDeviceLanguage(std::string code) { deviceLanguageCode() = std::move(code); }
-const std::string& TextField::deviceLanguage() { return deviceLanguageCode(); }
+void TextField::setDeviceLanguage(std::string code) {
+  deviceLanguageCode() = std::move(code);
+}
+const std::string& TextField::deviceLanguage() {
+  return deviceLanguageCode();
+}
 
 void TextField::setFieldSize(double w, double h) {
   fieldWidth_ = std::max(0.0, w);
@@ -96,8 +102,12 @@ void TextField::setMultiline(bool v) {
   markDisplayChanged();
 }
 
-TextLayoutInfo TextField::layout() const { return measurer() ? measurer()(*this) : estimateLayout(*this); }
+TextLayoutInfo TextField::layout() const {
+  return measurer() ? measurer()(*this) : estimateLayout(*this);
+}
 
-void TextField::setMeasurer(Measurer m) { measurer() = std::move(m); }
+void TextField::setMeasurer(Measurer m) {
+  measurer() = std::move(m);
+}
 
 }  // namespace pf

@@ -2,7 +2,9 @@
 
 namespace pf {
 
-void Document::addScene(SceneDefinition scene) { scenes_.push_back(Entry{std::move(scene), nullptr}); }
+void Document::addScene(SceneDefinition scene) {
+  scenes_.push_back(Entry{std::move(scene), nullptr});
+}
 
 void Document::setSceneSetup(const std::string& scene, std::function<void()> setup) {
   if (Entry* e = find(scene)) e->setup = std::move(setup);

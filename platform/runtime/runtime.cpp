@@ -36,7 +36,9 @@ void Timer::start() {
   nextDueMs_ = runtime_.nowMs() + intervalMs_;
 }
 
-void Timer::stop() { isRunning_ = false; }
+void Timer::stop() {
+  isRunning_ = false;
+}
 
 void Timer::reset() {
   isRunning_ = false;
@@ -60,7 +62,8 @@ Runtime::Runtime(Stage& stage, Clock& clock, RuntimeOptions options)
     : stage_(stage), clock_(clock), options_(options) {
   previous_ = g_current;
   g_current = this;
-  for (int i = 0; i < std::max(1, options_.workerThreads); ++i) workers_.emplace_back([this] { workerLoop(); });
+  for (int i = 0; i < std::max(1, options_.workerThreads); ++i)
+    workers_.emplace_back([this] { workerLoop(); });
 }
 
 Runtime::~Runtime() {
@@ -78,7 +81,9 @@ Runtime& Runtime::current() {
   return *g_current;
 }
 
-Runtime* Runtime::currentOrNull() { return g_current; }
+Runtime* Runtime::currentOrNull() {
+  return g_current;
+}
 
 void Runtime::post(std::function<void()> work) {
   std::lock_guard lock(queueMutex_);
@@ -165,7 +170,8 @@ void Runtime::runFrame() {
     if (!o->onEnterFrame.isEmpty() && o->isOnStage()) o->onEnterFrame.emit();
   }
   for (auto& o : objects) {
-    if (auto* clip = dynamic_cast<Clip*>(o.get()); clip && clip->isPlaying() && clip->isOnStage()) clip->advanceFrame();
+    if (auto* clip = dynamic_cast<Clip*>(o.get()); clip && clip->isPlaying() && clip->isOnStage())
+      clip->advanceFrame();
   }
   onExitFrame.emit();
 }

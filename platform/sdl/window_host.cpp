@@ -94,7 +94,8 @@ class WindowSession {
   // frame on the pacer's grid; an idle one waits for input that reaches the app or the next timer.
   void waitForFrame(bool& isBusy) {
     double deadlineMs = isBusy ? pacer_.nextFrameDueMs() : clock_.nowMs() + kIdleFrameIntervalMs;
-    if (auto timerDueMs = runtime_.nextTimerDueMs(); !isBusy && timerDueMs) deadlineMs = std::min(deadlineMs, *timerDueMs);
+    if (auto timerDueMs = runtime_.nextTimerDueMs(); !isBusy && timerDueMs)
+      deadlineMs = std::min(deadlineMs, *timerDueMs);
     if (events_->isPinching()) deadlineMs = std::min(deadlineMs, events_->pinchReleaseDueMs());
     for (;;) {
       double remainingMs = deadlineMs - clock_.nowMs();

@@ -5,13 +5,18 @@ namespace pf {
 
 namespace {
 
-const char* verticalName(BannerVertical v) { return v == BannerVertical::Top ? "top" : "bottom"; }
+const char* verticalName(BannerVertical v) {
+  return v == BannerVertical::Top ? "top" : "bottom";
+}
 
 const char* horizontalName(BannerHorizontal h) {
   switch (h) {
-    case BannerHorizontal::Left: return "left";
-    case BannerHorizontal::Centre: return "centre";
-    case BannerHorizontal::Right: return "right";
+    case BannerHorizontal::Left:
+      return "left";
+    case BannerHorizontal::Centre:
+      return "centre";
+    case BannerHorizontal::Right:
+      return "right";
   }
   return "centre";
 }
@@ -81,7 +86,9 @@ class LocalBannerView : public BannerView {
       drawnSize_ = size;
     }
     const double freeX = s.stageWidth() - size.widthPx;
-    const double x = horizontal_ == BannerHorizontal::Left ? 0 : horizontal_ == BannerHorizontal::Right ? freeX : freeX / 2;
+    const double x = horizontal_ == BannerHorizontal::Left    ? 0
+                     : horizontal_ == BannerHorizontal::Right ? freeX
+                                                              : freeX / 2;
     view_->setPosition(x, vertical_ == BannerVertical::Top ? 0 : s.stageHeight() - size.heightPx);
     if (view_->parent() == nullptr) s.overlay(Stage::OverlayLevel::Ads).addChild(view_);
     view_->setVisible(true);

@@ -12,13 +12,18 @@ LocalAdsNetwork::LocalAdsNetwork(Runtime& runtime, LocalAdsNetworkDef def)
 
 LocalAdsNetwork::~LocalAdsNetwork() = default;
 
-bool LocalAdsNetwork::isSupported() const { return state_->isSupported(); }
+bool LocalAdsNetwork::isSupported() const {
+  return state_->isSupported();
+}
 
-bool LocalAdsNetwork::isAdMobSupported() const { return state_->isSupported(); }
+bool LocalAdsNetwork::isAdMobSupported() const {
+  return state_->isSupported();
+}
 
 ServiceStatus LocalAdsNetwork::initializeAdMob(const std::string& applicationId) {
-  ServiceStatus status = state_->isSupported() ? checkAdMobId(applicationId, AdMobIdKind::Application)
-                                               : ServiceStatus::failure("adverts are not supported on this device");
+  ServiceStatus status = state_->isSupported()
+                             ? checkAdMobId(applicationId, AdMobIdKind::Application)
+                             : ServiceStatus::failure("adverts are not supported on this device");
   if (status) {
     state_->isInitialized = true;
   } else {
@@ -33,8 +38,12 @@ ServiceStatus LocalAdsNetwork::initializeAdMob(const std::string& applicationId)
   return status;
 }
 
-std::unique_ptr<BannerView> LocalAdsNetwork::createBannerView() { return makeLocalBannerView(state_); }
+std::unique_ptr<BannerView> LocalAdsNetwork::createBannerView() {
+  return makeLocalBannerView(state_);
+}
 
-std::unique_ptr<Interstitial> LocalAdsNetwork::createInterstitial() { return makeLocalInterstitial(state_); }
+std::unique_ptr<Interstitial> LocalAdsNetwork::createInterstitial() {
+  return makeLocalInterstitial(state_);
+}
 
 }  // namespace pf

@@ -46,8 +46,9 @@ Ref<Container> makeTestBannerView(double widthPx, double heightPx) {
   const double badgeH = heightPx * 0.4;
   addTestBadge(*view, heightPx * 0.15, (heightPx - badgeH) / 2, badgeH);
   const double textX = heightPx * 0.3 + badgeH * 2.6;
-  view->addChild(overlayLabelIn("This is a test advert", {textX, 0, widthPx - textX - heightPx * 0.15, heightPx},
-                             heightPx * 0.22, kDarkRgb, false));
+  view->addChild(overlayLabelIn("This is a test advert",
+                                {textX, 0, widthPx - textX - heightPx * 0.15, heightPx}, heightPx * 0.22,
+                                kDarkRgb, false));
   return view;
 }
 
@@ -61,9 +62,11 @@ Ref<Container> makeTestInterstitialView(double stageWidthPx, double stageHeightP
   const double cardX = (w - cardW) / 2, cardY = (h - cardH) / 2;
   view->addChild(filledRect({cardX, cardY, cardW, cardH}, kCardArgb));
   addTestBadge(*view, cardX + 40 * unit, cardY + 40 * unit, 80 * unit);
-  view->addChild(overlayLabelIn("Test interstitial", {cardX, cardY + cardH * 0.3, cardW, 120 * unit}, 84 * unit, kDarkRgb, true));
-  view->addChild(overlayLabelIn("A stand-in for a full-screen advert", {cardX, cardY + cardH * 0.45, cardW, 100 * unit},
-                             46 * unit, kDarkRgb, false));
+  view->addChild(overlayLabelIn("Test interstitial", {cardX, cardY + cardH * 0.3, cardW, 120 * unit},
+                                84 * unit, kDarkRgb, true));
+  view->addChild(overlayLabelIn("A stand-in for a full-screen advert",
+                                {cardX, cardY + cardH * 0.45, cardW, 100 * unit}, 46 * unit, kDarkRgb,
+                                false));
 
   const double closeSize = 120 * unit;
   auto close = std::make_shared<Container>();

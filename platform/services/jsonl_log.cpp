@@ -66,7 +66,8 @@ bool JsonlLog::openFile() {
   fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     isOpenFailed_ = true;
-    std::fprintf(stderr, "log: cannot open %s (%s); its lines are dropped\n", path_.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "log: cannot open %s (%s); its lines are dropped\n", path_.c_str(),
+                 std::strerror(errno));
     return false;
   }
   return true;
@@ -86,7 +87,8 @@ void JsonlLog::writeLine(const std::string& line) {
     if (end >= written) (void)!::ftruncate(fd_, end - written);
   }
   if (!hasReportedWriteFailure_) {
-    std::fprintf(stderr, "log: cannot write %s (%s); lines are dropped\n", path_.c_str(), std::strerror(error));
+    std::fprintf(stderr, "log: cannot write %s (%s); lines are dropped\n", path_.c_str(),
+                 std::strerror(error));
     hasReportedWriteFailure_ = true;
   }
 }

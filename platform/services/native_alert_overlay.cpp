@@ -18,9 +18,13 @@ void OverlayNativeAlert::show(const AlertContent& alert) {
   if (!isUp_ && !isTakeDownPending_) presentFront();
 }
 
-const AlertContent* OverlayNativeAlert::current() const { return isUp_ ? &alerts_.front() : nullptr; }
+const AlertContent* OverlayNativeAlert::current() const {
+  return isUp_ ? &alerts_.front() : nullptr;
+}
 
-size_t OverlayNativeAlert::waitingCount() const { return alerts_.size() - (isUp_ ? 1 : 0); }
+size_t OverlayNativeAlert::waitingCount() const {
+  return alerts_.size() - (isUp_ ? 1 : 0);
+}
 
 bool OverlayNativeAlert::pressButton() {
   if (!isUp_) return false;

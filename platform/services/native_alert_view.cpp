@@ -61,7 +61,8 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   button->setName("alertButton");
   button->setPosition(pad, y);
   button->addChild(roundedRect({0, 0, textW, buttonH}, buttonH / 2, kButtonArgb));
-  auto buttonText = namedLabel("alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
+  auto buttonText =
+      namedLabel("alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
   buttonText->setY((buttonH - buttonText->fieldHeight()) / 2);
   button->addChild(buttonText);
   const double panelH = y + buttonH + pad;

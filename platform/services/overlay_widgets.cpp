@@ -26,7 +26,8 @@ Ref<Shape> roundedRect(Rect r, double radius, uint32_t argb) {
   return shape;
 }
 
-Ref<TextField> overlayLabel(const std::string& text, double widthPx, double sizePx, uint32_t rgb, bool isBold) {
+Ref<TextField> overlayLabel(const std::string& text, double widthPx, double sizePx, uint32_t rgb,
+                            bool isBold) {
   auto field = std::make_shared<TextField>();
   field->setWordWrap(true);
   field->setMultiline(true);

@@ -14,8 +14,10 @@ Ref<Shape> filledRect(Rect r, uint32_t argb);
 Ref<Shape> roundedRect(Rect r, double radius, uint32_t argb);
 // Centred, wrapping text `widthPx` wide at (0, 0), as tall as its lines; not selectable and
 // transparent to taps, so that the container around it takes them.
-Ref<TextField> overlayLabel(const std::string& text, double widthPx, double sizePx, uint32_t rgb, bool isBold = false);
+Ref<TextField> overlayLabel(const std::string& text, double widthPx, double sizePx, uint32_t rgb,
+                            bool isBold = false);
 // The same label centred vertically in `box`.
-Ref<TextField> overlayLabelIn(const std::string& text, Rect box, double sizePx, uint32_t rgb, bool isBold = false);
+Ref<TextField> overlayLabelIn(const std::string& text, Rect box, double sizePx, uint32_t rgb,
+                              bool isBold = false);
 
 }  // namespace pf

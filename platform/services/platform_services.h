@@ -18,14 +18,14 @@ class AnalyticsSink;
 struct PlatformServices {
   DeviceCapabilities* device = nullptr;
   NativeApplication* application = nullptr;
-  FullScreen* fullScreen = nullptr;    // its isSupported() is false on profiles without the extension
+  FullScreen* fullScreen = nullptr;  // its isSupported() is false on profiles without the extension
   KeyValueStores* stores = nullptr;
   CameraRoll* cameraRoll = nullptr;
   NativeAlert* alert = nullptr;
   UrlNavigator* urls = nullptr;
   AdsNetwork* ads = nullptr;
   AnalyticsSink* analytics = nullptr;
-  std::string assetsDir;               // the app's installed files (DATA/, moreApp/, fonts/, text/)
+  std::string assetsDir;  // the app's installed files (DATA/, moreApp/, fonts/, text/)
 };
 
 }  // namespace pf

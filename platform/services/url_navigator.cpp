@@ -13,8 +13,9 @@ constexpr size_t kMaxUrlLength = 2048;
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char expected, char c) {
+           return std::tolower(static_cast<unsigned char>(c)) == expected;
+         });
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace pf {
 namespace {
 
 ServiceStatus openInSystemBrowser(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) return ServiceStatus::failure(std::string("no browser started: ") + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    return ServiceStatus::failure(std::string("no browser started: ") + SDL_GetError());
   return ServiceStatus::ok();
 }
 

@@ -57,11 +57,14 @@ TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
   pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
   EXPECT_FALSE(doc.isLoaded());
   EXPECT_TRUE(doc.scenes.empty());
-  EXPECT_EQ(doc.error, "document.pkg.json: scenes/Scene 1/mainBgImg: unknown node type \"picture\" (container, clip, shape or text)");
+  EXPECT_EQ(doc.error,
+            "document.pkg.json: scenes/Scene 1/mainBgImg: unknown node type \"picture\" (container, clip, "
+            "shape or text)");
   EXPECT_TRUE(registry.names().empty());
 
   TempAssetsDir empty;
-  EXPECT_NE(pf::loadAppDocument(empty.path(), registry).error.find("document.pkg.json: cannot open"), std::string::npos);
+  EXPECT_NE(pf::loadAppDocument(empty.path(), registry).error.find("document.pkg.json: cannot open"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 using namespace assets_test;
 
 namespace app {
-void PrintTo(const ThemeDefinition& theme, std::ostream* os) { *os << theme.key; }
+void PrintTo(const ThemeDefinition& theme, std::ostream* os) {
+  *os << theme.key;
+}
 }  // namespace app
 
 namespace {
@@ -34,9 +36,9 @@ bool hasAnyPackage() {
   return false;
 }
 
-#define SKIP_WITHOUT_GENERATED_ASSETS()                                                                    \
-  if (!hasAnyPackage())                                                                                    \
-  GTEST_SKIP() << "no generated packages under " << kAssetsDir                                            \
+#define SKIP_WITHOUT_GENERATED_ASSETS()                        \
+  if (!hasAnyPackage())                                        \
+  GTEST_SKIP() << "no generated packages under " << kAssetsDir \
                << ": build the artwork generator first (it writes the build's assets folder)"
 
 // A part by dot-separated path: the first name anywhere under `top` (depth first), each next one
@@ -77,7 +79,9 @@ class DishPackageContract : public testing::TestWithParam<app::ThemeDefinition> 
   }
 
   const app::ThemeDefinition& theme() const { return GetParam(); }
-  pf::Ref<pf::Container> strip(const std::string& name) const { return root->childByName<pf::Container>(name); }
+  pf::Ref<pf::Container> strip(const std::string& name) const {
+    return root->childByName<pf::Container>(name);
+  }
 
   LoopFixture loop;
   pf::SymbolRegistry registry;
@@ -91,13 +95,14 @@ TEST_P(DishPackageContract, RootIsAClipWithTheHostAndComposerParts) {
   for (const char* part : {"zoomall", "bottomBar", "topBar", "showOptionBtn", "hideOptionBtn"})
     EXPECT_TRUE(root->childByName(part)) << theme().key << ": no " << part << " at the root";
   for (const auto& category : theme().categories)
-    EXPECT_TRUE(strip(category.strip)) << theme().key << ": no item strip " << category.strip << " for \""
-                                       << category.englishName << "\"";
+    EXPECT_TRUE(strip(category.strip))
+        << theme().key << ": no item strip " << category.strip << " for \"" << category.englishName << "\"";
 }
 
 TEST_P(DishPackageContract, ZoomallHoldsEveryVariantPartOnceUnderItsExactName) {
   if (theme().isStacking()) {
-    ASSERT_EQ(zoomall->numChildren(), 2) << theme().key << ": zoomall holds exactly two children before stacking";
+    ASSERT_EQ(zoomall->numChildren(), 2)
+        << theme().key << ": zoomall holds exactly two children before stacking";
     EXPECT_EQ(zoomall->childAt(1)->name(), "plate");
     return;
   }
@@ -106,7 +111,8 @@ TEST_P(DishPackageContract, ZoomallHoldsEveryVariantPartOnceUnderItsExactName) {
                                      [&](const pf::Ref<>& c) { return c->name() == variant; });
     EXPECT_EQ(count, 1) << theme().key << ": zoomall child " << variant;
     if (app::hasBackCompanion(variant) && !variant.ends_with("back")) {
-      EXPECT_TRUE(zoomall->childByName(app::backCompanion(variant))) << theme().key << ": no back of " << variant;
+      EXPECT_TRUE(zoomall->childByName(app::backCompanion(variant)))
+          << theme().key << ": no back of " << variant;
     }
   }
 }
@@ -119,8 +125,8 @@ TEST_P(DishPackageContract, LayersDrawWithinTheDishArea) {
     if (b.isEmpty()) continue;
     EXPECT_TRUE(b.x >= area.x - kSlack && b.y >= area.y - kSlack && b.right() <= area.right() + kSlack &&
                 b.bottom() <= area.bottom() + kSlack)
-        << theme().key << ": " << child->name() << " spans (" << b.x << ", " << b.y << ") to (" << b.right() << ", "
-        << b.bottom() << ")";
+        << theme().key << ": " << child->name() << " spans (" << b.x << ", " << b.y << ") to (" << b.right()
+        << ", " << b.bottom() << ")";
   }
 }
 
@@ -137,8 +143,8 @@ TEST_P(DishPackageContract, EveryStripItemDerivesToWhatItPutsOnTheDish) {
         if (app::isBlankName(symbol)) continue;
         EXPECT_TRUE(symbol.starts_with(theme().stackingPrefix))
             << theme().key << ": item " << item->name() << " gives " << symbol;
-        EXPECT_EQ(symbols.count(symbol), 1u) << theme().key << ": item " << item->name() << " drops symbol " << symbol
-                                             << ", which the package does not export";
+        EXPECT_EQ(symbols.count(symbol), 1u) << theme().key << ": item " << item->name() << " drops symbol "
+                                             << symbol << ", which the package does not export";
         continue;
       }
       const app::LayerDefinition* layer = theme().layerForStrip(category.strip);
@@ -154,7 +160,8 @@ TEST_P(DishPackageContract, EveryStripItemDerivesToWhatItPutsOnTheDish) {
     // A variant no item names could never be chosen.
     if (const app::LayerDefinition* layer = theme().layerForStrip(category.strip)) {
       for (const std::string& variant : layer->variants())
-        EXPECT_TRUE(offered.count(variant)) << theme().key << ": no item of " << category.strip << " offers " << variant;
+        EXPECT_TRUE(offered.count(variant))
+            << theme().key << ": no item of " << category.strip << " offers " << variant;
     }
   }
 }
@@ -162,7 +169,8 @@ TEST_P(DishPackageContract, EveryStripItemDerivesToWhatItPutsOnTheDish) {
 TEST_P(DishPackageContract, ExportsTheCategoryButtonAndStackingSymbols) {
   auto button = registry.create<pf::Container>("bottomBtn");
   ASSERT_TRUE(button) << theme().key << ": no container symbol bottomBtn";
-  EXPECT_TRUE(button->childByName<pf::TextField>("nameTF")) << theme().key << ": bottomBtn has no text field nameTF";
+  EXPECT_TRUE(button->childByName<pf::TextField>("nameTF"))
+      << theme().key << ": bottomBtn has no text field nameTF";
   if (!theme().isStacking()) return;
   for (const auto& [name, node] : loader->package()->symbols) {
     if (name == "bottomBtn") continue;
@@ -170,7 +178,8 @@ TEST_P(DishPackageContract, ExportsTheCategoryButtonAndStackingSymbols) {
     EXPECT_EQ(name, app::stackingItemName(theme(), name)) << theme().key << ": symbol names are lower-case";
     auto instance = registry.create(name);
     ASSERT_TRUE(instance);
-    EXPECT_FALSE(instance->bounds(instance.get()).isEmpty()) << theme().key << ": symbol " << name << " draws nothing";
+    EXPECT_FALSE(instance->bounds(instance.get()).isEmpty())
+        << theme().key << ": symbol " << name << " draws nothing";
   }
 }
 
@@ -184,7 +193,9 @@ TEST_P(DishPackageContract, UnloadingTakesThePackageAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DishPackageContract, testing::ValuesIn(app::themeCatalogue()),
-                         [](const testing::TestParamInfo<app::ThemeDefinition>& param) { return param.param.key; });
+                         [](const testing::TestParamInfo<app::ThemeDefinition>& param) {
+                           return param.param.key;
+                         });
 
 // ---- The app's document
 
@@ -210,7 +221,8 @@ class AppDocumentContract : public testing::Test {
     for (const auto& path : paths) EXPECT_TRUE(findPath(top, path)) << "no " << path;
   }
   void expectTextFields(const pf::Container& top, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) EXPECT_TRUE(std::dynamic_pointer_cast<pf::TextField>(findPath(top, path))) << "no text field " << path;
+    for (const auto& path : paths)
+      EXPECT_TRUE(std::dynamic_pointer_cast<pf::TextField>(findPath(top, path))) << "no text field " << path;
   }
 
   pf::SymbolRegistry registry;
@@ -225,12 +237,16 @@ TEST_F(AppDocumentContract, HasTheTwoScenes) {
 
 TEST_F(AppDocumentContract, HomeSceneHoldsTitleStripPanelCoverAndDialog) {
   auto home = scene("Scene 1");
-  expectParts(*home, {"mainBgImg", "logoTxt", "mainScrollContent", "containerMoreApp", "containerMoreAppCover",
-                      "containerMoreApp1", "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
-                      "containerMoreApp.appName2.start", "containerMoreApp1.BckdownAlertBox",
-                      "containerMoreApp1.btndialogno", "containerMoreApp1.btndialogyes"});
-  std::vector<std::string> fields = {"logoTxt.dressup", "logoTxt.girls", "containerMoreApp.moreAppTag.txt",
-                                     "containerMoreApp1.BckdownAlertBox.downloadtxt", "containerMoreApp1.btndialogno.No",
+  expectParts(*home,
+              {"mainBgImg", "logoTxt", "mainScrollContent", "containerMoreApp", "containerMoreAppCover",
+               "containerMoreApp1", "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
+               "containerMoreApp.appName2.start", "containerMoreApp1.BckdownAlertBox",
+               "containerMoreApp1.btndialogno", "containerMoreApp1.btndialogyes"});
+  std::vector<std::string> fields = {"logoTxt.dressup",
+                                     "logoTxt.girls",
+                                     "containerMoreApp.moreAppTag.txt",
+                                     "containerMoreApp1.BckdownAlertBox.downloadtxt",
+                                     "containerMoreApp1.btndialogno.No",
                                      "containerMoreApp1.btndialogyes.Yes"};
   for (int i = 0; i < 6; ++i) fields.push_back("containerMoreApp.img" + std::to_string(i) + ".txt");
   for (const char* block : {"appName1", "appName2"}) {
@@ -317,7 +333,8 @@ TEST(CrossPromotionIcons, SevenPicturesThatDecode) {
   }
   loop.settle();
   for (size_t i = 0; i < icons.size(); ++i) {
-    EXPECT_EQ(loaders[i]->state(), pf::PictureLoader::State::Loaded) << icons[i] << ": " << loaders[i]->errorMessage();
+    EXPECT_EQ(loaders[i]->state(), pf::PictureLoader::State::Loaded)
+        << icons[i] << ": " << loaders[i]->errorMessage();
   }
 }
 

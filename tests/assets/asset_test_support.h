@@ -1,12 +1,13 @@
 #pragma once
 // Small fixture packages written into a temporary assets folder, and a frame loop to deliver what
 // the loaders post.
+#include <unistd.h>
+
 #include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 #include <string>
 
 #include "platform/display/stage.h"
@@ -23,7 +24,8 @@ class TempAssetsDir {
   TempAssetsDir() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("cooking-assets-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) / "assets";
+            ("cooking-assets-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) /
+            "assets";
     std::filesystem::create_directories(path_);
   }
   ~TempAssetsDir() {
@@ -54,8 +56,9 @@ inline std::string testName(const char* what) {
 
 inline std::string squareSvg(double size, const std::string& fill = "#ff8800") {
   const std::string s = std::to_string(static_cast<int>(size));
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s +
-         " " + s + "\"><rect x=\"0\" y=\"0\" width=\"" + s + "\" height=\"" + s + "\" fill=\"" + fill + "\"/></svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " +
+         s + " " + s + "\"><rect x=\"0\" y=\"0\" width=\"" + s + "\" height=\"" + s + "\" fill=\"" + fill +
+         "\"/></svg>";
 }
 
 inline Json drawing(double size, const std::string& fill = "#ff8800") {
@@ -71,15 +74,22 @@ inline Json shape(const std::string& name, const std::string& drawingId, double 
 inline Json dishPackage(const std::string& symbolName = "bottomBtn", const std::string& fill = "#ff8800") {
   Json hiddenVariant = shape("cake2", "square");
   hiddenVariant["visible"] = false;
-  const Json zoomall = {{"type", "container"}, {"name", "zoomall"}, {"children", {shape("cake1", "square", 10, 20), hiddenVariant}}};
-  const Json strip = {{"type", "container"}, {"name", "topScrollcontentcake"}, {"children", {shape("topScrollcontentcake2", "dot")}}};
-  Json blinker = {{"type", "clip"}, {"name", "blinker"}, {"parts", {shape("on", "dot"), shape("off", "dot")}}, {"playing", true}};
+  const Json zoomall = {{"type", "container"},
+                        {"name", "zoomall"},
+                        {"children", {shape("cake1", "square", 10, 20), hiddenVariant}}};
+  const Json strip = {{"type", "container"},
+                      {"name", "topScrollcontentcake"},
+                      {"children", {shape("topScrollcontentcake2", "dot")}}};
+  Json blinker = {{"type", "clip"},
+                  {"name", "blinker"},
+                  {"parts", {shape("on", "dot"), shape("off", "dot")}},
+                  {"playing", true}};
   blinker["frames"] = Json::array();
   blinker["frames"].push_back({{"placements", {{{"part", 0}, {"x", 5}}}}});
   blinker["frames"].push_back({{"label", "second"}, {"placements", {{{"part", 1}, {"y", 7}}}}});
-  const Json label = {{"type", "text"},   {"name", "nameTF"},   {"text", "Base"},  {"font", "Body"},
-                      {"size", 30},       {"color", "#112233"}, {"align", "center"}, {"width", 100},
-                      {"height", 40},     {"selectable", false}};
+  const Json label = {{"type", "text"}, {"name", "nameTF"},   {"text", "Base"},    {"font", "Body"},
+                      {"size", 30},     {"color", "#112233"}, {"align", "center"}, {"width", 100},
+                      {"height", 40},   {"selectable", false}};
   Json doc = {{"format", "cooking-artwork"}, {"version", 1}, {"name", "fixture"}};
   doc["drawings"] = {{"square", drawing(100, fill)}, {"dot", drawing(10)}};
   doc["root"] = {{"type", "clip"}, {"name", "root"}, {"children", {zoomall, strip, blinker}}};

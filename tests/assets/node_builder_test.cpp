@@ -29,18 +29,19 @@ pf::Ref<pf::Container> buildRoot(const Json& doc) {
 }
 
 TEST(NodeBuilder, AppliesTransformsVisibilityMouseFlagsAndFilters) {
-  auto root = buildRoot(withNode({{"type", "container"},
-                                  {"name", "box"},
-                                  {"x", 12.5},
-                                  {"y", -3},
-                                  {"scaleX", 2},
-                                  {"scaleY", 0.5},
-                                  {"rotation", 30},
-                                  {"alpha", 0.25},
-                                  {"visible", false},
-                                  {"mouseEnabled", false},
-                                  {"mouseChildren", false},
-                                  {"filters", {{{"glow", {{"color", "#00FF00"}, {"blurX", 9}, {"strength", 3}}}}}}}));
+  auto root =
+      buildRoot(withNode({{"type", "container"},
+                          {"name", "box"},
+                          {"x", 12.5},
+                          {"y", -3},
+                          {"scaleX", 2},
+                          {"scaleY", 0.5},
+                          {"rotation", 30},
+                          {"alpha", 0.25},
+                          {"visible", false},
+                          {"mouseEnabled", false},
+                          {"mouseChildren", false},
+                          {"filters", {{{"glow", {{"color", "#00FF00"}, {"blurX", 9}, {"strength", 3}}}}}}}));
   ASSERT_TRUE(root);
   auto box = root->childByName<pf::Container>("box");
   ASSERT_TRUE(box);
@@ -100,7 +101,8 @@ TEST(NodeBuilder, TimelineClipsShowFrameOneAndPlayWhenAsked) {
 TEST(NodeBuilder, TextFieldsTakeTextBoxAndFormat) {
   auto package = read(dishPackage());
   ASSERT_TRUE(package);
-  auto button = std::dynamic_pointer_cast<pf::Container>(pf::buildDisplayObject(package->symbols.at("bottomBtn")));
+  auto button =
+      std::dynamic_pointer_cast<pf::Container>(pf::buildDisplayObject(package->symbols.at("bottomBtn")));
   ASSERT_TRUE(button);
   auto label = button->childByName<pf::TextField>("nameTF");
   ASSERT_TRUE(label);

@@ -83,7 +83,9 @@ struct FailureCase {
   std::string path;
   std::string expected;  // a phrase of the message
 };
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PackageLoaderFailure : public PackageLoaderTest, public testing::WithParamInterface<FailureCase> {};
 
@@ -111,7 +113,8 @@ TEST_P(PackageLoaderFailure, ReportsOneErrorAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, PackageLoaderFailure,
     testing::Values(FailureCase{"missing file", "DATA/missing", "DATA/missing.pkg.json: cannot open"},
-                    FailureCase{"damaged file", "DATA/damaged", "DATA/damaged.pkg.json: the file ends at byte 300"},
+                    FailureCase{"damaged file", "DATA/damaged",
+                                "DATA/damaged.pkg.json: the file ends at byte 300"},
                     FailureCase{"climbs out", "../outside", "leaves the installed files"},
                     FailureCase{"climbs out midway", "DATA/../../outside", "leaves the installed files"},
                     FailureCase{"absolute", "/etc/passwd", "is absolute"},

@@ -18,7 +18,9 @@ struct DamageCase {
   std::string where;  // "" when the fault is not inside the document
   std::string fault;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 std::string withChange(const std::function<void(Json&)>& change) {
   Json doc = dishPackage();
@@ -26,7 +28,9 @@ std::string withChange(const std::function<void(Json&)>& change) {
   return doc.dump();
 }
 
-Json& zoomall(Json& doc) { return doc["root"]["children"][0]; }
+Json& zoomall(Json& doc) {
+  return doc["root"]["children"][0];
+}
 
 class DamagedPackage : public testing::TestWithParam<DamageCase> {};
 
@@ -56,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "before the document is complete (truncated?)"},
         DamageCase{"not JSON", [] { return std::string("PK\x03\x04 zip bytes"); }, "", "not valid JSON"},
         DamageCase{"not an object", [] { return std::string("[1, 2]"); }, "top level", "not an object"},
-        DamageCase{"another format", [] { return withChange([](Json& d) { d["format"] = "flash"; }); }, "top level",
-                   "not an artwork package (format \"flash\")"},
+        DamageCase{"another format", [] { return withChange([](Json& d) { d["format"] = "flash"; }); },
+                   "top level", "not an artwork package (format \"flash\")"},
         DamageCase{"wrong version", [] { return withChange([](Json& d) { d["version"] = 2; }); }, "top level",
                    "format version 2; this build reads version 1"},
-        DamageCase{"missing version", [] { return withChange([](Json& d) { d.erase("version"); }); }, "top level",
-                   "no whole-number \"version\""},
+        DamageCase{"missing version", [] { return withChange([](Json& d) { d.erase("version"); }); },
+                   "top level", "no whole-number \"version\""},
         DamageCase{"unknown node type",
                    [] { return withChange([](Json& d) { zoomall(d)["children"][0]["type"] = "shap"; }); },
                    "root/zoomall/cake1", "unknown node type \"shap\""},
@@ -70,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"number given as text",
                    [] { return withChange([](Json& d) { zoomall(d)["children"][1]["x"] = "ten"; }); },
                    "root/zoomall/cake2", "\"x\" should be a number, not a string"},
-        DamageCase{"children not a list", [] { return withChange([](Json& d) { zoomall(d)["children"] = 3; }); },
-                   "root/zoomall", "\"children\" should be an array"},
+        DamageCase{"children not a list",
+                   [] { return withChange([](Json& d) { zoomall(d)["children"] = 3; }); }, "root/zoomall",
+                   "\"children\" should be an array"},
         DamageCase{"node that is not an object",
                    [] { return withChange([](Json& d) { zoomall(d)["children"][1] = "cake2"; }); },
                    "root/zoomall/[1]", "a node should be an object"},
@@ -79,10 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return withChange([](Json& d) { zoomall(d)["children"][0]["drawing"] = "nope"; }); },
                    "root/zoomall/cake1", "shows drawing \"nope\", which the package does not have"},
         DamageCase{"placement of a missing part",
-                   [] { return withChange([](Json& d) { d["root"]["children"][2]["frames"][1]["placements"][0]["part"] = 5; }); },
+                   [] {
+                     return withChange(
+                         [](Json& d) { d["root"]["children"][2]["frames"][1]["placements"][0]["part"] = 5; });
+                   },
                    "root/blinker/frames/[1]", "names part 5 of a clip with 2 parts"},
         DamageCase{"bad colour",
-                   [] { return withChange([](Json& d) { d["symbols"]["bottomBtn"]["children"][1]["color"] = "red"; }); },
+                   [] {
+                     return withChange(
+                         [](Json& d) { d["symbols"]["bottomBtn"]["children"][1]["color"] = "red"; });
+                   },
                    "symbols/bottomBtn/nameTF", "\"color\" should be a colour"},
         DamageCase{"truncated SVG",
                    [] {
@@ -96,11 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      return withChange([](Json& d) {
                        d["drawings"]["dot"]["svg"] =
-                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-1\" height=\"-1\" viewBox=\"0 0 10 10\"/>";
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-1\" height=\"-1\" viewBox=\"0 "
+                           "0 10 10\"/>";
                      });
                    },
                    "drawings/dot", "not accepted by the SVG rasteriser"},
-        DamageCase{"drawing without svg", [] { return withChange([](Json& d) { d["drawings"]["dot"].erase("svg"); }); },
+        DamageCase{"drawing without svg",
+                   [] { return withChange([](Json& d) { d["drawings"]["dot"].erase("svg"); }); },
                    "drawings/dot", "\"svg\" is missing"}),
     [](const testing::TestParamInfo<DamageCase>& param) { return testName(param.param.what); });
 
@@ -124,7 +137,9 @@ TEST(PackageReader, NamesTheOneBadDrawingAmongManyCheckedInParallel) {
   pf::PackageReadOptions options;
   options.rasterThreads = 4;
   const auto result = pf::readPackage(doc.dump(), kLabel, options);
-  EXPECT_EQ(result.error.rfind(kLabel + ": drawings/extra137: the SVG is not accepted by the SVG rasteriser", 0), 0u)
+  EXPECT_EQ(
+      result.error.rfind(kLabel + ": drawings/extra137: the SVG is not accepted by the SVG rasteriser", 0),
+      0u)
       << result.error;
 }
 
@@ -151,7 +166,8 @@ TEST(PackageReader, ReadsDrawingsNodesSymbolsAndSharesDrawings) {
 TEST(PackageReader, ReadsAFileWithSpacesInItsName) {
   TempAssetsDir dir;
   dir.writePackage("DATA/pancake Final", dishPackage());
-  const auto result = pf::readPackageFile(dir.path() / "DATA/pancake Final.pkg.json", "DATA/pancake Final.pkg.json");
+  const auto result =
+      pf::readPackageFile(dir.path() / "DATA/pancake Final.pkg.json", "DATA/pancake Final.pkg.json");
   EXPECT_TRUE(result.isOk()) << result.error;
   const auto missing = pf::readPackageFile(dir.path() / "DATA/none.pkg.json", "DATA/none.pkg.json");
   EXPECT_NE(missing.error.find("DATA/none.pkg.json: cannot open"), std::string::npos) << missing.error;

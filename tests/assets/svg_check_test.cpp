@@ -13,9 +13,12 @@ struct SvgCase {
   std::string svg;
   std::string expectedFault;  // a phrase of the fault; "" for a sound drawing
 };
-void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SvgCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
-const std::string kHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">";
+const std::string kHead =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">";
 const std::string kRect = "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#f00\"/>";
 
 class SvgCheck : public testing::TestWithParam<SvgCase> {};
@@ -36,14 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SvgCase{"sound", kHead + kRect + "</svg>", ""},
         SvgCase{"with prolog, comment and nested groups",
-                "<?xml version=\"1.0\"?>\n<!-- art -->" + kHead + "<g transform='translate(1 1)'><g>" + kRect +
-                    "</g></g></svg>\n",
+                "<?xml version=\"1.0\"?>\n<!-- art -->" + kHead + "<g transform='translate(1 1)'><g>" +
+                    kRect + "</g></g></svg>\n",
                 ""},
         SvgCase{"empty", "", "no <svg> element"},
         SvgCase{"truncated inside an element", kHead + "<g>" + kRect, "ends inside <g> (truncated?)"},
         SvgCase{"truncated inside a tag", kHead + "<rect x=\"0\" y=", "truncated?"},
         SvgCase{"truncated inside a value", kHead + "<rect fill=\"#f0", "ends inside the value of \"fill\""},
-        SvgCase{"mismatched end tag", kHead + "<g>" + kRect + "</svg></g>", "closes </svg> while <g> is open"},
+        SvgCase{"mismatched end tag", kHead + "<g>" + kRect + "</svg></g>",
+                "closes </svg> while <g> is open"},
         SvgCase{"not svg at all", "<html><body/></html>", "<html> as its root instead of <svg>"},
         SvgCase{"text outside", "hello" + kHead + "</svg>", "text outside"},
         SvgCase{"two roots", kHead + "</svg>" + kHead + "</svg>", "more than one root"},
@@ -52,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         SvgCase{"viewBox differs from the package's",
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20 10\">" + kRect + "</svg>",
                 "viewBox [0, 0, 20, 10] where the package declares [0, 0, 10, 10]"},
-        SvgCase{"rejected by the rasteriser",
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-5\" height=\"-5\" viewBox=\"0 0 10 10\">" + kRect +
-                    "</svg>",
-                "not accepted by the SVG rasteriser"}),
+        SvgCase{
+            "rejected by the rasteriser",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-5\" height=\"-5\" viewBox=\"0 0 10 10\">" +
+                kRect + "</svg>",
+            "not accepted by the SVG rasteriser"}),
     [](const testing::TestParamInfo<SvgCase>& param) { return assets_test::testName(param.param.what); });
 
 }  // namespace

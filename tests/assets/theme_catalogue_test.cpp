@@ -9,9 +9,9 @@ namespace {
 TEST(ThemeCatalogue, HoldsTheTenThemesInCatalogueOrder) {
   std::vector<std::string> keys;
   for (const auto& t : app::themeCatalogue()) keys.push_back(t.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"burgerThumb", "icecreamThumb", "sandwichThumb", "cakeThumb", "pizzaThumb",
-                                            "cake1Thumb", "panCakeThumb", "sundaeCakeThumb", "donutThumb",
-                                            "iceCream2Thumb"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"burgerThumb", "icecreamThumb", "sandwichThumb", "cakeThumb",
+                                            "pizzaThumb", "cake1Thumb", "panCakeThumb", "sundaeCakeThumb",
+                                            "donutThumb", "iceCream2Thumb"}));
   EXPECT_EQ(app::findTheme("cake1Thumb")->packagePath, "DATA/cake2");
   EXPECT_EQ(app::findTheme("sundaeCakeThumb")->packagePath, "DATA/cake1");
   EXPECT_EQ(app::findTheme("panCakeThumb")->packagePath, "DATA/pancake Final");
@@ -31,7 +31,8 @@ TEST(ThemeCatalogue, EveryLayeredStripChoosesExactlyOneLayerAndDefaultsAreVarian
       EXPECT_EQ(theme.stackingPrefix, theme.key == "burgerThumb" ? "burg_" : "sand_");
       continue;
     }
-    for (const auto& strip : theme.strips()) EXPECT_TRUE(theme.layerForStrip(strip)) << theme.key << " " << strip;
+    for (const auto& strip : theme.strips())
+      EXPECT_TRUE(theme.layerForStrip(strip)) << theme.key << " " << strip;
     const auto variants = theme.variantParts();
     const std::set<std::string> unique(variants.begin(), variants.end());
     EXPECT_EQ(unique.size(), variants.size()) << theme.key;
@@ -47,7 +48,8 @@ TEST(ThemeCatalogue, LayersSpellTheirVariantParts) {
   const auto* iceCream = app::findTheme("icecreamThumb");
   EXPECT_EQ(iceCream->layerForStrip("topScrollcontentScoop2")->variants().front(), "Scoop201");
   EXPECT_EQ(iceCream->layerForStrip("topScrollcontentScoop2")->count(), 13);
-  EXPECT_EQ(app::findTheme("cake1Thumb")->layerForStrip("topScrollcontentsidefillings")->variant(15), "side_fill_15");
+  EXPECT_EQ(app::findTheme("cake1Thumb")->layerForStrip("topScrollcontentsidefillings")->variant(15),
+            "side_fill_15");
 }
 
 struct NameCase {
@@ -60,11 +62,12 @@ TEST(ThemeCatalogue, DerivesItemNames) {
   const NameCase variants[] = {
       {"icecreamThumb", "topScrollcontentScoop105", "Scoop105"},  // keeps its capitals
       {"cakeThumb", "topScrollcontentBottomLayer3", "bottomlayer3"},
-      {"cakeThumb", "Toys2", "toys2"},                           // no prefix: used as it is, lower-cased
+      {"cakeThumb", "Toys2", "toys2"},  // no prefix: used as it is, lower-cased
       {"donutThumb", "topScrollcontentBlank", "blank"},
       {"pizzaThumb", "xtopScrollcontenttopScrollcontentbase1", "xtopscrollcontentbase1"},  // first one only
   };
-  for (const auto& c : variants) EXPECT_EQ(app::variantName(*app::findTheme(c.theme), c.item), c.derived) << c.item;
+  for (const auto& c : variants)
+    EXPECT_EQ(app::variantName(*app::findTheme(c.theme), c.item), c.derived) << c.item;
   const NameCase stacking[] = {
       {"burgerThumb", "topScrollcontentCheese2", "burg_cheese2"},
       {"sandwichThumb", "topScrollcontentBase1", "sand_base1"},

@@ -34,10 +34,12 @@ class DishFixture {
   AllFoodClass& open(const std::string& themeKey) {
     const auto* theme = app::findTheme(themeKey);
     EXPECT_TRUE(theme);
-    loader_ = std::make_unique<PackageLoader>(PackageLoaderOptions{&runtime_, &registry_, COOKING_ASSETS_DIR});
+    loader_ =
+        std::make_unique<PackageLoader>(PackageLoaderOptions{&runtime_, &registry_, COOKING_ASSETS_DIR});
     composer_ = std::make_unique<AllFoodClass>(runtime_, services_, registry_, nullptr);
     loader_->load(theme->packagePath);
-    for (int i = 0; i < 600 && !loader_->isLoaded() && loader_->state() != PackageLoader::State::Failed; ++i) {
+    for (int i = 0; i < 600 && !loader_->isLoaded() && loader_->state() != PackageLoader::State::Failed;
+         ++i) {
       runtime_.waitForBackgroundWork();
       runtime_.runFrame();
     }
@@ -70,9 +72,12 @@ class DishFixture {
 }  // namespace
 
 TEST(CategoryKey, DerivesFromTheEnglishName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Side Decorations 1", "sidedecorations1"}, {"Bell Peppers", "bellpeppers"}, {"Veggies 1", "veggies1"},
-      {"Veggies1", "veggies1"}, {"A B C D", "abc d"}, {"Base", "base"}};
+  const std::pair<const char*, const char*> cases[] = {{"Side Decorations 1", "sidedecorations1"},
+                                                       {"Bell Peppers", "bellpeppers"},
+                                                       {"Veggies 1", "veggies1"},
+                                                       {"Veggies1", "veggies1"},
+                                                       {"A B C D", "abc d"},
+                                                       {"Base", "base"}};
   for (auto [name, key] : cases) EXPECT_EQ(app::categoryKey(name), key) << name;
 }
 
@@ -86,18 +91,21 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     ASSERT_TRUE(zoomall) << theme.key;
     if (theme.isStacking()) {
       EXPECT_TRUE(composer.food_things.empty()) << theme.key;
-      for (auto& child : zoomall->children()) EXPECT_TRUE(child->isVisible()) << theme.key << " " << child->name();
+      for (auto& child : zoomall->children())
+        EXPECT_TRUE(child->isVisible()) << theme.key << " " << child->name();
     } else {
       ASSERT_EQ(composer.food_things.size(), theme.layers.size()) << theme.key;
       for (auto& name : theme.variantParts()) {
         auto part = zoomall->childByName(name);
         ASSERT_TRUE(part) << theme.key << " lacks " << name;
-        bool isDefault = std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
+        bool isDefault =
+            std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
         EXPECT_EQ(part->isVisible(), isDefault) << theme.key << " " << name;
       }
     }
     EXPECT_EQ(composer.topScrollcontentArray.size(), theme.categories.size()) << theme.key;
-    for (auto& strip : composer.topScrollcontentArray) EXPECT_FALSE(strip->isVisible()) << theme.key << " " << strip->name();
+    for (auto& strip : composer.topScrollcontentArray)
+      EXPECT_FALSE(strip->isVisible()) << theme.key << " " << strip->name();
     EXPECT_EQ(composer.bottomItemArr.size(), theme.categories.size());
   }
 }

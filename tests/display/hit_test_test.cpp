@@ -41,8 +41,8 @@ TEST(HitTest, TransparentPartsOfAShapeAreNotHit) {
   Stage stage(400, 400);
   auto ring = std::make_shared<Container>();
   auto s = std::make_shared<Shape>();
-  s->addRect({{0, 0, 100, 100}, 0x00000000});   // unfilled: only takes space
-  s->addRect({{0, 0, 100, 10}, 0xFF000000});    // a drawn bar across the top
+  s->addRect({{0, 0, 100, 100}, 0x00000000});  // unfilled: only takes space
+  s->addRect({{0, 0, 100, 10}, 0xFF000000});   // a drawn bar across the top
   ring->addChild(s);
   stage.addChild(ring);
   EXPECT_EQ(stage.hitTest({50, 5}), ring.get());

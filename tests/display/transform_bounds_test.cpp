@@ -39,7 +39,7 @@ TEST(Transform, ScaleInsideRotationMapsPointsAndBounds) {
   expectRect(inner->bounds(&stage), 80, 50, 20, 20);
   expectRect(inner->bounds(outer.get()), 0, 0, 20, 20);
   expectRect(inner->bounds(inner.get()), 0, 0, 10, 20);
-  EXPECT_NEAR(outer->width(), 20, 1e-9);   // rotated: the child's height lies along x
+  EXPECT_NEAR(outer->width(), 20, 1e-9);  // rotated: the child's height lies along x
   EXPECT_NEAR(outer->height(), 20, 1e-9);
 }
 

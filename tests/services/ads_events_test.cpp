@@ -26,7 +26,8 @@ void recordEvents(AdPlacement& placement, const std::string& name, std::vector<s
 class AdsTest : public testing::Test {
  protected:
   void makeNetwork(AdsAvailability availability, AdsSafety safety = {}) {
-    network = std::make_unique<LocalAdsNetwork>(vr.runtime, LocalAdsNetworkDef{availability, safety, 300, &log});
+    network =
+        std::make_unique<LocalAdsNetwork>(vr.runtime, LocalAdsNetworkDef{availability, safety, 300, &log});
   }
   // Initialises, then creates and loads both placements with plain requests, as the app does.
   void startBoth(const std::string& appId = kAppId, const std::string& bannerId = kBannerId,
@@ -103,9 +104,9 @@ TEST_F(AdsTest, EveryCallAndEventIsRecordedInOrderWithTheClockTime) {
     seen.push_back(who + ":" + (line.contains("call") ? line["call"] : line["event"]).get<std::string>());
   }
   const std::vector<std::string> expected = {
-      "network:initialize",         "banner:create",     "banner:setUnitId", "banner:setAdaptiveSize",
-      "banner:setPlacement",        "banner:load",       "interstitial:create", "interstitial:setUnitId",
-      "interstitial:load",          "banner:loaded",     "interstitial:loaded"};
+      "network:initialize",  "banner:create", "banner:setUnitId",    "banner:setAdaptiveSize",
+      "banner:setPlacement", "banner:load",   "interstitial:create", "interstitial:setUnitId",
+      "interstitial:load",   "banner:loaded", "interstitial:loaded"};
   EXPECT_EQ(seen, expected);
   auto loaded = test_support::linesWith(logLines(), "event", "loaded");
   ASSERT_FALSE(loaded.empty());
@@ -165,13 +166,13 @@ TEST_F(AdsTest, TheBannerSitsAtItsEdgeCentredAndHides) {
 TEST_F(AdsTest, MalformedIdsEndInAnErrorEventNeverACrash) {
   const std::string good = kBannerId;
   const std::string badUnitIds[] = {
-      "",                                          // not set
-      "ca-app-pub-3940256099942544/630097811",     // 37 characters
-      "ca-app-pub-3940256099942544/63009781112",   // 39 characters
-      "ca-app-pub-3940256099942544~6300978111",    // application form
-      "ca-app-xxx-3940256099942544/6300978111",    // wrong prefix
-      "ca-app-pub-39402560999425A4/6300978111",    // letter in the publisher number
-      "ca-app-pub-3940256099942544/630097811X",    // letter in the unit number
+      "",                                         // not set
+      "ca-app-pub-3940256099942544/630097811",    // 37 characters
+      "ca-app-pub-3940256099942544/63009781112",  // 39 characters
+      "ca-app-pub-3940256099942544~6300978111",   // application form
+      "ca-app-xxx-3940256099942544/6300978111",   // wrong prefix
+      "ca-app-pub-39402560999425A4/6300978111",   // letter in the publisher number
+      "ca-app-pub-3940256099942544/630097811X",   // letter in the unit number
   };
   makeNetwork(AdsAvailability::Serving);
   for (const std::string& id : badUnitIds) {

@@ -3,10 +3,9 @@
 // log back, and drive a runtime on a virtual clock.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"

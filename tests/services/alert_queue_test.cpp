@@ -51,8 +51,8 @@ TEST_F(AlertTest, AlertsShownWhileOneIsUpWaitTheirTurn) {
   auto lines = test_support::readJsonLines(log.path());
   std::vector<std::string> seen;
   for (auto& l : lines) seen.push_back(l["event"].get<std::string>() + ":" + l["message"].get<std::string>());
-  EXPECT_EQ(seen, (std::vector<std::string>{"show:first", "show:second", "show:third", "close:first", "close:second",
-                                            "close:third"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"show:first", "show:second", "show:third", "close:first",
+                                            "close:second", "close:third"}));
   EXPECT_EQ(lines[0]["isQueued"], false);
   EXPECT_EQ(lines[1]["isQueued"], true);
   EXPECT_EQ(lines[0]["button"], "OK");

@@ -5,8 +5,8 @@
 #include "store_temp_folder.h"
 
 using namespace pf;
-using test_support::readJsonLines;
 using test_support::readFile;
+using test_support::readJsonLines;
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST_F(AnalyticsTest, EventsAreAppendedOneObjectALineWithTheClockTimeAndNeverThe
   EXPECT_EQ(lines[2]["timeMs"], 40);
   EXPECT_FALSE(lines[2].contains("params"));
   EXPECT_EQ(lines[3]["timeMs"], 42);
-  EXPECT_EQ(lines[3]["params"], (nlohmann::json{{"Game_Name", "burgerThumb"}, {"A_Second", "kept in order"}}));
+  EXPECT_EQ(lines[3]["params"],
+            (nlohmann::json{{"Game_Name", "burgerThumb"}, {"A_Second", "kept in order"}}));
   EXPECT_NE(readFile(file()).find(R"({"Game_Name":"burgerThumb","A_Second")"), std::string::npos);
 }
 

@@ -17,7 +17,8 @@ struct UrlCase {
 
 const std::vector<UrlCase>& urlCases() {
   static const std::vector<UrlCase> cases = {
-      {"https://play.google.com/store/apps/details?id=com.example.app&referrer=utm_source%3Dcom.example", true},
+      {"https://play.google.com/store/apps/details?id=com.example.app&referrer=utm_source%3Dcom.example",
+       true},
       {"HTTP://example.com", true},
       {"https://example.com#top", true},
       {"javascript:alert(1)", false},

@@ -10,9 +10,9 @@
 
 #include "platform/assets/package_loader.h"
 #include "platform/headless/gesture_player.h"
-#include "platform/motion/kinetic_scroller.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
+#include "platform/motion/kinetic_scroller.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/app.h"
@@ -49,8 +49,8 @@ class AppSession {
         render_(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
     fs::create_directories(outDir_);
     services_ = pf::makeHeadlessServices(
-        {options_, assetsDir_, outDir_, options_.dataDir.empty() ? outDir_ / "data" : fs::path(options_.dataDir),
-         *stage_, runtime_});
+        {options_, assetsDir_, outDir_,
+         options_.dataDir.empty() ? outDir_ / "data" : fs::path(options_.dataDir), *stage_, runtime_});
     context_.emplace(pf::AppContext{*stage_, runtime_, services_->bundle()});
     app_ = app::makeCookingApp(*context_);
     player_.emplace(runtime_, [this](int n) {
@@ -179,7 +179,8 @@ class AppSession {
  private:
   std::pair<int, int> stageSize() const {
     const pf::DeviceProfile* p = pf::findDeviceProfile(options_.deviceProfile);
-    return {options_.stageWidthPx.value_or(p->screen.widthPx), options_.stageHeightPx.value_or(p->screen.heightPx)};
+    return {options_.stageWidthPx.value_or(p->screen.widthPx),
+            options_.stageHeightPx.value_or(p->screen.heightPx)};
   }
 
   pf::HostOptions options_;

@@ -31,9 +31,10 @@ fs::path assetsWithPackage(const std::string& name, const std::string& package, 
 }  // namespace
 
 TEST(DishScreen, PackagePathsIncludingTheCrossedCakes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"sundaeCakeThumb", "DATA/cake1"}, {"cake1Thumb", "DATA/cake2"}, {"panCakeThumb", "DATA/pancake Final"},
-      {"sandwichThumb", "DATA/sandwichVieww"}};
+  const std::pair<const char*, const char*> cases[] = {{"sundaeCakeThumb", "DATA/cake1"},
+                                                       {"cake1Thumb", "DATA/cake2"},
+                                                       {"panCakeThumb", "DATA/pancake Final"},
+                                                       {"sandwichThumb", "DATA/sandwichVieww"}};
   AppSession app(phone(), freshFolder("paths"));
   for (auto [theme, path] : cases) {
     app.tap(theme);
@@ -75,7 +76,8 @@ TEST(DishScreen, SpinnerShowsFromTheFirstProgressReportUntilCompletion) {
   auto* loader = app.shell().loader();
   loader->onProgress.subscribe(&reports, [&](const pf::LoadProgress&) {
     ++reports;
-    isShownAfterEveryReport = isShownAfterEveryReport && app.isShown("loadingImg") && app.isShown("loadingtextmc");
+    isShownAfterEveryReport =
+        isShownAfterEveryReport && app.isShown("loadingImg") && app.isShown("loadingtextmc");
   });
   app.waitForDish();
   EXPECT_GT(reports, 0);
@@ -125,7 +127,8 @@ TEST(DishScreen, HomeTappedWhileLoadingReturnsAtOnceAndTheLoadNeverShows) {
 }
 
 TEST(DishScreen, AMissingOrDamagedPackageLeavesTheScreenUsable) {
-  const std::pair<const char*, std::string> cases[] = {{"missing", ""}, {"damaged", "{\"format\": \"cooking-art"}};
+  const std::pair<const char*, std::string> cases[] = {{"missing", ""},
+                                                       {"damaged", "{\"format\": \"cooking-art"}};
   for (auto& [label, content] : cases) {
     AppSession app(phone(), freshFolder(std::string("broken-") + label),
                    assetsWithPackage(label, "burgerView", content));

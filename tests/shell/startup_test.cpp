@@ -21,8 +21,8 @@ TEST(Startup, MetricsFollowThePlatformRuleAndStayPortrait) {
   };
   const Case cases[] = {
       {"android-phone", std::nullopt, 1080, 1920},
-      {"android-phone", std::pair{1920, 1080}, 1080, 1920},       // wider than tall: swapped
-      {"android-no-fullscreen", std::nullopt, 1080, 1794},         // the screen less the system bars
+      {"android-phone", std::pair{1920, 1080}, 1080, 1920},  // wider than tall: swapped
+      {"android-no-fullscreen", std::nullopt, 1080, 1794},   // the screen less the system bars
       {"desktop-test", std::pair{800, 600}, 600, 800},
       {"ios-phone", std::nullopt, 1170, 2532},
   };
@@ -71,8 +71,8 @@ TEST(Analytics, EventsAndTheirOrder) {
     if (j["event"] == "Game Opened") games.push_back(j["params"]["Game_Name"]);
   }
   const std::vector<std::string> expected = {
-      "startup",       "ZEPH - Cooking App Started", "ZEPH - Device Language : pt-BR",
-      "Game Opened",   "ZEPH - Device Language : en", "Game Opened"};
+      "startup",     "ZEPH - Cooking App Started",  "ZEPH - Device Language : pt-BR",
+      "Game Opened", "ZEPH - Device Language : en", "Game Opened"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(games, (std::vector<std::string>{"burgerThumb", "burgerThumb"}));
 }
@@ -113,12 +113,10 @@ TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {
     const char* title;
     pf::FontMode mode;
   };
-  const Case cases[] = {{"pt-BR", "en", "COOKING", pf::FontMode::Embedded},
-                        {"pl", "en", "COOKING", pf::FontMode::Embedded},
-                        {"", "en", "COOKING", pf::FontMode::Embedded},
-                        {"tr", "tr", "PİŞİRME", pf::FontMode::Device},
-                        {"ko", "ko", "조리", pf::FontMode::Device},
-                        {"zh-TW", "zh-TW", "烹飪", pf::FontMode::Device}};
+  const Case cases[] = {
+      {"pt-BR", "en", "COOKING", pf::FontMode::Embedded}, {"pl", "en", "COOKING", pf::FontMode::Embedded},
+      {"", "en", "COOKING", pf::FontMode::Embedded},      {"tr", "tr", "PİŞİRME", pf::FontMode::Device},
+      {"ko", "ko", "조리", pf::FontMode::Device},         {"zh-TW", "zh-TW", "烹飪", pf::FontMode::Device}};
   for (auto& c : cases) {
     auto o = device("android-phone");
     o.language = c.code;

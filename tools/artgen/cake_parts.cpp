@@ -7,27 +7,29 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 const Colour kWhite = Colour::hex("#ffffff");
 
 }  // namespace
 
 const std::vector<SpongeStyle>& tierStyles() {
-  static const std::vector<SpongeStyle> styles = {
-      {c("#fff0c9"), SpongePattern::kPlain, c("#ffffff")},
-      {c("#9a5b3a"), SpongePattern::kStripes, c("#f3d7b6")},
-      {c("#b5f2d6"), SpongePattern::kDots, c("#ffffff")},
-      {c("#fff07a"), SpongePattern::kZigzag, c("#ffffff")},
-      {c("#d7b8ff"), SpongePattern::kConfetti, c("#ffffff")},
-      {c("#ffadc6"), SpongePattern::kDots, c("#ffffff")}};
+  static const std::vector<SpongeStyle> styles = {{c("#fff0c9"), SpongePattern::kPlain, c("#ffffff")},
+                                                  {c("#9a5b3a"), SpongePattern::kStripes, c("#f3d7b6")},
+                                                  {c("#b5f2d6"), SpongePattern::kDots, c("#ffffff")},
+                                                  {c("#fff07a"), SpongePattern::kZigzag, c("#ffffff")},
+                                                  {c("#d7b8ff"), SpongePattern::kConfetti, c("#ffffff")},
+                                                  {c("#ffadc6"), SpongePattern::kDots, c("#ffffff")}};
   return styles;
 }
 
 SpongeStyle spongeStyle(int index) {
   const auto& flavours = spongeFlavours();
   const Flavour& f = flavours[static_cast<size_t>(index) % flavours.size()];
-  static const SpongePattern patterns[] = {SpongePattern::kPlain, SpongePattern::kStripes, SpongePattern::kDots,
-                                           SpongePattern::kMarble, SpongePattern::kConfetti};
+  static const SpongePattern patterns[] = {SpongePattern::kPlain, SpongePattern::kStripes,
+                                           SpongePattern::kDots, SpongePattern::kMarble,
+                                           SpongePattern::kConfetti};
   const SpongePattern pattern = patterns[index % 5];
   const Colour accent = f.base.lightness() > 0.75 ? f.base.darker(0.25) : kWhite.mix(f.base, 0.15);
   return {f.base, pattern, accent};
@@ -59,7 +61,8 @@ Path zigzagBetween(const Points& first, const Points& second) {
 
 void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed) {
   const Colour& col = style.colour;
-  const std::string body = svg.linear({{0, col}, {0.35, col.lighter(0.3)}, {1, col.darker(0.08)}}, 0, 0, 1, 0);
+  const std::string body =
+      svg.linear({{0, col}, {0.35, col.lighter(0.3)}, {1, col.darker(0.08)}}, 0, 0, 1, 0);
   cylinder(svg, t.cx, t.cy, t.rx, t.ry, t.h, body, col.lighter(0.4), col.outline());
   const double inset = 10;
   switch (style.pattern) {
@@ -67,7 +70,8 @@ void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed
       break;
     case SpongePattern::kStripes:
       for (double rel : {0.36, 0.68})
-        cylinderBand(svg, t.cx, t.cy, t.rx - 2.5, t.ry, rel * t.h, (rel + 0.12) * t.h, Paint::solid(style.accent));
+        cylinderBand(svg, t.cx, t.cy, t.rx - 2.5, t.ry, rel * t.h, (rel + 0.12) * t.h,
+                     Paint::solid(style.accent));
       break;
     case SpongePattern::kDots: {
       const int n = std::max(4, static_cast<int>(t.rx / 34));
@@ -78,7 +82,8 @@ void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed
     }
     case SpongePattern::kConfetti:
       sprinkleField(svg, seed, SprinkleShape::kRod, candyColours(), static_cast<int>(t.rx / 6), t.h * 0.13,
-                    cylinderFront(t.cx, t.cy, t.rx, t.ry, t.h, inset), t.cx - t.rx, t.cy, t.cx + t.rx, t.cy + t.h + t.ry);
+                    cylinderFront(t.cx, t.cy, t.rx, t.ry, t.h, inset), t.cx - t.rx, t.cy, t.cx + t.rx,
+                    t.cy + t.h + t.ry);
       break;
     case SpongePattern::kMarble: {
       for (double rel : {0.35, 0.7}) {
@@ -117,7 +122,8 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
     case SideDecor::kDots: {
       for (int row = 0; row < 3; ++row)
         for (const Point& p : tierFrontRow(t, 0.3 + row * 0.25, n - (row % 2), row % 2 == 0 ? 0.08 : 0.13))
-          svg.circle(p.first, p.second, t.h * 0.06, Paint::outlined(row % 2 == 0 ? colour : second, kThin * 0.7));
+          svg.circle(p.first, p.second, t.h * 0.06,
+                     Paint::outlined(row % 2 == 0 ? colour : second, kThin * 0.7));
       break;
     }
     case SideDecor::kRibbon: {
@@ -129,7 +135,8 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
     case SideDecor::kStars: {
       int i = 0;
       for (const Point& p : tierFrontRow(t, 0.5, n, 0.1)) {
-        starCandy(svg, p.first, p.second + (i % 2 == 0 ? -1 : 1) * t.h * 0.12, t.h * 0.3, i % 2 == 0 ? colour : second);
+        starCandy(svg, p.first, p.second + (i % 2 == 0 ? -1 : 1) * t.h * 0.12, t.h * 0.3,
+                  i % 2 == 0 ? colour : second);
         ++i;
       }
       break;
@@ -141,13 +148,15 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
       break;
     }
     case SideDecor::kShells:
-      for (const Point& p : tierFrontRow(t, 0.95, n + 3, 0.04)) rosette(svg, p.first, p.second, t.h * 0.12, colour);
+      for (const Point& p : tierFrontRow(t, 0.95, n + 3, 0.04))
+        rosette(svg, p.first, p.second, t.h * 0.12, colour);
       break;
     case SideDecor::kZigzag: {
       const Path zig = zigzagBetween(tierFrontRow(t, 0.35, 13, 0.05), tierFrontRow(t, 0.62, 13, 0.05));
       svg.path(zig, Paint::line(colour.outline(), t.h * 0.1));
       svg.path(zig, Paint::line(colour, t.h * 0.065));
-      for (const Point& p : tierFrontRow(t, 0.82, n, 0.1)) svg.circle(p.first, p.second, t.h * 0.045, Paint::solid(second));
+      for (const Point& p : tierFrontRow(t, 0.82, n, 0.1))
+        svg.circle(p.first, p.second, t.h * 0.045, Paint::solid(second));
       break;
     }
   }
@@ -155,7 +164,8 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
 
 void topDecoration(Svg& svg, const Tier& t, TopDecor kind, const Colour& colour) {
   // A ring of spots on the top face, drawn back to front.
-  const int n = kind == TopDecor::kBigCherry ? 1 : (kind == TopDecor::kCandles || kind == TopDecor::kLollipops ? 5 : 7);
+  const int n =
+      kind == TopDecor::kBigCherry ? 1 : (kind == TopDecor::kCandles || kind == TopDecor::kLollipops ? 5 : 7);
   Points ring;
   for (int i = 0; i < n; ++i) {
     const double a = -M_PI / 2 + 2 * M_PI * i / n + 0.3;
@@ -169,23 +179,49 @@ void topDecoration(Svg& svg, const Tier& t, TopDecor kind, const Colour& colour)
     const double x = p.first, y = p.second;
     const Colour& alt = candyColours()[static_cast<size_t>(i) % 6];
     switch (kind) {
-      case TopDecor::kCandles: candle(svg, x, y + 4, s * 1.5, s * 0.32, i % 2 == 0 ? colour : alt, kWhite); break;
-      case TopDecor::kStrawberries: strawberry(svg, x, y - s * 0.3, s * 0.9, (i % 2 == 0) ? -12 : 12); break;
-      case TopDecor::kCherries: cherry(svg, x, y - s * 0.2, s * 0.3); break;
-      case TopDecor::kRosettes: rosette(svg, x, y - s * 0.1, s * 0.35, colour); break;
-      case TopDecor::kFlowers: flower(svg, x, y - s * 0.2, s * 0.38, i % 2 == 0 ? colour : alt, c("#ffe066")); break;
-      case TopDecor::kMacarons: macaron(svg, x, y - s * 0.3, s * 0.38, i % 2 == 0 ? colour : alt); break;
+      case TopDecor::kCandles:
+        candle(svg, x, y + 4, s * 1.5, s * 0.32, i % 2 == 0 ? colour : alt, kWhite);
+        break;
+      case TopDecor::kStrawberries:
+        strawberry(svg, x, y - s * 0.3, s * 0.9, (i % 2 == 0) ? -12 : 12);
+        break;
+      case TopDecor::kCherries:
+        cherry(svg, x, y - s * 0.2, s * 0.3);
+        break;
+      case TopDecor::kRosettes:
+        rosette(svg, x, y - s * 0.1, s * 0.35, colour);
+        break;
+      case TopDecor::kFlowers:
+        flower(svg, x, y - s * 0.2, s * 0.38, i % 2 == 0 ? colour : alt, c("#ffe066"));
+        break;
+      case TopDecor::kMacarons:
+        macaron(svg, x, y - s * 0.3, s * 0.38, i % 2 == 0 ? colour : alt);
+        break;
       case TopDecor::kBlueberries:
         blueberry(svg, x - s * 0.15, y - s * 0.1, s * 0.2);
         raspberry(svg, x + s * 0.18, y - s * 0.12, s * 0.2);
         break;
-      case TopDecor::kHearts: heartCandy(svg, x, y - s * 0.35, s * 0.7, i % 2 == 0 ? colour : alt); break;
-      case TopDecor::kStars: starCandy(svg, x, y - s * 0.35, s * 0.8, i % 2 == 0 ? colour : alt); break;
-      case TopDecor::kLollipops: lollipop(svg, x, y - s * 1.2, s * 0.35, s * 1.2, alt, kWhite); break;
-      case TopDecor::kCandyCanes: candyCane(svg, x, y, s * 1.1, i % 2 == 0 ? -8 : 8); break;
-      case TopDecor::kWafers: wafer(svg, x, y + 4, s * 1.2, s * 0.28, i % 2 == 0 ? -10 : 10); break;
-      case TopDecor::kKiwi: kiwiSlice(svg, x, y - s * 0.3, s * 0.4, 0); break;
-      case TopDecor::kChocolates: chocolateDrop(svg, x, y - s * 0.15, s * 0.6); break;
+      case TopDecor::kHearts:
+        heartCandy(svg, x, y - s * 0.35, s * 0.7, i % 2 == 0 ? colour : alt);
+        break;
+      case TopDecor::kStars:
+        starCandy(svg, x, y - s * 0.35, s * 0.8, i % 2 == 0 ? colour : alt);
+        break;
+      case TopDecor::kLollipops:
+        lollipop(svg, x, y - s * 1.2, s * 0.35, s * 1.2, alt, kWhite);
+        break;
+      case TopDecor::kCandyCanes:
+        candyCane(svg, x, y, s * 1.1, i % 2 == 0 ? -8 : 8);
+        break;
+      case TopDecor::kWafers:
+        wafer(svg, x, y + 4, s * 1.2, s * 0.28, i % 2 == 0 ? -10 : 10);
+        break;
+      case TopDecor::kKiwi:
+        kiwiSlice(svg, x, y - s * 0.3, s * 0.4, 0);
+        break;
+      case TopDecor::kChocolates:
+        chocolateDrop(svg, x, y - s * 0.15, s * 0.6);
+        break;
       case TopDecor::kBigCherry:
         creamSwirl(svg, x, y + s * 0.2, s * 1.6, s * 1.1, kWhite.mix(colour, 0.1));
         cherry(svg, x, y - s * 0.95, s * 0.38);
@@ -212,7 +248,8 @@ void toyFigure(Svg& svg, double x, double baseY, double size, int kind) {
   // Feet and body.
   svg.ellipse(x - s * 0.12, baseY - s * 0.04, s * 0.1, s * 0.06, Paint::outlined(look.body, line, kThin));
   svg.ellipse(x + s * 0.12, baseY - s * 0.04, s * 0.1, s * 0.06, Paint::outlined(look.body, line, kThin));
-  svg.ellipse(x, baseY - s * 0.26, s * 0.24, s * 0.22, Paint::outlined(svg.glossy(look.body, 0.3, 0.12), line, kThin));
+  svg.ellipse(x, baseY - s * 0.26, s * 0.24, s * 0.22,
+              Paint::outlined(svg.glossy(look.body, 0.3, 0.12), line, kThin));
   svg.ellipse(x, baseY - s * 0.24, s * 0.14, s * 0.14, Paint::solid(look.belly));
   // Ears behind the head.
   const Paint earPaint = Paint::outlined(look.body, line, kThin);
@@ -228,8 +265,14 @@ void toyFigure(Svg& svg, double x, double baseY, double size, int kind) {
       svg.ellipse(x + headR * 0.45, headY - headR * 1.3, headR * 0.1, headR * 0.5, Paint::solid(look.belly));
       break;
     case 2:
-      svg.polygon({{x - headR * 0.95, headY - headR * 0.2}, {x - headR * 0.75, headY - headR * 1.3}, {x - headR * 0.15, headY - headR * 0.85}}, earPaint);
-      svg.polygon({{x + headR * 0.95, headY - headR * 0.2}, {x + headR * 0.75, headY - headR * 1.3}, {x + headR * 0.15, headY - headR * 0.85}}, earPaint);
+      svg.polygon({{x - headR * 0.95, headY - headR * 0.2},
+                   {x - headR * 0.75, headY - headR * 1.3},
+                   {x - headR * 0.15, headY - headR * 0.85}},
+                  earPaint);
+      svg.polygon({{x + headR * 0.95, headY - headR * 0.2},
+                   {x + headR * 0.75, headY - headR * 1.3},
+                   {x + headR * 0.15, headY - headR * 0.85}},
+                  earPaint);
       break;
     case 5:
       svg.circle(x - headR * 0.5, headY - headR * 0.8, headR * 0.38, earPaint);
@@ -240,10 +283,13 @@ void toyFigure(Svg& svg, double x, double baseY, double size, int kind) {
   }
   svg.circle(x, headY, headR, Paint::outlined(svg.glossy(look.body, 0.3, 0.1), line, kThin));
   if (look.ears == 4) {
-    svg.polygon({{x - headR * 0.18, headY - headR * 0.8}, {x, headY - headR * 1.8}, {x + headR * 0.18, headY - headR * 0.8}},
+    svg.polygon({{x - headR * 0.18, headY - headR * 0.8},
+                 {x, headY - headR * 1.8},
+                 {x + headR * 0.18, headY - headR * 0.8}},
                 Paint::outlined(c("#ffd23f"), kThin));
     svg.circle(x - headR * 0.7, headY - headR * 0.6, headR * 0.3, Paint::outlined(c("#ff7ac8"), kThin * 0.8));
-    svg.circle(x - headR * 0.95, headY - headR * 0.1, headR * 0.26, Paint::outlined(c("#b36bff"), kThin * 0.8));
+    svg.circle(x - headR * 0.95, headY - headR * 0.1, headR * 0.26,
+               Paint::outlined(c("#b36bff"), kThin * 0.8));
   }
   if (kind == 6) svg.ellipse(x, headY + headR * 0.2, headR * 0.7, headR * 0.62, Paint::solid(look.belly));
   // Face.
@@ -255,34 +301,45 @@ void toyFigure(Svg& svg, double x, double baseY, double size, int kind) {
   }
   svg.circle(x - headR * 0.4 * (look.ears == 5 ? 1.25 : 1), eyeY, headR * 0.11, Paint::solid(eye));
   svg.circle(x + headR * 0.4 * (look.ears == 5 ? 1.25 : 1), eyeY, headR * 0.11, Paint::solid(eye));
-  svg.circle(x - headR * 0.62, headY + headR * 0.3, headR * 0.13, Paint::solid(c("#ff7a9c")).withOpacity(0.7));
-  svg.circle(x + headR * 0.62, headY + headR * 0.3, headR * 0.13, Paint::solid(c("#ff7a9c")).withOpacity(0.7));
+  svg.circle(x - headR * 0.62, headY + headR * 0.3, headR * 0.13,
+             Paint::solid(c("#ff7a9c")).withOpacity(0.7));
+  svg.circle(x + headR * 0.62, headY + headR * 0.3, headR * 0.13,
+             Paint::solid(c("#ff7a9c")).withOpacity(0.7));
   if (kind == 2 || kind == 6) {
-    svg.ellipse(x, headY + headR * 0.3, headR * 0.3, headR * 0.14, Paint::outlined(c("#ff9f1c"), kThin * 0.8));
+    svg.ellipse(x, headY + headR * 0.3, headR * 0.3, headR * 0.14,
+                Paint::outlined(c("#ff9f1c"), kThin * 0.8));
   } else if (kind == 7) {
-    svg.ellipse(x, headY + headR * 0.32, headR * 0.3, headR * 0.2, Paint::outlined(look.body.darker(0.1), line, kThin * 0.8));
+    svg.ellipse(x, headY + headR * 0.32, headR * 0.3, headR * 0.2,
+                Paint::outlined(look.body.darker(0.1), line, kThin * 0.8));
     svg.circle(x - headR * 0.1, headY + headR * 0.32, headR * 0.05, Paint::solid(line));
     svg.circle(x + headR * 0.1, headY + headR * 0.32, headR * 0.05, Paint::solid(line));
   } else {
     Path smile;
-    smile.moveTo(x - headR * 0.2, headY + headR * 0.3).quadTo(x, headY + headR * 0.5, x + headR * 0.2, headY + headR * 0.3);
+    smile.moveTo(x - headR * 0.2, headY + headR * 0.3)
+        .quadTo(x, headY + headR * 0.5, x + headR * 0.2, headY + headR * 0.3);
     svg.path(smile, Paint::line(eye, kThin * 0.8));
-    if (look.ears == 0 || look.ears == 2) svg.ellipse(x, headY + headR * 0.16, headR * 0.12, headR * 0.08, Paint::solid(eye));
+    if (look.ears == 0 || look.ears == 2)
+      svg.ellipse(x, headY + headR * 0.16, headR * 0.12, headR * 0.08, Paint::solid(eye));
   }
 }
 
 void cakeStand(Svg& svg, double cx, double cy, double rx, double ry, const Colour& colour) {
   svg.ellipse(cx, cy + ry * 2.6 + 40, rx * 0.55, ry * 0.45, Paint::solid(c("#000000")).withOpacity(0.12));
-  svg.rect(cx - rx * 0.1, cy + ry * 0.6, rx * 0.2, ry * 1.8 + 30, 8, Paint::outlined(svg.soft(colour, 0.3, 0.15), colour.outline(), kLine));
-  svg.ellipse(cx, cy + ry * 2.4 + 30, rx * 0.42, ry * 0.4, Paint::outlined(svg.soft(colour, 0.3, 0.15), colour.outline(), kLine));
+  svg.rect(cx - rx * 0.1, cy + ry * 0.6, rx * 0.2, ry * 1.8 + 30, 8,
+           Paint::outlined(svg.soft(colour, 0.3, 0.15), colour.outline(), kLine));
+  svg.ellipse(cx, cy + ry * 2.4 + 30, rx * 0.42, ry * 0.4,
+              Paint::outlined(svg.soft(colour, 0.3, 0.15), colour.outline(), kLine));
   cylinderBand(svg, cx, cy, rx, ry, 0, 14, Paint::outlined(colour.darker(0.15), colour.outline(), kLine));
-  svg.ellipse(cx, cy, rx, ry, Paint::outlined(svg.linear({{0, colour.lighter(0.5)}, {1, colour.lighter(0.1)}}), colour.outline(), kLine));
+  svg.ellipse(cx, cy, rx, ry,
+              Paint::outlined(svg.linear({{0, colour.lighter(0.5)}, {1, colour.lighter(0.1)}}),
+                              colour.outline(), kLine));
 }
 
 void cakeBoard(Svg& svg, double cx, double cy, double rx, double ry, const Colour& colour) {
   svg.ellipse(cx, cy + 26, rx * 1.02, ry * 1.05, Paint::solid(c("#000000")).withOpacity(0.12));
   cylinderBand(svg, cx, cy, rx, ry, 0, 16, Paint::outlined(colour.darker(0.2), colour.outline(), kLine));
-  svg.ellipse(cx, cy, rx, ry, Paint::outlined(svg.linear({{0, colour.lighter(0.45)}, {1, colour}}), colour.outline(), kLine));
+  svg.ellipse(cx, cy, rx, ry,
+              Paint::outlined(svg.linear({{0, colour.lighter(0.45)}, {1, colour}}), colour.outline(), kLine));
   svg.ellipse(cx, cy, rx * 0.86, ry * 0.8, Paint::line(kWhite.withAlpha(0.7), 4));
 }
 

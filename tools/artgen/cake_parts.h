@@ -36,8 +36,23 @@ inline constexpr int kSideDecorKinds = 8;
 void sideDecoration(Svg& svg, const Tier& tier, SideDecor kind, const Colour& colour, const Colour& second);
 
 // Things arranged on a tier's top face.
-enum class TopDecor { kCandles, kStrawberries, kCherries, kRosettes, kFlowers, kMacarons, kBlueberries, kHearts,
-                      kStars, kLollipops, kCandyCanes, kWafers, kKiwi, kChocolates, kBigCherry };
+enum class TopDecor {
+  kCandles,
+  kStrawberries,
+  kCherries,
+  kRosettes,
+  kFlowers,
+  kMacarons,
+  kBlueberries,
+  kHearts,
+  kStars,
+  kLollipops,
+  kCandyCanes,
+  kWafers,
+  kKiwi,
+  kChocolates,
+  kBigCherry
+};
 inline constexpr int kTopDecorKinds = 15;
 void topDecoration(Svg& svg, const Tier& tier, TopDecor kind, const Colour& colour);
 

@@ -62,7 +62,7 @@ struct StackingDishArt {
   Backdrop backdrop;
   Painter plate;  // painted in (0, 0)-(kPlateWidth, kPlateHeight)
   std::vector<std::pair<std::string, std::vector<Ingredient>>> strips;  // by strip name
-  std::vector<std::pair<std::string, int>> sample;  // the thumbnail's stack, base first
+  std::vector<std::pair<std::string, int>> sample;                      // the thumbnail's stack, base first
 };
 
 // Art modules, one per dish (or group of dishes).

@@ -42,9 +42,12 @@ void paintCone(Svg& svg, int index) {
       .lineTo(kCx + 10, kConeTip - 14)
       .quadTo(kCx, kConeTip + 4, kCx - 10, kConeTip - 14)
       .close();
-  svg.path(body, Paint::outlined(svg.linear({{0, s.body.lighter(0.2)}, {0.6, s.body}, {1, s.body.darker(0.15)}}, 0, 0, 1, 0),
-                                 s.body.outline(), kLine));
-  const Points tri = {{kCx - kConeHalf + 6, kConeTop + 2}, {kCx + kConeHalf - 6, kConeTop + 2}, {kCx, kConeTip - 12}};
+  svg.path(body,
+           Paint::outlined(
+               svg.linear({{0, s.body.lighter(0.2)}, {0.6, s.body}, {1, s.body.darker(0.15)}}, 0, 0, 1, 0),
+               s.body.outline(), kLine));
+  const Points tri = {
+      {kCx - kConeHalf + 6, kConeTop + 2}, {kCx + kConeHalf - 6, kConeTop + 2}, {kCx, kConeTip - 12}};
   if (s.striped) {
     for (double k = -300; k < 300; k += 52) {
       Point a{kCx + k - 120, kConeTop}, b{kCx + k + 120, kConeTip};
@@ -71,13 +74,16 @@ void paintCone(Svg& svg, int index) {
         .quadTo(kCx - 60, kConeTop + 86, kCx - kConeHalf + 18, kConeTop + 60)
         .close();
     svg.path(dip, Paint::outlined(svg.soft(rim, 0.2, 0.1), rim.outline(), kThin));
-    sprinkleField(svg, 31, SprinkleShape::kRod, candyColours(), 22, 16,
-                  [](double x, double y) { return y > kConeTop - 14 && y < kConeTop + 55 && std::abs(x - kCx) < kConeHalf - 10; },
-                  kCx - kConeHalf, kConeTop - 18, kCx + kConeHalf, kConeTop + 60);
+    sprinkleField(
+        svg, 31, SprinkleShape::kRod, candyColours(), 22, 16,
+        [](double x, double y) {
+          return y > kConeTop - 14 && y < kConeTop + 55 && std::abs(x - kCx) < kConeHalf - 10;
+        },
+        kCx - kConeHalf, kConeTop - 18, kCx + kConeHalf, kConeTop + 60);
   } else {
     for (int i = 0; i < 9; ++i)
-      svg.lineSegment(kCx - kConeHalf + 8 + i * 28, kConeTop - 14, kCx - kConeHalf + 8 + i * 28, kConeTop + 14,
-                      s.grid, 3, 0.7);
+      svg.lineSegment(kCx - kConeHalf + 8 + i * 28, kConeTop - 14, kCx - kConeHalf + 8 + i * 28,
+                      kConeTop + 14, s.grid, 3, 0.7);
   }
 }
 
@@ -89,7 +95,11 @@ void paintConeHolder(Svg& svg) {
   svg.rect(kCx - 22, 800, 44, 50, 10, Paint::outlined(svg.soft(china, 0.0, 0.12), band.outline(), kLine));
   svg.ellipse(kCx, 856, 78, 16, Paint::outlined(svg.soft(china, 0.0, 0.12), band.outline(), kLine));
   Path cup;
-  cup.moveTo(kCx - 62, 742).lineTo(kCx + 62, 742).quadTo(kCx + 58, 810, kCx, 812).quadTo(kCx - 58, 810, kCx - 62, 742).close();
+  cup.moveTo(kCx - 62, 742)
+      .lineTo(kCx + 62, 742)
+      .quadTo(kCx + 58, 810, kCx, 812)
+      .quadTo(kCx - 58, 810, kCx - 62, 742)
+      .close();
   svg.path(cup, Paint::outlined(svg.soft(china, 0.0, 0.12), band.outline(), kLine));
   svg.rect(kCx - 62, 736, 124, 16, 8, Paint::outlined(band, kThin));
   for (int i = -1; i <= 1; ++i) svg.path(heartPath(kCx + i * 30, 782, 18), Paint::solid(band));
@@ -115,7 +125,8 @@ void paintConeDecoration(Svg& svg, int index) {
       break;
     }
     case 1:  // heart stickers
-      for (const Point& p : Points{{kCx - 55, kConeTop + 60}, {kCx + 45, kConeTop + 95}, {kCx - 8, kConeTop + 160}})
+      for (const Point& p :
+           Points{{kCx - 55, kConeTop + 60}, {kCx + 45, kConeTop + 95}, {kCx - 8, kConeTop + 160}})
         heartCandy(svg, p.first, p.second, 48, Colour::hex("#ff4f8b"), -10);
       break;
     case 2:  // sugar pearls along the rim
@@ -127,8 +138,9 @@ void paintConeDecoration(Svg& svg, int index) {
       bow(svg, kCx, kConeTop + 70, 120, Colour::hex("#ff5fa2"));
       break;
     default:  // star sprinkles on the cone
-      sprinkleField(svg, 55, SprinkleShape::kStar, {Colour::hex("#ffd23f"), Colour::hex("#ffffff"), Colour::hex("#3fc1ff")},
-                    16, 30, onCone, kCx - kConeHalf, kConeTop, kCx + kConeHalf, kConeTip);
+      sprinkleField(svg, 55, SprinkleShape::kStar,
+                    {Colour::hex("#ffd23f"), Colour::hex("#ffffff"), Colour::hex("#3fc1ff")}, 16, 30, onCone,
+                    kCx - kConeHalf, kConeTop, kCx + kConeHalf, kConeTip);
       break;
   }
 }
@@ -150,29 +162,41 @@ const std::vector<SprinkleStyle>& sprinkleStyles() {
       {SprinkleShape::kRod, candyColours(), 30, 20},
       {SprinkleShape::kChip, {Colour::hex("#5a3220"), Colour::hex("#7b4a2e")}, 20, 22},
       {SprinkleShape::kDot, {Colour::hex("#ff4f8b"), Colour::hex("#ffffff"), Colour::hex("#ffd23f")}, 34, 18},
-      {SprinkleShape::kStar, {Colour::hex("#ffd23f"), Colour::hex("#ff8c42"), Colour::hex("#ffffff")}, 16, 28},
-      {SprinkleShape::kHeart, {Colour::hex("#ff4f8b"), Colour::hex("#ff9fc0"), Colour::hex("#e8173a")}, 14, 28}};
+      {SprinkleShape::kStar,
+       {Colour::hex("#ffd23f"), Colour::hex("#ff8c42"), Colour::hex("#ffffff")},
+       16,
+       28},
+      {SprinkleShape::kHeart,
+       {Colour::hex("#ff4f8b"), Colour::hex("#ff9fc0"), Colour::hex("#e8173a")},
+       14,
+       28}};
   return styles;
 }
 
 void paintSprinkles(Svg& svg, double cy, double r, int index, double coveredAbove, uint64_t seed) {
   const SprinkleStyle& s = sprinkleStyles()[static_cast<size_t>(index)];
-  sprinkleField(svg, seed, s.shape, s.colours, s.count, s.size,
-                [=](double x, double y) { return insideScoop(x, y, kCx, cy, r) && y > coveredAbove; }, kCx - r,
-                cy - r, kCx + r, cy + r);
+  sprinkleField(
+      svg, seed, s.shape, s.colours, s.count, s.size,
+      [=](double x, double y) { return insideScoop(x, y, kCx, cy, r) && y > coveredAbove; }, kCx - r, cy - r,
+      kCx + r, cy + r);
 }
 
 const std::vector<Colour>& syrupColours() {
-  static const std::vector<Colour> colours = {Colour::hex("#6b3a22"), Colour::hex("#ff3d6e"), Colour::hex("#e39a3b"),
-                                              Colour::hex("#5868e0"), Colour::hex("#5fd68a")};
+  static const std::vector<Colour> colours = {Colour::hex("#6b3a22"), Colour::hex("#ff3d6e"),
+                                              Colour::hex("#e39a3b"), Colour::hex("#5868e0"),
+                                              Colour::hex("#5fd68a")};
   return colours;
 }
 
 void paintTopping(Svg& svg, int index) {
   const double top = kScoop2Y - kScoop2R + 12;
   switch (index) {
-    case 0: cherry(svg, kCx, top - 20, 30); break;
-    case 1: creamSwirl(svg, kCx, top + 30, 170, 130, Colour::hex("#fff6e6")); break;
+    case 0:
+      cherry(svg, kCx, top - 20, 30);
+      break;
+    case 1:
+      creamSwirl(svg, kCx, top + 30, 170, 130, Colour::hex("#fff6e6"));
+      break;
     case 2:
       wafer(svg, kCx - 30, top + 40, 150, 34, -14);
       wafer(svg, kCx + 34, top + 40, 140, 34, 16);
@@ -181,35 +205,58 @@ void paintTopping(Svg& svg, int index) {
       chocolateStick(svg, kCx - 26, top + 40, 160, 22, -10);
       chocolateStick(svg, kCx + 26, top + 40, 150, 22, 12);
       break;
-    case 4: lollipop(svg, kCx + 10, top - 80, 48, 90, Colour::hex("#ff6fb5"), Colour::hex("#ffffff")); break;
-    case 5: heartCandy(svg, kCx, top - 22, 86, Colour::hex("#ff3d6e")); break;
-    case 6: starCandy(svg, kCx, top - 26, 100, Colour::hex("#ffd23f")); break;
+    case 4:
+      lollipop(svg, kCx + 10, top - 80, 48, 90, Colour::hex("#ff6fb5"), Colour::hex("#ffffff"));
+      break;
+    case 5:
+      heartCandy(svg, kCx, top - 22, 86, Colour::hex("#ff3d6e"));
+      break;
+    case 6:
+      starCandy(svg, kCx, top - 26, 100, Colour::hex("#ffd23f"));
+      break;
     case 7:
       svg.push(Affine::rotate(-12, kCx, top));
       cookie(svg, kCx, top - 20, 50);
       svg.pop();
       break;
-    case 8: macaron(svg, kCx, top - 18, 48, Colour::hex("#b38cff")); break;
-    case 9: candle(svg, kCx, top + 20, 110, 26, Colour::hex("#3fc1ff"), Colour::hex("#ffffff")); break;
-    default: umbrella(svg, kCx + 20, top + 20, 120, Colour::hex("#ff8c42"), 12); break;
+    case 8:
+      macaron(svg, kCx, top - 18, 48, Colour::hex("#b38cff"));
+      break;
+    case 9:
+      candle(svg, kCx, top + 20, 110, 26, Colour::hex("#3fc1ff"), Colour::hex("#ffffff"));
+      break;
+    default:
+      umbrella(svg, kCx + 20, top + 20, 120, Colour::hex("#ff8c42"), 12);
+      break;
   }
 }
 
 void paintFruits(Svg& svg, int index) {
-  const Points spots = {{kCx - 120, kScoop1Y - 50}, {kCx + 118, kScoop1Y - 40}, {kCx - 100, kScoop2Y - 40},
-                        {kCx + 96, kScoop2Y - 62}, {kCx + 10, kScoop1Y + 40}};
+  const Points spots = {{kCx - 120, kScoop1Y - 50},
+                        {kCx + 118, kScoop1Y - 40},
+                        {kCx - 100, kScoop2Y - 40},
+                        {kCx + 96, kScoop2Y - 62},
+                        {kCx + 10, kScoop1Y + 40}};
   for (size_t i = 0; i < spots.size(); ++i) {
     const double x = spots[i].first, y = spots[i].second;
     const double tilt = (i % 2 == 0 ? -20.0 : 20.0);
     switch (index) {
-      case 0: strawberryHalf(svg, x, y, 62, tilt); break;
-      case 1: bananaSlice(svg, x, y, 28); break;
+      case 0:
+        strawberryHalf(svg, x, y, 62, tilt);
+        break;
+      case 1:
+        bananaSlice(svg, x, y, 28);
+        break;
       case 2:
         blueberry(svg, x - 10, y, 17);
         blueberry(svg, x + 14, y + 8, 15);
         break;
-      case 3: kiwiSlice(svg, x, y, 30, tilt); break;
-      default: citrusSlice(svg, x, y, 30, Colour::hex("#ff9800"), Colour::hex("#ffb74d"), tilt); break;
+      case 3:
+        kiwiSlice(svg, x, y, 30, tilt);
+        break;
+      default:
+        citrusSlice(svg, x, y, 30, Colour::hex("#ff9800"), Colour::hex("#ffb74d"), tilt);
+        break;
     }
   }
 }
@@ -218,7 +265,8 @@ void paintFruits(Svg& svg, int index) {
 
 LayeredDishArt coneIceCreamArt() {
   LayeredDishArt art;
-  art.backdrop = {Colour::hex("#bdeeff"), Colour::hex("#ffffff"), Colour::hex("#ff9ec4"), Backdrop::Pattern::kDots, true};
+  art.backdrop = {Colour::hex("#bdeeff"), Colour::hex("#ffffff"), Colour::hex("#ff9ec4"),
+                  Backdrop::Pattern::kDots, true};
   const Painter scoop2Shape = [](Svg& svg) { paintScoop(svg, kScoop2Y, kScoop2R, 3, 5); };
   const Painter scoop1Shape = [](Svg& svg) { paintScoop(svg, kScoop1Y, kScoop1R, 3, 5); };
   const Painter coneShape = [](Svg& svg) { paintCone(svg, 0); };
@@ -226,14 +274,19 @@ LayeredDishArt coneIceCreamArt() {
       {"cone", true, [](Svg& svg, int i) { paintCone(svg, i); }, nullptr},
       {"coneHolder", false, [](Svg& svg, int) { paintConeHolder(svg); }, nullptr},
       {"decorations", true, [](Svg& svg, int i) { paintConeDecoration(svg, i); }, coneShape},
-      {"first scoop", true, [](Svg& svg, int i) { paintScoop(svg, kScoop1Y, kScoop1R, i, 100 + i); }, nullptr},
+      {"first scoop", true, [](Svg& svg, int i) { paintScoop(svg, kScoop1Y, kScoop1R, i, 100 + i); },
+       nullptr},
       {"first sprinkles", true,
-       [](Svg& svg, int i) { paintSprinkles(svg, kScoop1Y, kScoop1R, i, kScoop2Y + kScoop2R * 0.62, 40 + i); },
+       [](Svg& svg, int i) {
+         paintSprinkles(svg, kScoop1Y, kScoop1R, i, kScoop2Y + kScoop2R * 0.62, 40 + i);
+       },
        scoop1Shape},
-      {"second scoop", true, [](Svg& svg, int i) { paintScoop(svg, kScoop2Y, kScoop2R, i + 1, 200 + i); }, nullptr},
+      {"second scoop", true, [](Svg& svg, int i) { paintScoop(svg, kScoop2Y, kScoop2R, i + 1, 200 + i); },
+       nullptr},
       {"syrup", true,
        [](Svg& svg, int i) {
-         syrupCap(svg, kCx, kScoop2Y, kScoop2R, 0.05 * kScoop2R, 6, 60, syrupColours()[static_cast<size_t>(i)], 70 + i);
+         syrupCap(svg, kCx, kScoop2Y, kScoop2R, 0.05 * kScoop2R, 6, 60,
+                  syrupColours()[static_cast<size_t>(i)], 70 + i);
        },
        scoop2Shape},
       {"second sprinkles", true,

@@ -10,7 +10,9 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 constexpr double kCx = 375;
 constexpr double kRimY = 575, kRimRx = 178, kRimRy = 40;
@@ -47,14 +49,18 @@ void paintCupBack(Svg& svg, int index) {
   for (int i = 0; i < 12; ++i) {
     const double x = kCx - kRimRx * 0.9 + i * kRimRx * 1.8 / 11;
     const double t = (x - kCx) / kRimRx;
-    svg.lineSegment(x, kRimY - kRimRy * std::sqrt(std::max(0.0, 1 - t * t)) + 4, x, kRimY, s.pleat.darker(0.3), 3, 0.7);
+    svg.lineSegment(x, kRimY - kRimRy * std::sqrt(std::max(0.0, 1 - t * t)) + 4, x, kRimY,
+                    s.pleat.darker(0.3), 3, 0.7);
   }
 }
 
 void paintCup(Svg& svg, int index) {
   const CupStyle& s = cupStyles()[static_cast<size_t>(index)];
-  svg.path(cupFront(), Paint::outlined(svg.linear({{0, s.paper.darker(0.1)}, {0.4, s.paper.lighter(0.25)}, {1, s.paper.darker(0.12)}}, 0, 0, 1, 0),
-                                       s.paper.outline(), kLine));
+  svg.path(cupFront(),
+           Paint::outlined(
+               svg.linear({{0, s.paper.darker(0.1)}, {0.4, s.paper.lighter(0.25)}, {1, s.paper.darker(0.12)}},
+                          0, 0, 1, 0),
+               s.paper.outline(), kLine));
   // Pleats from the rim to the foot.
   for (int i = 1; i < 12; ++i) {
     const double t = -1 + 2.0 * i / 12;
@@ -66,11 +72,17 @@ void paintCup(Svg& svg, int index) {
   const Points mid = {{kCx - 90, 680}, {kCx, 700}, {kCx + 90, 680}};
   switch (s.motif) {
     case 1:
-      for (const Point& p : Points{{kCx - 100, 650}, {kCx - 30, 700}, {kCx + 40, 660}, {kCx + 100, 710}, {kCx - 70, 750}, {kCx + 30, 760}})
+      for (const Point& p : Points{{kCx - 100, 650},
+                                   {kCx - 30, 700},
+                                   {kCx + 40, 660},
+                                   {kCx + 100, 710},
+                                   {kCx - 70, 750},
+                                   {kCx + 30, 760}})
         svg.circle(p.first, p.second, 12, Paint::solid(c("#ffffff")).withOpacity(0.9));
       break;
     case 2:
-      for (const Point& p : mid) svg.path(heartPath(p.first, p.second, 40), Paint::solid(c("#ffffff")).withOpacity(0.9));
+      for (const Point& p : mid)
+        svg.path(heartPath(p.first, p.second, 40), Paint::solid(c("#ffffff")).withOpacity(0.9));
       break;
     case 3:
       for (const Point& p : mid) svg.path(starPath(p.first, p.second, 22, 10, 5), Paint::solid(c("#fff59d")));
@@ -89,23 +101,27 @@ void paintCup(Svg& svg, int index) {
 }
 
 void paintCake(Svg& svg, int index) {
-  static const Colour colours[] = {c("#ffe0a3"), c("#9a5b3a"), c("#e0475b"), c("#fff07a"), c("#b4bdf7"), c("#ffadc6")};
+  static const Colour colours[] = {c("#ffe0a3"), c("#9a5b3a"), c("#e0475b"),
+                                   c("#fff07a"), c("#b4bdf7"), c("#ffadc6")};
   const Colour col = colours[index];
   Path dome;
-  dome.moveTo(kCx - kRimRx - 6, kRimY + 6).cubicTo(kCx - kRimRx - 10, kRimY - 120, kCx + kRimRx + 10, kRimY - 120,
-                                                    kCx + kRimRx + 6, kRimY + 6).close();
+  dome.moveTo(kCx - kRimRx - 6, kRimY + 6)
+      .cubicTo(kCx - kRimRx - 10, kRimY - 120, kCx + kRimRx + 10, kRimY - 120, kCx + kRimRx + 6, kRimY + 6)
+      .close();
   svg.path(dome, Paint::outlined(svg.glossy(col, 0.3, 0.12), col.outline(), kLine));
   Rng rng(static_cast<uint64_t>(index) + 5);
-  for (const Point& p : scatter(30 + static_cast<uint64_t>(index), 18, 30,
-                                [](double x, double y) { return y < kRimY - 10 && y > kRimY - 80 + std::abs(x - kCx) * 0.25; },
-                                kCx - kRimRx, kRimY - 100, kCx + kRimRx, kRimY))
+  for (const Point& p : scatter(
+           30 + static_cast<uint64_t>(index), 18, 30,
+           [](double x, double y) { return y < kRimY - 10 && y > kRimY - 80 + std::abs(x - kCx) * 0.25; },
+           kCx - kRimRx, kRimY - 100, kCx + kRimRx, kRimY))
     svg.ellipse(p.first, p.second, rng.range(3, 6), rng.range(2, 3.5),
                 Paint::solid(index == 4 ? c("#4a5fc1") : col.darker(0.15)));
 }
 
 void paintIcing(Svg& svg, int index) {
-  static const Colour colours[] = {c("#ffffff"), c("#ff8fc0"), c("#8b5a3c"), c("#8fd3ff"), c("#fff176"), c("#b9f6ca"),
-                                   c("#d1a6ff"), c("#ffb74d"), c("#ff5c7a"), c("#4dd0c4"), c("#f5deb3")};
+  static const Colour colours[] = {c("#ffffff"), c("#ff8fc0"), c("#8b5a3c"), c("#8fd3ff"),
+                                   c("#fff176"), c("#b9f6ca"), c("#d1a6ff"), c("#ffb74d"),
+                                   c("#ff5c7a"), c("#4dd0c4"), c("#f5deb3")};
   const Colour col = colours[index];
   switch (index % 3) {
     case 0:
@@ -113,16 +129,31 @@ void paintIcing(Svg& svg, int index) {
       break;
     case 1:  // a swirl studded with sugar pearls
       creamSwirl(svg, kCx, kIcingBase + 10, 370, 262, col);
-      for (const Point& p : Points{{kCx - 120, kIcingBase - 40}, {kCx - 40, kIcingBase - 30}, {kCx + 50, kIcingBase - 32},
-                                   {kCx + 125, kIcingBase - 42}, {kCx - 80, kIcingBase - 110}, {kCx + 10, kIcingBase - 104},
-                                   {kCx + 90, kIcingBase - 112}, {kCx - 30, kIcingBase - 170}, {kCx + 40, kIcingBase - 172}})
-        sprinkle(svg, SprinkleShape::kPearl, p.first, p.second, 26, 0, col.lightness() > 0.8 ? c("#ff9fc0") : c("#ffffff"));
+      for (const Point& p : Points{{kCx - 120, kIcingBase - 40},
+                                   {kCx - 40, kIcingBase - 30},
+                                   {kCx + 50, kIcingBase - 32},
+                                   {kCx + 125, kIcingBase - 42},
+                                   {kCx - 80, kIcingBase - 110},
+                                   {kCx + 10, kIcingBase - 104},
+                                   {kCx + 90, kIcingBase - 112},
+                                   {kCx - 30, kIcingBase - 170},
+                                   {kCx + 40, kIcingBase - 172}})
+        sprinkle(svg, SprinkleShape::kPearl, p.first, p.second, 26, 0,
+                 col.lightness() > 0.8 ? c("#ff9fc0") : c("#ffffff"));
       break;
     default: {
-      const Points rows[] = {{{kCx - 130, kIcingBase - 20}, {kCx - 65, kIcingBase - 10}, {kCx, kIcingBase - 6}, {kCx + 65, kIcingBase - 10}, {kCx + 130, kIcingBase - 20}},
-                             {{kCx - 95, kIcingBase - 80}, {kCx - 32, kIcingBase - 74}, {kCx + 32, kIcingBase - 74}, {kCx + 95, kIcingBase - 80}},
-                             {{kCx - 60, kIcingBase - 140}, {kCx + 3, kIcingBase - 136}, {kCx + 62, kIcingBase - 140}},
-                             {{kCx, kIcingBase - 195}}};
+      const Points rows[] = {
+          {{kCx - 130, kIcingBase - 20},
+           {kCx - 65, kIcingBase - 10},
+           {kCx, kIcingBase - 6},
+           {kCx + 65, kIcingBase - 10},
+           {kCx + 130, kIcingBase - 20}},
+          {{kCx - 95, kIcingBase - 80},
+           {kCx - 32, kIcingBase - 74},
+           {kCx + 32, kIcingBase - 74},
+           {kCx + 95, kIcingBase - 80}},
+          {{kCx - 60, kIcingBase - 140}, {kCx + 3, kIcingBase - 136}, {kCx + 62, kIcingBase - 140}},
+          {{kCx, kIcingBase - 195}}};
       for (const Points& row : rows)
         for (const Point& p : row) rosette(svg, p.first, p.second, 50, col);
       break;
@@ -137,18 +168,34 @@ bool onIcing(double x, double y) {
 void paintTopping(Svg& svg, int index) {
   const double top = kIcingBase - 250;
   switch (index) {
-    case 0: cherry(svg, kCx + 6, top + 10, 32); break;
-    case 1: strawberry(svg, kCx, top + 4, 80, 8); break;
-    case 2: heartCandy(svg, kCx, top, 90, c("#ff3d6e"), -6); break;
-    case 3: starCandy(svg, kCx, top - 6, 110, c("#ffd23f")); break;
-    case 4: candle(svg, kCx, top + 40, 120, 28, c("#ff7ac8"), c("#ffffff")); break;
-    case 5: chocolateDrop(svg, kCx, top + 10, 80); break;
+    case 0:
+      cherry(svg, kCx + 6, top + 10, 32);
+      break;
+    case 1:
+      strawberry(svg, kCx, top + 4, 80, 8);
+      break;
+    case 2:
+      heartCandy(svg, kCx, top, 90, c("#ff3d6e"), -6);
+      break;
+    case 3:
+      starCandy(svg, kCx, top - 6, 110, c("#ffd23f"));
+      break;
+    case 4:
+      candle(svg, kCx, top + 40, 120, 28, c("#ff7ac8"), c("#ffffff"));
+      break;
+    case 5:
+      chocolateDrop(svg, kCx, top + 10, 80);
+      break;
     case 6:
       wafer(svg, kCx - 24, top + 50, 140, 34, -12);
       wafer(svg, kCx + 26, top + 50, 130, 34, 14);
       break;
-    case 7: macaron(svg, kCx, top + 4, 50, c("#8fd3ff")); break;
-    case 8: lollipop(svg, kCx, top - 70, 50, 110, c("#7ed957"), c("#ffffff")); break;
+    case 7:
+      macaron(svg, kCx, top + 4, 50, c("#8fd3ff"));
+      break;
+    case 8:
+      lollipop(svg, kCx, top - 70, 50, 110, c("#7ed957"), c("#ffffff"));
+      break;
     default:
       blueberry(svg, kCx - 26, top + 16, 20);
       raspberry(svg, kCx + 20, top + 10, 22);
@@ -160,23 +207,31 @@ void paintTopping(Svg& svg, int index) {
 void paintDecoration(Svg& svg, int index) {
   const Colour col = candyColours()[static_cast<size_t>(index) % 6];
   switch (index) {
-    case 0: bow(svg, kCx, 640, 110, c("#ff4f8b")); break;
+    case 0:
+      bow(svg, kCx, 640, 110, c("#ff4f8b"));
+      break;
     case 1:
-      for (const Point& p : Points{{kCx - 90, 660}, {kCx, 700}, {kCx + 90, 660}}) heartCandy(svg, p.first, p.second, 46, c("#ff3d6e"));
+      for (const Point& p : Points{{kCx - 90, 660}, {kCx, 700}, {kCx + 90, 660}})
+        heartCandy(svg, p.first, p.second, 46, c("#ff3d6e"));
       break;
     case 2:
-      for (const Point& p : Points{{kCx - 95, 670}, {kCx, 710}, {kCx + 95, 670}}) flower(svg, p.first, p.second, 26, c("#ffffff"), c("#ffd23f"));
+      for (const Point& p : Points{{kCx - 95, 670}, {kCx, 710}, {kCx + 95, 670}})
+        flower(svg, p.first, p.second, 26, c("#ffffff"), c("#ffd23f"));
       break;
-    case 3: cylinderBand(svg, kCx, kRimY, kRimRx - 18, kRimRy, 70, 100, Paint::outlined(c("#b36bff"), kThin)); break;
+    case 3:
+      cylinderBand(svg, kCx, kRimY, kRimRx - 18, kRimRy, 70, 100, Paint::outlined(c("#b36bff"), kThin));
+      break;
     case 4:
       for (int i = 0; i < 11; ++i) {
         const double t = -0.9 + 1.8 * i / 10;
         const double x = kCx + t * (kRimRx - 10);
-        sprinkle(svg, SprinkleShape::kPearl, x, kRimY + kRimRy * std::sqrt(1 - t * t) + 8, 26, 0, c("#fff8e1"));
+        sprinkle(svg, SprinkleShape::kPearl, x, kRimY + kRimRy * std::sqrt(1 - t * t) + 8, 26, 0,
+                 c("#fff8e1"));
       }
       break;
     case 5:
-      for (const Point& p : Points{{kCx - 85, 650}, {kCx + 10, 690}, {kCx + 95, 655}, {kCx - 40, 740}, {kCx + 60, 745}})
+      for (const Point& p :
+           Points{{kCx - 85, 650}, {kCx + 10, 690}, {kCx + 95, 655}, {kCx - 40, 740}, {kCx + 60, 745}})
         starCandy(svg, p.first, p.second, 40, c("#ffd23f"));
       break;
     case 6: {
@@ -187,7 +242,8 @@ void paintDecoration(Svg& svg, int index) {
     case 7:
       for (int i = 0; i < 7; ++i) {
         const double x = kCx - 120 + i * 40;
-        svg.polygon({{x - 18, 612}, {x + 18, 612}, {x, 648}}, Paint::outlined(candyColours()[static_cast<size_t>(i) % 6], kThin));
+        svg.polygon({{x - 18, 612}, {x + 18, 612}, {x, 648}},
+                    Paint::outlined(candyColours()[static_cast<size_t>(i) % 6], kThin));
       }
       break;
     case 8:
@@ -198,10 +254,14 @@ void paintDecoration(Svg& svg, int index) {
       }
       break;
     default:
-      for (const Point& p : scatter(77, 14, 36,
-                                    [](double x, double y) { return y > 620 && y < 770 && std::abs(x - kCx) < 150 - (y - 600) * 0.25; },
-                                    kCx - 160, 600, kCx + 160, 780))
-        svg.circle(p.first, p.second, 9, Paint::outlined(candyColours()[static_cast<size_t>(p.first) % 6], kThin * 0.7));
+      for (const Point& p : scatter(
+               77, 14, 36,
+               [](double x, double y) {
+                 return y > 620 && y < 770 && std::abs(x - kCx) < 150 - (y - 600) * 0.25;
+               },
+               kCx - 160, 600, kCx + 160, 780))
+        svg.circle(p.first, p.second, 9,
+                   Paint::outlined(candyColours()[static_cast<size_t>(p.first) % 6], kThin * 0.7));
       break;
   }
 }
@@ -222,7 +282,9 @@ LayeredDishArt cupcakeArt() {
   art.parts = {
       {"plate", false,
        [](Svg& svg, int) {
-         svg.ellipse(kCx, kFootY + 8, 240, 48, Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#ffe3ef")}}), c("#d08aa8"), kLine));
+         svg.ellipse(
+             kCx, kFootY + 8, 240, 48,
+             Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#ffe3ef")}}), c("#d08aa8"), kLine));
          svg.ellipse(kCx, kFootY + 4, 180, 32, Paint::line(c("#ffb3d1"), 6));
        },
        nullptr},
@@ -233,10 +295,12 @@ LayeredDishArt cupcakeArt() {
       {"icing", true, [](Svg& svg, int i) { paintIcing(svg, i); }, cakeShape},
       {"sprinkles", true,
        [](Svg& svg, int i) {
-         static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kDot, SprinkleShape::kStar,
-                                                SprinkleShape::kHeart, SprinkleShape::kPearl};
-         sprinkleField(svg, 500 + static_cast<uint64_t>(i), shapes[i], candyColours(), i == 2 || i == 3 ? 18 : 34,
-                       i == 2 || i == 3 ? 30 : 20, onIcing, kCx - 170, kIcingBase - 240, kCx + 170, kIcingBase);
+         static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kDot,
+                                                SprinkleShape::kStar, SprinkleShape::kHeart,
+                                                SprinkleShape::kPearl};
+         sprinkleField(svg, 500 + static_cast<uint64_t>(i), shapes[i], candyColours(),
+                       i == 2 || i == 3 ? 18 : 34, i == 2 || i == 3 ? 30 : 20, onIcing, kCx - 170,
+                       kIcingBase - 240, kCx + 170, kIcingBase);
        },
        [](Svg& svg) { paintIcing(svg, 0); }},
       {"toppings", true, [](Svg& svg, int i) { paintTopping(svg, i); }, nullptr},

@@ -9,7 +9,9 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 constexpr double kCx = 375, kCy = 500, kRx = 250, kRy = 212, kHoleRx = 78, kHoleRy = 62;
 
@@ -56,11 +58,14 @@ void paintDough(Svg& svg, int index) {
   static const Colour colours[] = {c("#e9a95a"), c("#8b5433"), c("#f7a8c4"), c("#a9cf6e"), c("#d99a5c")};
   const Colour col = colours[index];
   svg.path(ringPath(ellipsePoints(kCx, kCy, kRx, kRy, 32), ellipsePoints(kCx, kCy, kHoleRx, kHoleRy, 20)),
-           Paint::outlined(svg.radial({{0, col.darker(0.2)}, {0.45, col.lighter(0.2)}, {0.8, col}, {1, col.darker(0.2)}}),
-                           col.outline(), kLine));
+           Paint::outlined(
+               svg.radial({{0, col.darker(0.2)}, {0.45, col.lighter(0.2)}, {0.8, col}, {1, col.darker(0.2)}}),
+               col.outline(), kLine));
   svg.ellipse(kCx, kCy + 6, kHoleRx - 6, kHoleRy - 8, Paint::solid(col.darker(0.3)).withOpacity(0.5));
   if (index == 4)  // cinnamon sugar
-    for (const Point& p : scatter(44, 120, 14, [](double x, double y) { return onRing(x, y, 14); }, kCx - kRx, kCy - kRy, kCx + kRx, kCy + kRy))
+    for (const Point& p : scatter(
+             44, 120, 14, [](double x, double y) { return onRing(x, y, 14); }, kCx - kRx, kCy - kRy,
+             kCx + kRx, kCy + kRy))
       svg.circle(p.first, p.second, 2.5, Paint::solid(c("#fff7e6")));
 }
 
@@ -92,40 +97,60 @@ void paintGlaze(Svg& svg, int index) {
 }
 
 void paintSprinkles(Svg& svg, int index) {
-  static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kDot, SprinkleShape::kStar,
+  static const SprinkleShape shapes[] = {SprinkleShape::kRod,   SprinkleShape::kDot,  SprinkleShape::kStar,
                                          SprinkleShape::kHeart, SprinkleShape::kChip, SprinkleShape::kPearl};
-  static const std::vector<std::vector<Colour>> colourways = {
-      candyColours(),
-      {c("#ff4f8b"), c("#ffffff"), c("#ff9fc0")},
-      {c("#3fc1ff"), c("#ffffff"), c("#b36bff")},
-      {c("#ffd23f"), c("#ff8c42"), c("#7ed957")}};
+  static const std::vector<std::vector<Colour>> colourways = {candyColours(),
+                                                              {c("#ff4f8b"), c("#ffffff"), c("#ff9fc0")},
+                                                              {c("#3fc1ff"), c("#ffffff"), c("#b36bff")},
+                                                              {c("#ffd23f"), c("#ff8c42"), c("#7ed957")}};
   const SprinkleShape shape = shapes[index % 6];
   const auto& colours = colourways[static_cast<size_t>(index / 6)];
   const bool big = shape == SprinkleShape::kStar || shape == SprinkleShape::kHeart;
-  sprinkleField(svg, 600 + static_cast<uint64_t>(index), shape, shape == SprinkleShape::kChip ? std::vector<Colour>{c("#5a3220")} : colours,
-                big ? 26 : 60, big ? 30 : 22, [](double x, double y) { return onRing(x, y, 34); }, kCx - kRx, kCy - kRy,
-                kCx + kRx, kCy + kRy);
+  sprinkleField(
+      svg, 600 + static_cast<uint64_t>(index), shape,
+      shape == SprinkleShape::kChip ? std::vector<Colour>{c("#5a3220")} : colours, big ? 26 : 60,
+      big ? 30 : 22, [](double x, double y) { return onRing(x, y, 34); }, kCx - kRx, kCy - kRy, kCx + kRx,
+      kCy + kRy);
 }
 
 void paintTopping(Svg& svg, int index) {
-  const Points spots = {{kCx - 150, kCy - 60}, {kCx + 20, kCy - 140}, {kCx + 160, kCy - 40}, {kCx + 90, kCy + 120},
+  const Points spots = {{kCx - 150, kCy - 60},
+                        {kCx + 20, kCy - 140},
+                        {kCx + 160, kCy - 40},
+                        {kCx + 90, kCy + 120},
                         {kCx - 100, kCy + 120}};
   int i = 0;
   for (const Point& p : spots) {
     const double x = p.first, y = p.second;
     switch (index) {
-      case 0: cherry(svg, x, y, 24); break;
-      case 1: strawberryHalf(svg, x, y, 56, i * 30.0 - 40); break;
-      case 2: marshmallow(svg, x, y, 40, i % 2 == 0 ? c("#ffd1e8") : c("#ffffff")); break;
-      case 3: cookie(svg, x, y, 30); break;
-      case 4: heartCandy(svg, x, y, 50, candyColours()[static_cast<size_t>(i)]); break;
-      case 5: starCandy(svg, x, y, 56, candyColours()[static_cast<size_t>(i + 1)]); break;
-      case 6: chocolateDrop(svg, x, y, 44); break;
+      case 0:
+        cherry(svg, x, y, 24);
+        break;
+      case 1:
+        strawberryHalf(svg, x, y, 56, i * 30.0 - 40);
+        break;
+      case 2:
+        marshmallow(svg, x, y, 40, i % 2 == 0 ? c("#ffd1e8") : c("#ffffff"));
+        break;
+      case 3:
+        cookie(svg, x, y, 30);
+        break;
+      case 4:
+        heartCandy(svg, x, y, 50, candyColours()[static_cast<size_t>(i)]);
+        break;
+      case 5:
+        starCandy(svg, x, y, 56, candyColours()[static_cast<size_t>(i + 1)]);
+        break;
+      case 6:
+        chocolateDrop(svg, x, y, 44);
+        break;
       case 7:
         blueberry(svg, x - 12, y, 16);
         blueberry(svg, x + 12, y + 6, 15);
         break;
-      default: macaron(svg, x, y, 28, candyColours()[static_cast<size_t>(i + 2)]); break;
+      default:
+        macaron(svg, x, y, 28, candyColours()[static_cast<size_t>(i + 2)]);
+        break;
     }
     ++i;
   }
@@ -141,13 +166,16 @@ LayeredDishArt donutArt() {
       {"plate", false,
        [](Svg& svg, int) {
          svg.ellipse(kCx, kCy + 34, kRx + 50, kRy + 44, Paint::solid(c("#000000")).withOpacity(0.1));
-         svg.ellipse(kCx, kCy + 14, kRx + 46, kRy + 40, Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#d9f3ff")}}), c("#6fa8c8"), kLine));
+         svg.ellipse(
+             kCx, kCy + 14, kRx + 46, kRy + 40,
+             Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#d9f3ff")}}), c("#6fa8c8"), kLine));
          svg.ellipse(kCx, kCy + 14, kRx + 18, kRy + 14, Paint::line(c("#8fd3ff"), 6));
        },
        nullptr},
       {"donut", true, [](Svg& svg, int i) { paintDough(svg, i); }, nullptr},
       {"syrup", true, [](Svg& svg, int i) { paintGlaze(svg, i); }, plain},
-      {"sprinkles", true, [](Svg& svg, int i) { paintSprinkles(svg, i); }, [](Svg& svg) {
+      {"sprinkles", true, [](Svg& svg, int i) { paintSprinkles(svg, i); },
+       [](Svg& svg) {
          paintDough(svg, 0);
          paintGlaze(svg, 0);
        }},

@@ -21,18 +21,23 @@ const char* const kBlankSignId = "blankSign";
 constexpr double kStripX = 0;
 constexpr double kStripY = 820;
 
-std::string packageName(const Theme& theme) { return theme.package.substr(theme.package.rfind('/') + 1); }
+std::string packageName(const Theme& theme) {
+  return theme.package.substr(theme.package.rfind('/') + 1);
+}
 
 // Picks the art module of a theme.
 const LayeredDishArt& layeredArt(const std::string& key) {
   static const std::map<std::string, LayeredDishArt> art = {
-      {"icecreamThumb", coneIceCreamArt()}, {"cakeThumb", tieredCakeArt()}, {"pizzaThumb", pizzaArt()},
-      {"cake1Thumb", filledCakeArt()},      {"panCakeThumb", cupcakeArt()}, {"sundaeCakeThumb", layerCakeArt()},
+      {"icecreamThumb", coneIceCreamArt()}, {"cakeThumb", tieredCakeArt()},
+      {"pizzaThumb", pizzaArt()},           {"cake1Thumb", filledCakeArt()},
+      {"panCakeThumb", cupcakeArt()},       {"sundaeCakeThumb", layerCakeArt()},
       {"donutThumb", donutArt()},           {"iceCream2Thumb", scoopsArt()}};
   return art.at(key);
 }
 
-StackingDishArt stackingArt(const std::string& key) { return key == "burgerThumb" ? burgerArt() : sandwichArt(); }
+StackingDishArt stackingArt(const std::string& key) {
+  return key == "burgerThumb" ? burgerArt() : sandwichArt();
+}
 
 // An item: a tile with the picture of what it puts on the dish fitted into it. `pictures` are
 // drawings in dish (or symbol) coordinates; the first ones are shown faintly when `faintCount` > 0.
@@ -104,8 +109,9 @@ void addCommonParts(Package& package, std::vector<Json>& rootChildren, const Col
   label.height = 92;
   label.wordWrap = true;
   label.multiline = true;
-  package.addSymbol("bottomBtn", clipNode("", {package.place(categoryButtonDrawing("bottomBtnArt", accent), "face"),
-                                               textNode(label)}));
+  package.addSymbol(
+      "bottomBtn",
+      clipNode("", {package.place(categoryButtonDrawing("bottomBtnArt", accent), "face"), textNode(label)}));
 }
 
 BuiltDish buildLayered(const Theme& theme) {
@@ -119,8 +125,8 @@ BuiltDish buildLayered(const Theme& theme) {
   paintBackdrop(backdrop, art.backdrop);
   zoomChildren.push_back(package.place(backdrop.finishArea(0, 0, kDishWidth, kDishHeight), "background"));
 
-  std::map<std::string, Drawing> variants;        // by variant name
-  std::map<std::string, Drawing> itemBackdrops;   // by layer name
+  std::map<std::string, Drawing> variants;       // by variant name
+  std::map<std::string, Drawing> itemBackdrops;  // by layer name
   for (const ZoomallPart& part : art.parts) {
     if (!part.isLayer) {
       Svg svg(part.name);
@@ -140,7 +146,8 @@ BuiltDish buildLayered(const Theme& theme) {
       part.paint(svg, i);
       const Drawing d = svg.finish();
       Json node = package.place(d, name);
-      const bool shown = std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
+      const bool shown =
+          std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
       if (shown)
         preview.include(d);
       else

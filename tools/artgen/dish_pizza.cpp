@@ -9,13 +9,17 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 constexpr double kCx = 375, kCy = 500, kRx = 262, kRy = 232;
 
 Points spots(uint64_t seed, int count, double spacing) {
-  return scatter(seed, count, spacing, [](double x, double y) { return insideEllipse(x, y, kCx, kCy, kRx - 58, kRy - 54); },
-                 kCx - kRx, kCy - kRy, kCx + kRx, kCy + kRy);
+  return scatter(
+      seed, count, spacing,
+      [](double x, double y) { return insideEllipse(x, y, kCx, kCy, kRx - 58, kRy - 54); }, kCx - kRx,
+      kCy - kRy, kCx + kRx, kCy + kRy);
 }
 
 void paintBase(Svg& svg, int index) {
@@ -24,8 +28,10 @@ void paintBase(Svg& svg, int index) {
     Colour sauce;
     double rim;  // crust width
   };
-  static const Base bases[] = {{c("#ffc864"), c("#e8402f"), 32}, {c("#ffbd55"), c("#e8402f"), 50},
-                               {c("#f7c873"), c("#5bb143"), 34}, {c("#ffd68a"), c("#fff3dc"), 32},
+  static const Base bases[] = {{c("#ffc864"), c("#e8402f"), 32},
+                               {c("#ffbd55"), c("#e8402f"), 50},
+                               {c("#f7c873"), c("#5bb143"), 34},
+                               {c("#ffd68a"), c("#fff3dc"), 32},
                                {c("#e9a650"), c("#8a3a1e"), 38}};
   const Base& b = bases[index];
   svg.ellipse(kCx, kCy, kRx, kRy, Paint::outlined(svg.glossy(b.crust, 0.2, 0.18), b.crust.outline(), kLine));
@@ -41,7 +47,8 @@ void paintBase(Svg& svg, int index) {
     const double wobble = (i % 2 == 0 ? 0 : 7);
     edge.emplace_back(kCx + std::cos(a) * (kRx - b.rim - wobble), kCy + std::sin(a) * (kRy - b.rim - wobble));
   }
-  svg.path(Path::smoothClosed(edge), Paint::outlined(svg.glossy(b.sauce, 0.2, 0.1), b.sauce.outline(), kThin));
+  svg.path(Path::smoothClosed(edge),
+           Paint::outlined(svg.glossy(b.sauce, 0.2, 0.1), b.sauce.outline(), kThin));
   if (index == 2)  // pesto has basil bits
     for (const Point& p : spots(9, 30, 30)) svg.circle(p.first, p.second, 4, Paint::solid(c("#2e7d32")));
 }
@@ -75,14 +82,18 @@ void paintCheese(Svg& svg, int index) {
         const double r = (i % 2 == 0 ? 0 : 14);
         edge.emplace_back(kCx + std::cos(a) * (kRx - 48 - r), kCy + std::sin(a) * (kRy - 46 - r));
       }
-      svg.path(Path::smoothClosed(edge), Paint::outlined(svg.glossy(c("#ffdc5c"), 0.3, 0.05), c("#d4a017"), kThin));
-      for (const Point& p : spots(103, 14, 60)) svg.circle(p.first, p.second, rng.range(6, 12), Paint::solid(c("#ffb93b")).withOpacity(0.7));
+      svg.path(Path::smoothClosed(edge),
+               Paint::outlined(svg.glossy(c("#ffdc5c"), 0.3, 0.05), c("#d4a017"), kThin));
+      for (const Point& p : spots(103, 14, 60))
+        svg.circle(p.first, p.second, rng.range(6, 12), Paint::solid(c("#ffb93b")).withOpacity(0.7));
       break;
     }
     case 3:  // parmesan flakes
       for (const Point& p : spots(104, 60, 28)) {
         const double s = rng.range(10, 18);
-        svg.polygon({{p.first - s, p.second + s * 0.4}, {p.first + s * 0.2, p.second - s * 0.7}, {p.first + s, p.second + s * 0.5}},
+        svg.polygon({{p.first - s, p.second + s * 0.4},
+                     {p.first + s * 0.2, p.second - s * 0.7},
+                     {p.first + s, p.second + s * 0.5}},
                     Paint::outlined(c("#fff6d5"), c("#cbb98a"), 1.5));
       }
       break;
@@ -93,14 +104,22 @@ void paintCheese(Svg& svg, int index) {
   }
 }
 
-void mushroomSlice(Svg& svg, double x, double y, double s, const Colour& cap, const Colour& gills, double angle) {
+void mushroomSlice(Svg& svg, double x, double y, double s, const Colour& cap, const Colour& gills,
+                   double angle) {
   svg.push(Affine::rotate(angle, x, y));
   Path p;
-  p.moveTo(x - s, y).cubicTo(x - s, y - s * 1.1, x + s, y - s * 1.1, x + s, y).lineTo(x + s * 0.35, y)
-      .lineTo(x + s * 0.3, y + s * 0.7).quadTo(x, y + s * 0.8, x - s * 0.3, y + s * 0.7).lineTo(x - s * 0.35, y).close();
+  p.moveTo(x - s, y)
+      .cubicTo(x - s, y - s * 1.1, x + s, y - s * 1.1, x + s, y)
+      .lineTo(x + s * 0.35, y)
+      .lineTo(x + s * 0.3, y + s * 0.7)
+      .quadTo(x, y + s * 0.8, x - s * 0.3, y + s * 0.7)
+      .lineTo(x - s * 0.35, y)
+      .close();
   svg.path(p, Paint::outlined(cap, cap.outline(), kThin));
   Path inner;
-  inner.moveTo(x - s * 0.75, y - s * 0.05).cubicTo(x - s * 0.7, y - s * 0.75, x + s * 0.7, y - s * 0.75, x + s * 0.75, y - s * 0.05).close();
+  inner.moveTo(x - s * 0.75, y - s * 0.05)
+      .cubicTo(x - s * 0.7, y - s * 0.75, x + s * 0.7, y - s * 0.75, x + s * 0.75, y - s * 0.05)
+      .close();
   svg.path(inner, Paint::solid(gills));
   svg.pop();
 }
@@ -111,7 +130,8 @@ void paintScattered(Svg& svg, uint64_t seed, int count, double spacing,
   for (const Point& p : spots(seed, count, spacing)) piece(svg, p.first, p.second, rng.range(0, 360), rng);
 }
 
-void ringPiece(Svg& svg, double x, double y, double rx, double ry, const Colour& colour, double width, double angle) {
+void ringPiece(Svg& svg, double x, double y, double rx, double ry, const Colour& colour, double width,
+               double angle) {
   svg.push(Affine::rotate(angle, x, y));
   svg.ellipse(x, y, rx, ry, Paint::line(colour.outline(), width + 4));
   svg.ellipse(x, y, rx, ry, Paint::line(colour, width));
@@ -122,7 +142,8 @@ void arcPiece(Svg& svg, double x, double y, double r, const Colour& colour, doub
   Path arc;
   const double a0 = angle * M_PI / 180, a1 = a0 + 2.2;
   arc.moveTo(x + std::cos(a0) * r, y + std::sin(a0) * r)
-      .quadTo(x + std::cos((a0 + a1) / 2) * r * 1.4, y + std::sin((a0 + a1) / 2) * r * 1.4, x + std::cos(a1) * r, y + std::sin(a1) * r);
+      .quadTo(x + std::cos((a0 + a1) / 2) * r * 1.4, y + std::sin((a0 + a1) / 2) * r * 1.4,
+              x + std::cos(a1) * r, y + std::sin(a1) * r);
   svg.path(arc, Paint::line(colour.outline(), width + 4));
   svg.path(arc, Paint::line(colour, width));
 }
@@ -130,7 +151,11 @@ void arcPiece(Svg& svg, double x, double y, double r, const Colour& colour, doub
 void pepperStrip(Svg& svg, double x, double y, const Colour& colour, double angle) {
   svg.push(Affine::rotate(angle, x, y));
   Path p;
-  p.moveTo(x - 30, y).quadTo(x, y - 22, x + 30, y).lineTo(x + 26, y + 10).quadTo(x, y - 10, x - 26, y + 10).close();
+  p.moveTo(x - 30, y)
+      .quadTo(x, y - 22, x + 30, y)
+      .lineTo(x + 26, y + 10)
+      .quadTo(x, y - 10, x - 26, y + 10)
+      .close();
   svg.path(p, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
   svg.pop();
 }
@@ -147,8 +172,10 @@ LayeredDishArt pizzaArt() {
        [](Svg& svg, int) {
          const Colour wood = c("#a8693a");
          svg.ellipse(kCx, kCy + 30, kRx + 40, kRy + 40, Paint::solid(c("#000000")).withOpacity(0.12));
-         svg.rect(kCx - 40, kCy + kRy + 10, 80, 90, 20, Paint::outlined(svg.soft(wood), wood.outline(), kLine));
-         svg.ellipse(kCx, kCy + 12, kRx + 34, kRy + 34, Paint::outlined(svg.soft(wood, 0.2, 0.1), wood.outline(), kLine));
+         svg.rect(kCx - 40, kCy + kRy + 10, 80, 90, 20,
+                  Paint::outlined(svg.soft(wood), wood.outline(), kLine));
+         svg.ellipse(kCx, kCy + 12, kRx + 34, kRy + 34,
+                     Paint::outlined(svg.soft(wood, 0.2, 0.1), wood.outline(), kLine));
        },
        nullptr},
       {"base", true, [](Svg& svg, int i) { paintBase(svg, i); }, nullptr},
@@ -157,115 +184,148 @@ LayeredDishArt pizzaArt() {
        [](Svg& svg, int i) {
          static const Colour caps[] = {c("#f3e6d0"), c("#b98a5e"), c("#6d4c35")};
          const Colour cap = caps[i];
-         paintScattered(svg, 200 + static_cast<uint64_t>(i), 12, 70, [&](Svg& s, double x, double y, double a, Rng&) {
-           mushroomSlice(s, x, y, 24, cap, cap.lighter(0.4), a);
-         });
+         paintScattered(svg, 200 + static_cast<uint64_t>(i), 12, 70,
+                        [&](Svg& s, double x, double y, double a, Rng&) {
+                          mushroomSlice(s, x, y, 24, cap, cap.lighter(0.4), a);
+                        });
        },
        plainBase},
       {"pepperoni", true,
        [](Svg& svg, int i) {
          const double r = i == 0 ? 34 : 18;
          const Colour red = c("#c8322a");
-         paintScattered(svg, 300 + static_cast<uint64_t>(i), i == 0 ? 11 : 26, r * 2.3, [&](Svg& s, double x, double y, double, Rng& rng) {
-           s.circle(x, y, r, Paint::outlined(s.glossy(red, 0.2, 0.15), red.outline(), kThin));
-           for (int k = 0; k < (i == 0 ? 5 : 2); ++k)
-             s.circle(x + rng.range(-r * 0.55, r * 0.55), y + rng.range(-r * 0.55, r * 0.55), r * 0.12, Paint::solid(c("#ff8a7a")));
-         });
+         paintScattered(svg, 300 + static_cast<uint64_t>(i), i == 0 ? 11 : 26, r * 2.3,
+                        [&](Svg& s, double x, double y, double, Rng& rng) {
+                          s.circle(x, y, r, Paint::outlined(s.glossy(red, 0.2, 0.15), red.outline(), kThin));
+                          for (int k = 0; k < (i == 0 ? 5 : 2); ++k)
+                            s.circle(x + rng.range(-r * 0.55, r * 0.55), y + rng.range(-r * 0.55, r * 0.55),
+                                     r * 0.12, Paint::solid(c("#ff8a7a")));
+                        });
        },
        plainBase},
       {"herbs", true,
        [](Svg& svg, int i) {
          Piece piece;
          switch (i) {
-           case 0: piece = [](Svg& s, double x, double y, double a, Rng&) { leaf(s, x, y, 40, 14, a, c("#2e9d3a")); }; break;
-           case 1: piece = [](Svg& s, double x, double y, double, Rng&) { s.circle(x, y, 4, Paint::solid(c("#4e7d2a"))); }; break;
-           case 2: piece = [](Svg& s, double x, double y, double a, Rng&) { leaf(s, x, y, 30, 4, a, c("#4d8c57")); }; break;
-           case 3:
-             piece = [](Svg& s, double x, double y, double, Rng&) {
-               for (int k = 0; k < 3; ++k) s.circle(x + k * 8 - 8, y + (k % 2) * 6, 7, Paint::outlined(c("#58b83a"), kThin * 0.6));
+           case 0:
+             piece = [](Svg& s, double x, double y, double a, Rng&) {
+               leaf(s, x, y, 40, 14, a, c("#2e9d3a"));
              };
              break;
-           default: piece = [](Svg& s, double x, double y, double a, Rng&) { leaf(s, x, y, 46, 9, a, c("#3f8f3a")); }; break;
+           case 1:
+             piece = [](Svg& s, double x, double y, double, Rng&) {
+               s.circle(x, y, 4, Paint::solid(c("#4e7d2a")));
+             };
+             break;
+           case 2:
+             piece = [](Svg& s, double x, double y, double a, Rng&) {
+               leaf(s, x, y, 30, 4, a, c("#4d8c57"));
+             };
+             break;
+           case 3:
+             piece = [](Svg& s, double x, double y, double, Rng&) {
+               for (int k = 0; k < 3; ++k)
+                 s.circle(x + k * 8 - 8, y + (k % 2) * 6, 7, Paint::outlined(c("#58b83a"), kThin * 0.6));
+             };
+             break;
+           default:
+             piece = [](Svg& s, double x, double y, double a, Rng&) {
+               leaf(s, x, y, 46, 9, a, c("#3f8f3a"));
+             };
+             break;
          }
          paintScattered(svg, 400 + static_cast<uint64_t>(i), i == 1 ? 70 : 22, i == 1 ? 22 : 46, piece);
        },
        plainBase},
       {"olives", true,
        [](Svg& svg, int i) {
-         static const Colour colours[] = {c("#2b2b33"), c("#7a9a2e"), c("#5b2a4a"), c("#8aa83a"), c("#2b2b33")};
-         paintScattered(svg, 500 + static_cast<uint64_t>(i), 18, 52, [&](Svg& s, double x, double y, double a, Rng& rng) {
-           const Colour col = i == 4 && rng.next() < 0.5 ? c("#7a9a2e") : colours[i];
-           if (i == 2) {
-             s.push(Affine::rotate(a, x, y));
-             s.ellipse(x, y, 18, 12, Paint::outlined(s.glossy(col, 0.3, 0.1), col.outline(), kThin));
-             s.pop();
-           } else {
-             ringPiece(s, x, y, 14, 14, col, 8, 0);
-             if (i == 3) s.circle(x, y, 6, Paint::solid(c("#e53935")));
-           }
-         });
+         static const Colour colours[] = {c("#2b2b33"), c("#7a9a2e"), c("#5b2a4a"), c("#8aa83a"),
+                                          c("#2b2b33")};
+         paintScattered(svg, 500 + static_cast<uint64_t>(i), 18, 52,
+                        [&](Svg& s, double x, double y, double a, Rng& rng) {
+                          const Colour col = i == 4 && rng.next() < 0.5 ? c("#7a9a2e") : colours[i];
+                          if (i == 2) {
+                            s.push(Affine::rotate(a, x, y));
+                            s.ellipse(x, y, 18, 12,
+                                      Paint::outlined(s.glossy(col, 0.3, 0.1), col.outline(), kThin));
+                            s.pop();
+                          } else {
+                            ringPiece(s, x, y, 14, 14, col, 8, 0);
+                            if (i == 3) s.circle(x, y, 6, Paint::solid(c("#e53935")));
+                          }
+                        });
        },
        plainBase},
       {"onions", true,
        [](Svg& svg, int i) {
-         static const Colour colours[] = {c("#a64ca6"), c("#f5efe0"), c("#6ab04c"), c("#a0652e"), c("#a64ca6")};
-         paintScattered(svg, 600 + static_cast<uint64_t>(i), 16, 56, [&](Svg& s, double x, double y, double a, Rng& rng) {
-           const Colour col = i == 4 && rng.next() < 0.5 ? colours[1] : colours[i];
-           if (i == 2)
-             ringPiece(s, x, y, 9, 9, col, 6, 0);
-           else
-             arcPiece(s, x, y, 26, col, i == 3 ? 7 : 6, a);
-         });
+         static const Colour colours[] = {c("#a64ca6"), c("#f5efe0"), c("#6ab04c"), c("#a0652e"),
+                                          c("#a64ca6")};
+         paintScattered(svg, 600 + static_cast<uint64_t>(i), 16, 56,
+                        [&](Svg& s, double x, double y, double a, Rng& rng) {
+                          const Colour col = i == 4 && rng.next() < 0.5 ? colours[1] : colours[i];
+                          if (i == 2)
+                            ringPiece(s, x, y, 9, 9, col, 6, 0);
+                          else
+                            arcPiece(s, x, y, 26, col, i == 3 ? 7 : 6, a);
+                        });
        },
        plainBase},
       {"tomatoes", true,
        [](Svg& svg, int i) {
-         paintScattered(svg, 700 + static_cast<uint64_t>(i), i == 4 ? 30 : 12, i == 4 ? 36 : 76, [&](Svg& s, double x, double y, double a, Rng&) {
-           switch (i) {
-             case 0:
-               s.circle(x, y, 32, Paint::outlined(c("#e8322f"), kThin));
-               s.circle(x, y, 25, Paint::solid(c("#ff6b5e")));
-               for (int k = 0; k < 4; ++k)
-                 s.ellipse(x + std::cos(k * M_PI / 2 + 0.7) * 13, y + std::sin(k * M_PI / 2 + 0.7) * 13, 7, 5, Paint::solid(c("#c81e1e")));
-               break;
-             case 1:
-             case 2: {
-               const Colour col = i == 1 ? c("#e8322f") : c("#ffbf1f");
-               s.ellipse(x, y, 20, 17, Paint::outlined(s.glossy(col, 0.3, 0.1), col.outline(), kThin));
-               s.ellipse(x, y, 12, 9, Paint::solid(col.lighter(0.35)));
-               break;
-             }
-             case 3:
-               s.push(Affine::rotate(a, x, y));
-               s.path(Path::smoothClosed({{x - 24, y}, {x - 8, y - 14}, {x + 20, y - 10}, {x + 24, y + 6}, {x, y + 14}}),
-                      Paint::outlined(c("#9e1f1f"), kThin));
-               s.pop();
-               break;
-             default:
-               s.rect(x - 9, y - 9, 18, 18, 4, Paint::outlined(c("#ef3b36"), kThin * 0.8));
-               break;
-           }
-         });
+         paintScattered(
+             svg, 700 + static_cast<uint64_t>(i), i == 4 ? 30 : 12, i == 4 ? 36 : 76,
+             [&](Svg& s, double x, double y, double a, Rng&) {
+               switch (i) {
+                 case 0:
+                   s.circle(x, y, 32, Paint::outlined(c("#e8322f"), kThin));
+                   s.circle(x, y, 25, Paint::solid(c("#ff6b5e")));
+                   for (int k = 0; k < 4; ++k)
+                     s.ellipse(x + std::cos(k * M_PI / 2 + 0.7) * 13, y + std::sin(k * M_PI / 2 + 0.7) * 13,
+                               7, 5, Paint::solid(c("#c81e1e")));
+                   break;
+                 case 1:
+                 case 2: {
+                   const Colour col = i == 1 ? c("#e8322f") : c("#ffbf1f");
+                   s.ellipse(x, y, 20, 17, Paint::outlined(s.glossy(col, 0.3, 0.1), col.outline(), kThin));
+                   s.ellipse(x, y, 12, 9, Paint::solid(col.lighter(0.35)));
+                   break;
+                 }
+                 case 3:
+                   s.push(Affine::rotate(a, x, y));
+                   s.path(Path::smoothClosed(
+                              {{x - 24, y}, {x - 8, y - 14}, {x + 20, y - 10}, {x + 24, y + 6}, {x, y + 14}}),
+                          Paint::outlined(c("#9e1f1f"), kThin));
+                   s.pop();
+                   break;
+                 default:
+                   s.rect(x - 9, y - 9, 18, 18, 4, Paint::outlined(c("#ef3b36"), kThin * 0.8));
+                   break;
+               }
+             });
        },
        plainBase},
       {"veggies", true,
        [](Svg& svg, int i) {
-         paintScattered(svg, 800 + static_cast<uint64_t>(i), i == 0 ? 60 : 12, i == 0 ? 26 : 80, [&](Svg& s, double x, double y, double, Rng&) {
-           if (i == 0) {
-             s.ellipse(x, y, 8, 9, Paint::outlined(s.glossy(c("#ffd23f"), 0.4, 0.1), c("#c99a00"), 2));
-           } else {
-             s.rect(x - 6, y + 4, 12, 20, 4, Paint::outlined(c("#8bc34a"), kThin * 0.8));
-             for (int k = 0; k < 4; ++k)
-               s.circle(x + std::cos(k * 1.6) * 12, y - 4 + std::sin(k * 1.6) * 8, 12, Paint::outlined(c("#3f9f3f"), kThin * 0.8));
-           }
-         });
+         paintScattered(svg, 800 + static_cast<uint64_t>(i), i == 0 ? 60 : 12, i == 0 ? 26 : 80,
+                        [&](Svg& s, double x, double y, double, Rng&) {
+                          if (i == 0) {
+                            s.ellipse(x, y, 8, 9,
+                                      Paint::outlined(s.glossy(c("#ffd23f"), 0.4, 0.1), c("#c99a00"), 2));
+                          } else {
+                            s.rect(x - 6, y + 4, 12, 20, 4, Paint::outlined(c("#8bc34a"), kThin * 0.8));
+                            for (int k = 0; k < 4; ++k)
+                              s.circle(x + std::cos(k * 1.6) * 12, y - 4 + std::sin(k * 1.6) * 8, 12,
+                                       Paint::outlined(c("#3f9f3f"), kThin * 0.8));
+                          }
+                        });
        },
        plainBase},
       {"bell peppers", true,
        [](Svg& svg, int i) {
          static const Colour colours[] = {c("#ff3b30"), c("#3fae49"), c("#ffcc00")};
-         paintScattered(svg, 900 + static_cast<uint64_t>(i), 16, 58,
-                        [&](Svg& s, double x, double y, double a, Rng&) { pepperStrip(s, x, y, colours[i], a); });
+         paintScattered(
+             svg, 900 + static_cast<uint64_t>(i), 16, 58,
+             [&](Svg& s, double x, double y, double a, Rng&) { pepperStrip(s, x, y, colours[i], a); });
        },
        plainBase},
   };

@@ -10,7 +10,9 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 constexpr double kCx = 375;
 constexpr double kRimY = 560, kRimRx = 215, kRimRy = 42;
@@ -49,7 +51,8 @@ void paintScoops(Svg& svg, int index) {
   const int picks[3] = {index, index + 4, index + 8};
   for (int i = 0; i < 3; ++i) {
     const Scoop& s = kScoops[i];
-    iceCreamScoop(svg, s.x, s.y, s.r, list[static_cast<size_t>(picks[i]) % list.size()], 900 + static_cast<uint64_t>(index * 3 + i));
+    iceCreamScoop(svg, s.x, s.y, s.r, list[static_cast<size_t>(picks[i]) % list.size()],
+                  900 + static_cast<uint64_t>(index * 3 + i));
   }
 }
 
@@ -58,29 +61,36 @@ const Painter scoopShapes = [](Svg& svg) { paintScoops(svg, 3); };
 void paintSyrup(Svg& svg, int index) {
   static const Colour colours[] = {c("#6b3a22"), c("#ff3d6e"), c("#e39a3b"), c("#5868e0"), c("#5fd68a"),
                                    c("#b36bff"), c("#ffffff"), c("#ffd23f"), c("#ff8c42")};
-  syrupCap(svg, kScoops[2].x, kScoops[2].y, kScoops[2].r, 0.05 * kScoops[2].r, 6, 50, colours[index], 30 + static_cast<uint64_t>(index));
+  syrupCap(svg, kScoops[2].x, kScoops[2].y, kScoops[2].r, 0.05 * kScoops[2].r, 6, 50, colours[index],
+           30 + static_cast<uint64_t>(index));
   if (index % 2 == 0)
     for (int i = 0; i < 2; ++i)
-      syrupCap(svg, kScoops[i].x + (i == 0 ? -20 : 20), kScoops[i].y + 10, kScoops[i].r * 0.8, 0.1 * kScoops[i].r, 3, 40,
-               colours[index], 40 + static_cast<uint64_t>(index + i));
+      syrupCap(svg, kScoops[i].x + (i == 0 ? -20 : 20), kScoops[i].y + 10, kScoops[i].r * 0.8,
+               0.1 * kScoops[i].r, 3, 40, colours[index], 40 + static_cast<uint64_t>(index + i));
 }
 
 void paintSprinkles(Svg& svg, int index) {
-  static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kChip, SprinkleShape::kDot, SprinkleShape::kStar,
-                                         SprinkleShape::kHeart, SprinkleShape::kPearl, SprinkleShape::kRod, SprinkleShape::kDot};
-  static const std::vector<std::vector<Colour>> colourways = {
-      candyColours(), {c("#5a3220"), c("#7b4a2e")}, {c("#ff4f8b"), c("#ffffff"), c("#ffd23f")}, {c("#ffd23f"), c("#ffffff")},
-      {c("#ff4f8b"), c("#e8173a")}, {c("#ffffff"), c("#ffd1e8")}, {c("#3fc1ff"), c("#b36bff"), c("#ffffff")},
-      {c("#7ed957"), c("#ffd23f")}};
+  static const SprinkleShape shapes[] = {SprinkleShape::kRod,  SprinkleShape::kChip,  SprinkleShape::kDot,
+                                         SprinkleShape::kStar, SprinkleShape::kHeart, SprinkleShape::kPearl,
+                                         SprinkleShape::kRod,  SprinkleShape::kDot};
+  static const std::vector<std::vector<Colour>> colourways = {candyColours(),
+                                                              {c("#5a3220"), c("#7b4a2e")},
+                                                              {c("#ff4f8b"), c("#ffffff"), c("#ffd23f")},
+                                                              {c("#ffd23f"), c("#ffffff")},
+                                                              {c("#ff4f8b"), c("#e8173a")},
+                                                              {c("#ffffff"), c("#ffd1e8")},
+                                                              {c("#3fc1ff"), c("#b36bff"), c("#ffffff")},
+                                                              {c("#7ed957"), c("#ffd23f")}};
   const bool big = index == 3 || index == 4;
-  sprinkleField(svg, 700 + static_cast<uint64_t>(index), shapes[index], colourways[static_cast<size_t>(index)], big ? 22 : 50,
-                big ? 28 : 20,
-                [](double x, double y) {
-                  for (const Scoop& s : kScoops)
-                    if (insideScoop(x, y, s.x, s.y, s.r)) return true;
-                  return false;
-                },
-                kCx - 220, 300, kCx + 220, 600);
+  sprinkleField(
+      svg, 700 + static_cast<uint64_t>(index), shapes[index], colourways[static_cast<size_t>(index)],
+      big ? 22 : 50, big ? 28 : 20,
+      [](double x, double y) {
+        for (const Scoop& s : kScoops)
+          if (insideScoop(x, y, s.x, s.y, s.r)) return true;
+        return false;
+      },
+      kCx - 220, 300, kCx + 220, 600);
 }
 
 void paintTopping(Svg& svg, int index) {
@@ -90,7 +100,9 @@ void paintTopping(Svg& svg, int index) {
       creamSwirl(svg, kCx, top + 40, 170, 120, c("#fff6e6"));
       cherry(svg, kCx + 4, top - 84, 28);
       break;
-    case 1: cherry(svg, kCx, top - 18, 32); break;
+    case 1:
+      cherry(svg, kCx, top - 18, 32);
+      break;
     case 2:
       for (int i = -1; i <= 1; ++i) wafer(svg, kCx + i * 34, top + 40, 150, 30, i * 22.0);
       break;
@@ -98,12 +110,24 @@ void paintTopping(Svg& svg, int index) {
       chocolateStick(svg, kCx - 24, top + 40, 160, 22, -12);
       chocolateStick(svg, kCx + 24, top + 40, 150, 22, 12);
       break;
-    case 4: cookie(svg, kCx, top - 26, 50); break;
-    case 5: macaron(svg, kCx, top - 20, 48, c("#7ed957")); break;
-    case 6: lollipop(svg, kCx, top - 84, 50, 96, c("#3fc1ff"), c("#ffffff")); break;
-    case 7: heartCandy(svg, kCx, top - 24, 90, c("#ff3d6e")); break;
-    case 8: starCandy(svg, kCx, top - 28, 104, c("#ffd23f")); break;
-    default: candle(svg, kCx, top + 22, 110, 26, c("#b36bff"), c("#ffffff")); break;
+    case 4:
+      cookie(svg, kCx, top - 26, 50);
+      break;
+    case 5:
+      macaron(svg, kCx, top - 20, 48, c("#7ed957"));
+      break;
+    case 6:
+      lollipop(svg, kCx, top - 84, 50, 96, c("#3fc1ff"), c("#ffffff"));
+      break;
+    case 7:
+      heartCandy(svg, kCx, top - 24, 90, c("#ff3d6e"));
+      break;
+    case 8:
+      starCandy(svg, kCx, top - 28, 104, c("#ffd23f"));
+      break;
+    default:
+      candle(svg, kCx, top + 22, 110, 26, c("#b36bff"), c("#ffffff"));
+      break;
   }
 }
 
@@ -113,14 +137,22 @@ void paintFruit(Svg& svg, int index) {
   for (const Point& p : spots) {
     const double x = p.first, y = p.second, tilt = i == 0 ? -25 : (i == 1 ? 25 : 0);
     switch (index) {
-      case 0: strawberry(svg, x, y - 10, 70, tilt); break;
-      case 1: bananaSlice(svg, x, y, 30); break;
-      case 2: kiwiSlice(svg, x, y, 34, tilt); break;
+      case 0:
+        strawberry(svg, x, y - 10, 70, tilt);
+        break;
+      case 1:
+        bananaSlice(svg, x, y, 30);
+        break;
+      case 2:
+        kiwiSlice(svg, x, y, 34, tilt);
+        break;
       case 3:
         blueberry(svg, x - 12, y, 18);
         blueberry(svg, x + 14, y + 4, 17);
         break;
-      default: citrusSlice(svg, x, y, 34, c("#ff9800"), c("#ffb74d"), tilt); break;
+      default:
+        citrusSlice(svg, x, y, 34, c("#ff9800"), c("#ffb74d"), tilt);
+        break;
     }
     ++i;
   }
@@ -129,9 +161,15 @@ void paintFruit(Svg& svg, int index) {
 void paintDecoration(Svg& svg, int index) {
   const double x = kCx + 150, y = 470;
   switch (index) {
-    case 0: umbrella(svg, x, y, 150, c("#ff5fa2"), 18); break;
-    case 1: pennantFlag(svg, x, y, 190, c("#3fc1ff"), 14); break;
-    case 2: wafer(svg, x, y, 190, 36, 24); break;
+    case 0:
+      umbrella(svg, x, y, 150, c("#ff5fa2"), 18);
+      break;
+    case 1:
+      pennantFlag(svg, x, y, 190, c("#3fc1ff"), 14);
+      break;
+    case 2:
+      wafer(svg, x, y, 190, 36, 24);
+      break;
     case 3: {
       svg.push(Affine::rotate(26, x, y));
       const Colour spoon = c("#ff8c42");
@@ -144,11 +182,14 @@ void paintDecoration(Svg& svg, int index) {
       svg.push(Affine::rotate(20, x, y));
       svg.rect(x - 12, y - 230, 24, 230, 6, Paint::outlined(c("#ffffff"), c("#c05070"), kThin));
       for (double t = y - 220; t < y; t += 36)
-        svg.polygon({{x - 12, t}, {x + 12, t + 14}, {x + 12, t + 26}, {x - 12, t + 12}}, Paint::solid(c("#ff4f8b")));
+        svg.polygon({{x - 12, t}, {x + 12, t + 14}, {x + 12, t + 26}, {x - 12, t + 12}},
+                    Paint::solid(c("#ff4f8b")));
       svg.pop();
       break;
     }
-    default: candyCane(svg, x - 10, y, 200, 18); break;
+    default:
+      candyCane(svg, x - 10, y, 200, 18);
+      break;
   }
 }
 

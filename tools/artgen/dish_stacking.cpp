@@ -12,13 +12,16 @@ namespace {
 
 constexpr double kBottom = 192;  // where ingredients rest in their box
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 // Thin fillings are painted thicker (stretched upwards from the resting edge) so that each one
 // fills the band that the next ingredient leaves in sight, and the stack has no gaps.
 Painter thick(double factor, Painter paint) {
   return [factor, paint = std::move(paint)](Svg& svg) {
-    svg.push(Affine::translate(0, -kBottom).then(Affine::scale(1, factor)).then(Affine::translate(0, kBottom)));
+    svg.push(
+        Affine::translate(0, -kBottom).then(Affine::scale(1, factor)).then(Affine::translate(0, kBottom)));
     paint(svg);
     svg.pop();
   };
@@ -28,9 +31,14 @@ Painter thick(double factor, Painter paint) {
 
 void bunBottom(Svg& svg, const Colour& crust) {
   Path p;
-  p.moveTo(34, 112).quadTo(200, 100, 366, 112).quadTo(378, 114, 378, 130)
-      .cubicTo(378, 178, 350, kBottom, 300, kBottom).lineTo(100, kBottom)
-      .cubicTo(50, kBottom, 22, 178, 22, 130).quadTo(22, 114, 34, 112).close();
+  p.moveTo(34, 112)
+      .quadTo(200, 100, 366, 112)
+      .quadTo(378, 114, 378, 130)
+      .cubicTo(378, 178, 350, kBottom, 300, kBottom)
+      .lineTo(100, kBottom)
+      .cubicTo(50, kBottom, 22, 178, 22, 130)
+      .quadTo(22, 114, 34, 112)
+      .close();
   svg.path(p, Paint::outlined(svg.soft(crust, 0.15, 0.15), crust.outline(), kLine));
   Path crumb;
   crumb.moveTo(30, 118).quadTo(200, 104, 370, 118).quadTo(200, 134, 30, 118).close();
@@ -40,15 +48,20 @@ void bunBottom(Svg& svg, const Colour& crust) {
 
 void bunTop(Svg& svg, const Colour& crust, int topping) {
   Path dome;
-  dome.moveTo(28, 170).cubicTo(20, 60, 120, 36, 200, 36).cubicTo(280, 36, 380, 60, 372, 170)
-      .quadTo(370, kBottom, 340, kBottom).lineTo(60, kBottom).quadTo(30, kBottom, 28, 170).close();
+  dome.moveTo(28, 170)
+      .cubicTo(20, 60, 120, 36, 200, 36)
+      .cubicTo(280, 36, 380, 60, 372, 170)
+      .quadTo(370, kBottom, 340, kBottom)
+      .lineTo(60, kBottom)
+      .quadTo(30, kBottom, 28, 170)
+      .close();
   svg.path(dome, Paint::outlined(svg.glossy(crust, 0.3, 0.15), crust.outline(), kLine));
   Path crumb;
   crumb.moveTo(40, 178).quadTo(200, 192, 360, 178).lineTo(352, 186).quadTo(200, 196, 48, 186).close();
   svg.path(crumb, Paint::solid(c("#ffe9b8")));
   Rng rng(11);
   if (topping == 1) {  // sesame
-    const Points seeds = {{110, 80}, {160, 62}, {215, 58}, {270, 70}, {310, 96}, {90, 120}, {140, 104},
+    const Points seeds = {{110, 80}, {160, 62},  {215, 58},  {270, 70},  {310, 96},  {90, 120}, {140, 104},
                           {195, 92}, {250, 100}, {300, 130}, {120, 146}, {180, 130}, {240, 136}};
     for (const Point& s : seeds) {
       svg.push(Affine::rotate(rng.range(-40, 40), s.first, s.second));
@@ -56,15 +69,17 @@ void bunTop(Svg& svg, const Colour& crust, int topping) {
       svg.pop();
     }
   } else if (topping == 2) {  // oats
-    for (const Point& s : scatter(5, 26, 26, [](double x, double y) { return y > 60 + std::abs(x - 200) * 0.3 && y < 160; },
-                                  40, 50, 360, 165)) {
+    for (const Point& s : scatter(
+             5, 26, 26, [](double x, double y) { return y > 60 + std::abs(x - 200) * 0.3 && y < 160; }, 40,
+             50, 360, 165)) {
       svg.push(Affine::rotate(rng.range(0, 180), s.first, s.second));
       svg.ellipse(s.first, s.second, 9, 5, Paint::solid(c("#f3dfb3")));
       svg.pop();
     }
   } else if (topping == 3) {  // poppy seeds
-    for (const Point& s : scatter(6, 40, 18, [](double x, double y) { return y > 60 + std::abs(x - 200) * 0.3 && y < 160; },
-                                  40, 50, 360, 165))
+    for (const Point& s : scatter(
+             6, 40, 18, [](double x, double y) { return y > 60 + std::abs(x - 200) * 0.3 && y < 160; }, 40,
+             50, 360, 165))
       svg.circle(s.first, s.second, 3.2, Paint::solid(c("#2b2b3a")));
   }
   gloss(svg, 140, 76, 56, 16, 0.45, -12);
@@ -73,30 +88,53 @@ void bunTop(Svg& svg, const Colour& crust, int topping) {
 void breadSlice(Svg& svg, const Colour& crumb, const Colour& crust, bool top, bool seeds) {
   Path p;
   if (top) {
-    p.moveTo(20, kBottom - 8).lineTo(20, 110).cubicTo(20, 60, 70, 50, 110, 62).cubicTo(150, 40, 250, 40, 290, 62)
-        .cubicTo(330, 50, 380, 60, 380, 110).lineTo(380, kBottom - 8).quadTo(380, kBottom, 370, kBottom)
-        .lineTo(30, kBottom).quadTo(20, kBottom, 20, kBottom - 8).close();
+    p.moveTo(20, kBottom - 8)
+        .lineTo(20, 110)
+        .cubicTo(20, 60, 70, 50, 110, 62)
+        .cubicTo(150, 40, 250, 40, 290, 62)
+        .cubicTo(330, 50, 380, 60, 380, 110)
+        .lineTo(380, kBottom - 8)
+        .quadTo(380, kBottom, 370, kBottom)
+        .lineTo(30, kBottom)
+        .quadTo(20, kBottom, 20, kBottom - 8)
+        .close();
   } else {
-    p.moveTo(20, 120).quadTo(20, 110, 32, 110).lineTo(368, 110).quadTo(380, 110, 380, 120).lineTo(380, 180)
-        .quadTo(380, kBottom, 366, kBottom).lineTo(34, kBottom).quadTo(20, kBottom, 20, 180).close();
+    p.moveTo(20, 120)
+        .quadTo(20, 110, 32, 110)
+        .lineTo(368, 110)
+        .quadTo(380, 110, 380, 120)
+        .lineTo(380, 180)
+        .quadTo(380, kBottom, 366, kBottom)
+        .lineTo(34, kBottom)
+        .quadTo(20, kBottom, 20, 180)
+        .close();
   }
   svg.path(p, Paint::outlined(svg.soft(crust, 0.1, 0.15), crust.outline(), kLine));
   // The crumb face inside the crust.
   Path face;
   if (top) {
-    face.moveTo(34, kBottom - 12).lineTo(34, 112).cubicTo(34, 72, 74, 66, 112, 76).cubicTo(150, 56, 250, 56, 288, 76)
-        .cubicTo(326, 66, 366, 72, 366, 112).lineTo(366, kBottom - 12).close();
+    face.moveTo(34, kBottom - 12)
+        .lineTo(34, 112)
+        .cubicTo(34, 72, 74, 66, 112, 76)
+        .cubicTo(150, 56, 250, 56, 288, 76)
+        .cubicTo(326, 66, 366, 72, 366, 112)
+        .lineTo(366, kBottom - 12)
+        .close();
   } else {
     face.moveTo(32, 122).lineTo(368, 122).lineTo(368, 180).lineTo(32, 180).close();
   }
   svg.path(face, Paint::solid(crumb));
   Rng rng(3);
-  for (const Point& h : scatter(top ? 21 : 22, 16, 34, [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; },
-                                40, 80, 360, 178))
+  for (const Point& h : scatter(
+           top ? 21 : 22, 16, 34,
+           [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; }, 40, 80,
+           360, 178))
     svg.ellipse(h.first, h.second, rng.range(3, 6), rng.range(2, 3.5), Paint::solid(crumb.darker(0.12)));
   if (seeds)
-    for (const Point& s : scatter(9, 20, 24, [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; },
-                                  40, 80, 360, 178)) {
+    for (const Point& s : scatter(
+             9, 20, 24,
+             [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; }, 40, 80,
+             360, 178)) {
       svg.push(Affine::rotate(rng.range(0, 180), s.first, s.second));
       svg.ellipse(s.first, s.second, 6, 3, Paint::solid(c("#7a5a32")));
       svg.pop();
@@ -115,23 +153,36 @@ void patty(Svg& svg, const Colour& meat, bool breaded, bool grill) {
   svg.path(Path::smoothClosed(pts), Paint::outlined(svg.soft(meat, 0.18, 0.22), meat.outline(), kLine));
   Rng rng(9);
   if (breaded) {
-    for (const Point& p : scatter(4, 40, 20, [](double x, double y) { return y > 126 && y < 182 && x > 40 && x < 360; }, 30,
-                                  120, 370, 190))
+    for (const Point& p : scatter(
+             4, 40, 20, [](double x, double y) { return y > 126 && y < 182 && x > 40 && x < 360; }, 30, 120,
+             370, 190))
       svg.circle(p.first, p.second, rng.range(2.5, 4.5), Paint::solid(meat.lighter(0.3)));
   } else {
-    for (const Point& p : scatter(4, 26, 26, [](double x, double y) { return y > 130 && y < 182 && x > 40 && x < 360; }, 30,
-                                  120, 370, 190))
+    for (const Point& p : scatter(
+             4, 26, 26, [](double x, double y) { return y > 130 && y < 182 && x > 40 && x < 360; }, 30, 120,
+             370, 190))
       svg.circle(p.first, p.second, rng.range(2, 4), Paint::solid(meat.darker(0.3)));
   }
   if (grill)
-    for (int i = 0; i < 5; ++i) svg.lineSegment(80 + i * 60, 140, 110 + i * 60, 174, meat.darker(0.45), 7, 0.8);
+    for (int i = 0; i < 5; ++i)
+      svg.lineSegment(80 + i * 60, 140, 110 + i * 60, 174, meat.darker(0.45), 7, 0.8);
 }
 
 void cheeseSlice(Svg& svg, const Colour& cheese, bool holes) {
   Path p;
-  p.moveTo(14, 128).lineTo(386, 128).lineTo(390, 146).lineTo(352, 150).quadTo(344, 186, 330, 150)
-      .lineTo(250, 152).quadTo(238, 176, 226, 152).lineTo(140, 150).quadTo(120, 190, 104, 150)
-      .lineTo(30, 148).lineTo(40, 178).lineTo(10, 146).close();
+  p.moveTo(14, 128)
+      .lineTo(386, 128)
+      .lineTo(390, 146)
+      .lineTo(352, 150)
+      .quadTo(344, 186, 330, 150)
+      .lineTo(250, 152)
+      .quadTo(238, 176, 226, 152)
+      .lineTo(140, 150)
+      .quadTo(120, 190, 104, 150)
+      .lineTo(30, 148)
+      .lineTo(40, 178)
+      .lineTo(10, 146)
+      .close();
   svg.path(p, Paint::outlined(svg.soft(cheese, 0.3, 0.1), cheese.outline(), kThin + 1));
   if (holes)
     for (const Point& h : Points{{80, 138}, {190, 140}, {300, 137}, {246, 140}})
@@ -157,10 +208,20 @@ void sauce(Svg& svg, const Colour& colour) {
 }
 
 void friedEgg(Svg& svg) {
-  svg.path(Path::smoothClosed({{20, 160}, {60, 130}, {130, 140}, {200, 126}, {280, 138}, {350, 128}, {384, 160},
-                               {340, 186}, {250, 180}, {180, 190}, {90, 182}}),
+  svg.path(Path::smoothClosed({{20, 160},
+                               {60, 130},
+                               {130, 140},
+                               {200, 126},
+                               {280, 138},
+                               {350, 128},
+                               {384, 160},
+                               {340, 186},
+                               {250, 180},
+                               {180, 190},
+                               {90, 182}}),
            Paint::outlined(c("#ffffff"), c("#c9b9a0"), kThin + 1));
-  svg.ellipse(206, 150, 62, 30, Paint::outlined(svg.glossy(c("#ffb300"), 0.35, 0.1), c("#d08000"), kThin + 1));
+  svg.ellipse(206, 150, 62, 30,
+              Paint::outlined(svg.glossy(c("#ffb300"), 0.35, 0.1), c("#d08000"), kThin + 1));
   gloss(svg, 188, 140, 20, 7, 0.7);
 }
 
@@ -197,7 +258,8 @@ void slices(Svg& svg, const Colour& skin, const Colour& flesh, const Colour& see
         svg.ellipse(x + std::cos(a) * 18, y - 2 + std::sin(a) * 8, 4, 2.5, Paint::solid(seed));
       }
     } else {
-      for (int k = -2; k <= 2; ++k) svg.lineSegment(x + k * 18, y - 18, x + k * 20, y + 14, skin.darker(0.2), 3, 0.7);
+      for (int k = -2; k <= 2; ++k)
+        svg.lineSegment(x + k * 18, y - 18, x + k * 20, y + 14, skin.darker(0.2), 3, 0.7);
     }
   }
 }
@@ -208,7 +270,8 @@ void leafyBand(Svg& svg, const Colour& leafColour, bool jagged) {
   for (int i = 0; i <= 10; ++i) pts.emplace_back(20 + i * 36, i % 2 == 0 ? 128 : 140);
   pts.emplace_back(394, 150);
   for (int i = 11; i >= 0; --i) pts.emplace_back(12 + i * 34, i % 2 == 0 ? (jagged ? 194 : 186) : 168);
-  svg.path(Path::smoothClosed(pts), Paint::outlined(svg.soft(leafColour, 0.25, 0.15), leafColour.outline(), kThin + 1));
+  svg.path(Path::smoothClosed(pts),
+           Paint::outlined(svg.soft(leafColour, 0.25, 0.15), leafColour.outline(), kThin + 1));
   for (int i = 0; i < 8; ++i) {
     const double x = 40 + i * 46;
     svg.lineSegment(x, 142, x + 12, 180, leafColour.lighter(0.45), 3, 0.8);
@@ -235,7 +298,8 @@ void herbLeaves(Svg& svg, const Colour& colour, int kind) {
     else if (kind == 1)
       leaf(svg, x, 164, 70, 12, angle - 6, colour);
     else {
-      for (int k = 0; k < 3; ++k) svg.circle(x + 20 + k * 14, 152 + (k % 2) * 10, 13, Paint::outlined(colour, kThin * 0.8));
+      for (int k = 0; k < 3; ++k)
+        svg.circle(x + 20 + k * 14, 152 + (k % 2) * 10, 13, Paint::outlined(colour, kThin * 0.8));
     }
   }
 }
@@ -244,8 +308,12 @@ void hamSlice(Svg& svg, const Colour& meat) {
   Path p;
   p.moveTo(10, 150);
   for (int i = 0; i < 6; ++i) p.quadTo(40 + i * 64, 120, 74 + i * 64, 146);
-  p.lineTo(392, 160).quadTo(360, 196, 320, 172).quadTo(260, 196, 200, 174).quadTo(140, 198, 80, 174)
-      .quadTo(30, 194, 10, 150).close();
+  p.lineTo(392, 160)
+      .quadTo(360, 196, 320, 172)
+      .quadTo(260, 196, 200, 174)
+      .quadTo(140, 198, 80, 174)
+      .quadTo(30, 194, 10, 150)
+      .close();
   svg.path(p, Paint::outlined(svg.soft(meat, 0.25, 0.1), meat.outline(), kThin + 1));
   Path fat;
   fat.moveTo(20, 148);
@@ -260,7 +328,8 @@ void salami(Svg& svg) {
     svg.ellipse(x, 158, 56, 28, Paint::outlined(svg.glossy(red, 0.2, 0.15), red.outline(), kThin + 1));
     Rng rng(static_cast<uint64_t>(i + 1));
     for (int k = 0; k < 7; ++k)
-      svg.circle(x + rng.range(-36, 36), 158 + rng.range(-14, 14), rng.range(2.5, 4.5), Paint::solid(c("#ffe0e0")));
+      svg.circle(x + rng.range(-36, 36), 158 + rng.range(-14, 14), rng.range(2.5, 4.5),
+                 Paint::solid(c("#ffe0e0")));
   }
 }
 
@@ -293,14 +362,16 @@ void grilledChicken(Svg& svg) {
 
 void mozzarella(Svg& svg) {
   for (int i = 0; i < 4; ++i)
-    svg.ellipse(62 + i * 92, 160, 54, 26, Paint::outlined(svg.glossy(c("#fffdf5"), 0.0, 0.06), c("#cbbf9e"), kThin + 1));
+    svg.ellipse(62 + i * 92, 160, 54, 26,
+                Paint::outlined(svg.glossy(c("#fffdf5"), 0.0, 0.06), c("#cbbf9e"), kThin + 1));
 }
 
 // ---- Plates
 
 void roundPlate(Svg& svg, const Colour& rim) {
   svg.ellipse(260, 118, 250, 58, Paint::solid(c("#000000")).withOpacity(0.14));
-  svg.ellipse(260, 95, 252, 78, Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, rim.lighter(0.7)}}), rim.outline(), kLine));
+  svg.ellipse(260, 95, 252, 78,
+              Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, rim.lighter(0.7)}}), rim.outline(), kLine));
   svg.ellipse(260, 95, 236, 68, Paint::line(rim, 10));
   svg.ellipse(260, 92, 176, 46, Paint::outlined(c("#fbfbfb"), c("#d8d0d0"), 3));
   gloss(svg, 150, 70, 60, 10, 0.6, -6);
@@ -310,12 +381,25 @@ void woodBoard(Svg& svg) {
   const Colour wood = c("#d9a066");
   svg.ellipse(260, 150, 250, 26, Paint::solid(c("#000000")).withOpacity(0.14));
   Path front;
-  front.moveTo(6, 120).lineTo(514, 120).lineTo(514, 146).quadTo(514, 156, 500, 156).lineTo(20, 156)
-      .quadTo(6, 156, 6, 146).close();
+  front.moveTo(6, 120)
+      .lineTo(514, 120)
+      .lineTo(514, 146)
+      .quadTo(514, 156, 500, 156)
+      .lineTo(20, 156)
+      .quadTo(6, 156, 6, 146)
+      .close();
   svg.path(front, Paint::outlined(wood.darker(0.2), wood.outline(), kLine));
   Path top;
-  top.moveTo(44, 34).lineTo(476, 34).quadTo(490, 34, 494, 46).lineTo(514, 112).quadTo(516, 122, 504, 122)
-      .lineTo(16, 122).quadTo(4, 122, 6, 112).lineTo(26, 46).quadTo(30, 34, 44, 34).close();
+  top.moveTo(44, 34)
+      .lineTo(476, 34)
+      .quadTo(490, 34, 494, 46)
+      .lineTo(514, 112)
+      .quadTo(516, 122, 504, 122)
+      .lineTo(16, 122)
+      .quadTo(4, 122, 6, 112)
+      .lineTo(26, 46)
+      .quadTo(30, 34, 44, 34)
+      .close();
   svg.path(top, Paint::outlined(svg.soft(wood, 0.2, 0.05), wood.outline(), kLine));
   for (int i = 0; i < 4; ++i) {
     Path grain;
@@ -324,7 +408,9 @@ void woodBoard(Svg& svg) {
   }
 }
 
-Ingredient make(const std::string& word, Painter paint) { return Ingredient{word, std::move(paint)}; }
+Ingredient make(const std::string& word, Painter paint) {
+  return Ingredient{word, std::move(paint)};
+}
 Ingredient make(const std::string& word, double thickness, Painter paint) {
   return Ingredient{word, thick(thickness, std::move(paint))};
 }
@@ -338,8 +424,10 @@ StackingDishArt burgerArt() {
   const Colour golden = c("#eda44d");
   art.strips = {
       {"topScrollcontentBase",
-       {make("classic", [=](Svg& s) { bunBottom(s, golden); }), make("wholewheat", [](Svg& s) { bunBottom(s, c("#b9773f")); }),
-        make("brioche", [](Svg& s) { bunBottom(s, c("#f5bf4f")); }), make("pink", [](Svg& s) { bunBottom(s, c("#ff8fb8")); }),
+       {make("classic", [=](Svg& s) { bunBottom(s, golden); }),
+        make("wholewheat", [](Svg& s) { bunBottom(s, c("#b9773f")); }),
+        make("brioche", [](Svg& s) { bunBottom(s, c("#f5bf4f")); }),
+        make("pink", [](Svg& s) { bunBottom(s, c("#ff8fb8")); }),
         make("charcoal", [](Svg& s) { bunBottom(s, c("#55565e")); })}},
       {"topScrollcontentPatty",
        {make("beef", [](Svg& s) { patty(s, c("#8a4a2c"), false, true); }),
@@ -351,10 +439,13 @@ StackingDishArt burgerArt() {
         make("swiss", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
         make("american", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffd23f"), false); })}},
       {"topScrollcontentSauce",
-       {make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }), make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
-        make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }), make("bbq", 1.25, [](Svg& s) { sauce(s, c("#7a3420")); }),
+       {make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }),
+        make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
+        make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }),
+        make("bbq", 1.25, [](Svg& s) { sauce(s, c("#7a3420")); }),
         make("pesto", 1.25, [](Svg& s) { sauce(s, c("#5fae3a")); })}},
-      {"topScrollcontentEgg", {make("fried", 1.2, [](Svg& s) { friedEgg(s); }), make("sliced", 1.25, [](Svg& s) { eggSlices(s); })}},
+      {"topScrollcontentEgg",
+       {make("fried", 1.2, [](Svg& s) { friedEgg(s); }), make("sliced", 1.25, [](Svg& s) { eggSlices(s); })}},
       {"topScrollcontentTomato",
        {make("red", 1.3, [](Svg& s) { slices(s, c("#e8322f"), c("#ff6b5e"), c("#c81e1e"), 0); }),
         make("yellow", 1.3, [](Svg& s) { slices(s, c("#ffbf1f"), c("#ffd95e"), c("#e89d00"), 0); }),
@@ -371,12 +462,16 @@ StackingDishArt burgerArt() {
         make("rocket", 1.6, [](Svg& s) { herbLeaves(s, c("#2f8f46"), 1); }),
         make("parsley", 1.6, [](Svg& s) { herbLeaves(s, c("#5cbf3a"), 2); })}},
       {"topScrollcontentBurgerbread",
-       {make("sesame", [=](Svg& s) { bunTop(s, golden, 1); }), make("brioche", [](Svg& s) { bunTop(s, c("#f5b53f"), 0); }),
-        make("wholewheat", [](Svg& s) { bunTop(s, c("#b9773f"), 2); }), make("pink", [](Svg& s) { bunTop(s, c("#ff8fb8"), 1); }),
-        make("charcoal", [](Svg& s) { bunTop(s, c("#55565e"), 1); }), make("poppy", [](Svg& s) { bunTop(s, c("#f2c078"), 3); })}},
+       {make("sesame", [=](Svg& s) { bunTop(s, golden, 1); }),
+        make("brioche", [](Svg& s) { bunTop(s, c("#f5b53f"), 0); }),
+        make("wholewheat", [](Svg& s) { bunTop(s, c("#b9773f"), 2); }),
+        make("pink", [](Svg& s) { bunTop(s, c("#ff8fb8"), 1); }),
+        make("charcoal", [](Svg& s) { bunTop(s, c("#55565e"), 1); }),
+        make("poppy", [](Svg& s) { bunTop(s, c("#f2c078"), 3); })}},
   };
-  art.sample = {{"topScrollcontentBase", 0},   {"topScrollcontentPatty", 0},     {"topScrollcontentCheese", 0},
-                {"topScrollcontentVegetable", 0}, {"topScrollcontentTomato", 0}, {"topScrollcontentBurgerbread", 0}};
+  art.sample = {{"topScrollcontentBase", 0},   {"topScrollcontentPatty", 0},
+                {"topScrollcontentCheese", 0}, {"topScrollcontentVegetable", 0},
+                {"topScrollcontentTomato", 0}, {"topScrollcontentBurgerbread", 0}};
   return art;
 }
 
@@ -395,8 +490,10 @@ StackingDishArt sandwichArt() {
         make("rye", [=](Svg& s) { breadSlice(s, ryeCrumb, ryeCrust, false, false); }),
         make("toast", [=](Svg& s) { breadSlice(s, toastCrumb, toastCrust, false, false); })}},
       {"topScrollcontentMeat",
-       {make("ham", 1.1, [](Svg& s) { hamSlice(s, c("#ff9aa8")); }), make("salami", 1.35, [](Svg& s) { salami(s); }),
-        make("turkey", 1.1, [](Svg& s) { hamSlice(s, c("#f3d2b0")); }), make("bacon", 1.45, [](Svg& s) { bacon(s); }),
+       {make("ham", 1.1, [](Svg& s) { hamSlice(s, c("#ff9aa8")); }),
+        make("salami", 1.35, [](Svg& s) { salami(s); }),
+        make("turkey", 1.1, [](Svg& s) { hamSlice(s, c("#f3d2b0")); }),
+        make("bacon", 1.45, [](Svg& s) { bacon(s); }),
         make("chicken", 1.6, [](Svg& s) { grilledChicken(s); })}},
       {"topScrollcontentTomato",
        {make("red", 1.3, [](Svg& s) { slices(s, c("#e8322f"), c("#ff6b5e"), c("#c81e1e"), 0); }),
@@ -410,10 +507,13 @@ StackingDishArt sandwichArt() {
         make("pepper", 1.9, [](Svg& s) { pepperStrips(s, c("#ffb300")); })}},
       {"topScrollcontentCheese",
        {make("cheddar", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
-        make("swiss", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }), make("mozzarella", 1.45, [](Svg& s) { mozzarella(s); })}},
+        make("swiss", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
+        make("mozzarella", 1.45, [](Svg& s) { mozzarella(s); })}},
       {"topScrollcontentSauce",
-       {make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }), make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
-        make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }), make("pesto", 1.25, [](Svg& s) { sauce(s, c("#5fae3a")); })}},
+       {make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }),
+        make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
+        make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }),
+        make("pesto", 1.25, [](Svg& s) { sauce(s, c("#5fae3a")); })}},
       {"topScrollcontentHerb",
        {make("basil", 1.6, [](Svg& s) { herbLeaves(s, c("#3da33d"), 0); }),
         make("rocket", 1.6, [](Svg& s) { herbLeaves(s, c("#2f8f46"), 1); }),
@@ -424,7 +524,7 @@ StackingDishArt sandwichArt() {
         make("rye", [=](Svg& s) { breadSlice(s, ryeCrumb, ryeCrust, true, false); }),
         make("toast", [=](Svg& s) { breadSlice(s, toastCrumb, toastCrust, true, false); })}},
   };
-  art.sample = {{"topScrollcontentBase", 0}, {"topScrollcontentOnion", 2}, {"topScrollcontentMeat", 0},
+  art.sample = {{"topScrollcontentBase", 0},   {"topScrollcontentOnion", 2},  {"topScrollcontentMeat", 0},
                 {"topScrollcontentCheese", 0}, {"topScrollcontentTomato", 0}, {"topScrollcontentBread", 0}};
   return art;
 }

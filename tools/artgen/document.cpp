@@ -10,7 +10,9 @@ namespace artgen {
 
 namespace {
 
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 
 // Design size of the stage that the document's artwork is drawn for (portrait).
 constexpr double kStageW = 1080, kStageH = 1920;
@@ -42,7 +44,9 @@ Drawing sunburstDrawing(const std::string& id, const Colour& base, const Colour&
   const double cx = kStageW / 2, cy = kStageH * 0.42;
   for (int i = 0; i < 16; ++i) {
     const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
-    svg.polygon({{cx, cy}, {cx + std::cos(a0) * 2400, cy + std::sin(a0) * 2400}, {cx + std::cos(a1) * 2400, cy + std::sin(a1) * 2400}},
+    svg.polygon({{cx, cy},
+                 {cx + std::cos(a0) * 2400, cy + std::sin(a0) * 2400},
+                 {cx + std::cos(a1) * 2400, cy + std::sin(a1) * 2400}},
                 Paint::solid(ray).withOpacity(0.18));
   }
   Rng rng(3);
@@ -61,11 +65,14 @@ Drawing sunburstDrawing(const std::string& id, const Colour& base, const Colour&
 Drawing logoRibbonDrawing(const std::string& id) {
   Svg svg(id);
   const Colour ribbon = kPink;
-  svg.polygon({{10, 110}, {120, 110}, {120, 300}, {10, 300}, {60, 205}}, Paint::outlined(ribbon.darker(0.25), kLine));
-  svg.polygon({{1070, 110}, {960, 110}, {960, 300}, {1070, 300}, {1020, 205}}, Paint::outlined(ribbon.darker(0.25), kLine));
+  svg.polygon({{10, 110}, {120, 110}, {120, 300}, {10, 300}, {60, 205}},
+              Paint::outlined(ribbon.darker(0.25), kLine));
+  svg.polygon({{1070, 110}, {960, 110}, {960, 300}, {1070, 300}, {1020, 205}},
+              Paint::outlined(ribbon.darker(0.25), kLine));
   svg.rect(70, 60, 940, 230, 60, Paint::outlined(svg.soft(ribbon, 0.3, 0.1), ribbon.outline(), 8));
   svg.rect(100, 80, 880, 40, 20, Paint::solid(c("#ffffff")).withOpacity(0.35));
-  for (int i = 0; i < 5; ++i) svg.path(starPath(140 + i * 200, 40 + (i % 2) * 14, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
+  for (int i = 0; i < 5; ++i)
+    svg.path(starPath(140 + i * 200, 40 + (i % 2) * 14, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
   svg.rect(220, 300, 640, 120, 60, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
   return svg.finishArea(0, 0, 1080, 440);
 }
@@ -76,8 +83,10 @@ constexpr double kLogoUnits = 1.5;
 
 Json logoNode(const std::string& name) {
   const double u = kLogoUnits;
-  TextField title = text("dressup", "COOKING", "MyFont3", 180 * u, "#ffffff", 20 * u, 66 * u, 1040 * u, 220 * u);
-  TextField subtitle = text("girls", "For Girls", "MyFont3", 84 * u, "#ff4f8b", 220 * u, 318 * u, 640 * u, 110 * u);
+  TextField title =
+      text("dressup", "COOKING", "MyFont3", 180 * u, "#ffffff", 20 * u, 66 * u, 1040 * u, 220 * u);
+  TextField subtitle =
+      text("girls", "For Girls", "MyFont3", 84 * u, "#ff4f8b", 220 * u, 318 * u, 640 * u, 110 * u);
   subtitle.rotation = -4;
   Json ribbon = shapeNode("ribbon", "logoRibbon");
   scaled(ribbon, u, u);
@@ -88,7 +97,8 @@ Json logoNode(const std::string& name) {
 Drawing cardDrawing(const std::string& id, const Colour& colour) {
   Svg svg(id);
   svg.rect(8, 18, 384, 384, 70, Paint::solid(colour.darker(0.35)).withOpacity(0.5));
-  svg.rect(8, 8, 384, 384, 70, Paint::outlined(svg.linear({{0, colour.lighter(0.55)}, {1, colour}}), colour.outline(), 8));
+  svg.rect(8, 8, 384, 384, 70,
+           Paint::outlined(svg.linear({{0, colour.lighter(0.55)}, {1, colour}}), colour.outline(), 8));
   svg.rect(28, 28, 344, 344, 54, Paint::line(c("#ffffff").withAlpha(0.8), 6));
   svg.ellipse(200, 330, 150, 34, Paint::solid(c("#ffffff")).withOpacity(0.55));
   return svg.finishArea(0, 0, 400, 410);
@@ -106,10 +116,12 @@ Json thumbnailNode(Package& package, const DishPreview& preview, size_t index) {
   // Timeline parts keep identity transforms: the frames place them.
   Json picture = shapeNode("picture", pic.id, px, py);
   scaled(picture, scale, scale);
-  std::vector<Json> parts = {containerNode("card", {shapeNode("picture", cardId)}), containerNode("dish", {picture})};
+  std::vector<Json> parts = {containerNode("card", {shapeNode("picture", cardId)}),
+                             containerNode("dish", {picture})};
   // Frame 1: at rest. Frame 2: pressed (a little smaller, about the card's centre).
-  const std::vector<std::vector<Placement>> frames = {{{0, 0, 0, 1, 1, 0, 1}, {1, 0, 0, 1, 1, 0, 1}},
-                                                      {{0, 12, 12, 0.94, 0.94, 0, 1}, {1, 12, 12, 0.94, 0.94, 0, 1}}};
+  const std::vector<std::vector<Placement>> frames = {
+      {{0, 0, 0, 1, 1, 0, 1}, {1, 0, 0, 1, 1, 0, 1}},
+      {{0, 12, 12, 0.94, 0.94, 0, 1}, {1, 12, 12, 0.94, 0.94, 0, 1}}};
   Json node = timelineClip(preview.themeKey, std::move(parts), frames, false);
   at(node, 20 + index * 236.0, (index % 2) * 430.0);
   return node;
@@ -120,11 +132,13 @@ Json thumbnailNode(Package& package, const DishPreview& preview, size_t index) {
 Drawing panelDrawing(const std::string& id) {
   Svg svg(id);
   const Colour base = c("#ffe3f1");
-  svg.rect(10, 10, 1060, 1900, 80, Paint::outlined(svg.linear({{0, c("#fff6fb")}, {1, base}}), kPink.outline(), 10));
+  svg.rect(10, 10, 1060, 1900, 80,
+           Paint::outlined(svg.linear({{0, c("#fff6fb")}, {1, base}}), kPink.outline(), 10));
   svg.rect(40, 40, 1000, 1840, 60, Paint::line(kPink.lighter(0.4), 6));
   Rng rng(9);
   for (int i = 0; i < 30; ++i)
-    svg.circle(rng.range(80, 1000), rng.range(80, 1840), rng.range(8, 18), Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
+    svg.circle(rng.range(80, 1000), rng.range(80, 1840), rng.range(8, 18),
+               Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
   return svg.finishArea(0, 0, 1080, 1920);
 }
 
@@ -137,13 +151,15 @@ Drawing tileDrawing(const std::string& id) {
 
 Drawing tagDrawing(const std::string& id) {
   Svg svg(id);
-  svg.polygon({{0, 0}, {560, 0}, {520, 45}, {560, 90}, {0, 90}}, Paint::outlined(svg.soft(c("#ffb703"), 0.3, 0.1), c("#ffb703").outline(), 6));
+  svg.polygon({{0, 0}, {560, 0}, {520, 45}, {560, 90}, {0, 90}},
+              Paint::outlined(svg.soft(c("#ffb703"), 0.3, 0.1), c("#ffb703").outline(), 6));
   return svg.finishArea(-4, -4, 568, 98);
 }
 
 Json tileNode(size_t index) {
   Json tile = clipNode("img" + std::to_string(index),
-                       {shapeNode("frame", "moreAppTile"), textNode(text("txt", "App", "Body", 34, "#4a2c2a", 10, 296, 302, 64))});
+                       {shapeNode("frame", "moreAppTile"),
+                        textNode(text("txt", "App", "Body", 34, "#4a2c2a", 10, 296, 302, 64))});
   const double x = -501 + static_cast<double>(index % 3) * 340;
   const double y = -330 + static_cast<double>(index / 3) * 410;
   return at(tile, x, y);
@@ -161,7 +177,9 @@ Json titleBlockNode(const std::string& name, bool visible) {
 
 Json moreAppPanel() {
   Json background = shapeNode("background", "moreAppPanel", -540, -960);
-  Json tag = clipNode("moreAppTag", {shapeNode("ribbon", "moreAppTag"), textNode(text("txt", "Play New Games", "Body", 50, "#ffffff", 20, 10, 500, 70))});
+  Json tag = clipNode("moreAppTag",
+                      {shapeNode("ribbon", "moreAppTag"),
+                       textNode(text("txt", "Play New Games", "Body", 50, "#ffffff", 20, 10, 500, 70))});
   at(tag, -491, -440);
   std::vector<Json> children = {background, tag};
   for (size_t i = 0; i < 6; ++i) children.push_back(tileNode(i));
@@ -173,15 +191,18 @@ Json moreAppPanel() {
 
 Json exitDialog() {
   Json question = textNode([] {
-    TextField t = text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", "Body", 54,
-                       "#4a2c2a", 60, 70, 880, 360);
+    TextField t =
+        text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", "Body",
+             54, "#4a2c2a", 60, 70, 880, 360);
     t.wordWrap = true;
     t.multiline = true;
     return t;
   }());
-  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"), textNode(text("No", "No", "Body", 64, "#ffffff", 0, 36, 360, 90))});
+  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"),
+                                     textNode(text("No", "No", "Body", 64, "#ffffff", 0, 36, 360, 90))});
   at(no, 90, 480);
-  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"), textNode(text("Yes", "Yes", "Body", 64, "#ffffff", 0, 36, 360, 90))});
+  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"),
+                                       textNode(text("Yes", "Yes", "Body", 64, "#ffffff", 0, 36, 360, 90))});
   at(yes, 550, 480);
   Json box = clipNode("BckdownAlertBox", {shapeNode("card", "dialogCard"), question, no, yes});
   at(box, -500, 0);
@@ -192,7 +213,8 @@ Json exitDialog() {
 Drawing dialogCardDrawing(const std::string& id) {
   Svg svg(id);
   svg.rect(6, 16, 988, 690, 60, Paint::solid(c("#000000")).withOpacity(0.18));
-  svg.rect(6, 6, 988, 690, 60, Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#fff0f7")}}), kPink.outline(), 8));
+  svg.rect(6, 6, 988, 690, 60,
+           Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#fff0f7")}}), kPink.outline(), 8));
   svg.rect(30, 30, 940, 642, 44, Paint::line(kPink.lighter(0.45), 5));
   return svg.finishArea(0, 0, 1000, 710);
 }
@@ -204,7 +226,8 @@ Drawing spinnerDrawing(const std::string& id) {
   for (int i = 0; i < 10; ++i) {
     const double a = i * 2 * M_PI / 10;
     const Colour col = candyColours()[static_cast<size_t>(i) % 6];
-    svg.circle(100 + std::cos(a) * 72, 100 + std::sin(a) * 72, 12 + i * 1.3, Paint::outlined(col, kThin).withOpacity(0.45 + i * 0.055));
+    svg.circle(100 + std::cos(a) * 72, 100 + std::sin(a) * 72, 12 + i * 1.3,
+               Paint::outlined(col, kThin).withOpacity(0.45 + i * 0.055));
   }
   return svg.finishArea(0, 0, 200, 200);
 }
@@ -238,8 +261,8 @@ Json sparkleClip(size_t index) {
     frames.push_back({p});
   }
   const std::string drawing = index % 3 == 2 ? "bubble" : "sparkle" + std::to_string(index % 6);
-  return timelineClip("a" + std::to_string(index + 1), {containerNode("sparkle", {shapeNode("art", drawing, -40, -40)})},
-                      frames, true);
+  return timelineClip("a" + std::to_string(index + 1),
+                      {containerNode("sparkle", {shapeNode("art", drawing, -40, -40)})}, frames, true);
 }
 
 Json sparklesNode() {
@@ -259,14 +282,15 @@ Json sparklesNode() {
   return clip;
 }
 
-Json roundButton(Package& package, const std::string& name, Icon icon, const Colour& colour, double x, double y) {
+Json roundButton(Package& package, const std::string& name, Icon icon, const Colour& colour, double x,
+                 double y) {
   package.addDrawing(roundButtonDrawing(name + "Art", icon, colour, 170));
   Json button = clipNode(name, {shapeNode("face", name + "Art")});
   return at(button, x, y);
 }
 
-Json clearButton(Package& package, const std::string& name, const std::string& field, const std::string& label, Icon icon,
-                 const Colour& colour) {
+Json clearButton(Package& package, const std::string& name, const std::string& field,
+                 const std::string& label, Icon icon, const Colour& colour) {
   package.addDrawing(pillButtonDrawing(name + "Face", colour, 360, 120));
   Svg iconSvg(name + "Icon");
   paintIcon(iconSvg, icon, 60, 56, 64, c("#ffffff"));
@@ -291,7 +315,8 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), 360, 150));
   package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), 360, 150));
   package.addDrawing(spinnerDrawing("spinner"));
-  for (size_t i = 0; i < 6; ++i) package.addDrawing(sparkleDrawing("sparkle" + std::to_string(i), candyColours()[i], false));
+  for (size_t i = 0; i < 6; ++i)
+    package.addDrawing(sparkleDrawing("sparkle" + std::to_string(i), candyColours()[i], false));
   package.addDrawing(sparkleDrawing("bubble", c("#ffffff"), true));
 
   // Scene 1: the home screen.
@@ -301,13 +326,14 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   {
     Svg svg("moreAppCover");
     svg.rect(0, 0, kStageW, kStageH, 0, Paint::solid(c("#ff9cc8")).withOpacity(0.85));
-    for (int i = 0; i < 3; ++i) svg.circle(440 + i * 100, 960, 26, Paint::solid(c("#ffffff")).withOpacity(0.9));
+    for (int i = 0; i < 3; ++i)
+      svg.circle(440 + i * 100, 960, 26, Paint::solid(c("#ffffff")).withOpacity(0.9));
     package.addDrawing(svg.finishArea(0, 0, kStageW, kStageH));
   }
   at(cover, kParked, kParked);
-  package.addScene("Scene 1", {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}), logoNode("logoTxt"),
-                               containerNode("mainScrollContent", std::move(thumbnails)), cover, moreAppPanel(),
-                               exitDialog()});
+  package.addScene("Scene 1", {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}),
+                               logoNode("logoTxt"), containerNode("mainScrollContent", std::move(thumbnails)),
+                               cover, moreAppPanel(), exitDialog()});
 
   // Scene 2: the dish screen.
   Json background = clipNode("dishBg", {shapeNode("art", "dishBackground")});
@@ -322,7 +348,8 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   TextField caption = text("loadingtext", "Loading...", "Body", 44, "#4a2c2a", -290, 14, 580, 132);
   caption.multiline = true;
   caption.wordWrap = true;
-  Json captionClip = clipNode("loadingtextmc", {shapeNode("pill", "captionPill", -300, 0), textNode(caption)});
+  Json captionClip =
+      clipNode("loadingtextmc", {shapeNode("pill", "captionPill", -300, 0), textNode(caption)});
   at(captionClip, kStageW / 2, kStageH / 2 + 110);
   {
     Svg svg("savingOverlay");
@@ -332,16 +359,20 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   Json saving = clipNode("savingView", {shapeNode("art", "savingOverlay")});
   hidden(saving);
   const double bottom = kStageH * 0.9;
-  package.addScene("Scene 2", {background, sparklesNode(), spinner, captionClip, saving,
-                               roundButton(package, "homeButton", Icon::kHome, c("#ff9f43"), 0, kStageH * 0.1),
-                               roundButton(package, "saveBtn", Icon::kCheck, c("#5ccf6a"), kStageW - 170, kStageH * 0.1),
-                               roundButton(package, "captureButton", Icon::kCamera, c("#3fb6ff"), kStageW / 2 - 85, bottom),
-                               roundButton(package, "backButton", Icon::kBack, c("#b36bff"), kStageW * 0.02, bottom),
-                               roundButton(package, "nextButton", Icon::kNext, c("#ff5fa2"), kStageW * 0.98 - 170, bottom)});
+  package.addScene(
+      "Scene 2",
+      {background, sparklesNode(), spinner, captionClip, saving,
+       roundButton(package, "homeButton", Icon::kHome, c("#ff9f43"), 0, kStageH * 0.1),
+       roundButton(package, "saveBtn", Icon::kCheck, c("#5ccf6a"), kStageW - 170, kStageH * 0.1),
+       roundButton(package, "captureButton", Icon::kCamera, c("#3fb6ff"), kStageW / 2 - 85, bottom),
+       roundButton(package, "backButton", Icon::kBack, c("#b36bff"), kStageW * 0.02, bottom),
+       roundButton(package, "nextButton", Icon::kNext, c("#ff5fa2"), kStageW * 0.98 - 170, bottom)});
 
   // The app's own symbols: the clear buttons of the stacking dishes.
-  package.addSymbol("clearAllBtn", clearButton(package, "clearAllBtn", "clearAllTF", "Clear All", Icon::kTrash, c("#ff6b6b")));
-  package.addSymbol("clearLastBtn", clearButton(package, "clearLastBtn", "clearLastTF", "Clear Last", Icon::kUndo, c("#ffa94d")));
+  package.addSymbol("clearAllBtn", clearButton(package, "clearAllBtn", "clearAllTF", "Clear All",
+                                               Icon::kTrash, c("#ff6b6b")));
+  package.addSymbol("clearLastBtn", clearButton(package, "clearLastBtn", "clearLastTF", "Clear Last",
+                                                Icon::kUndo, c("#ffa94d")));
   return package;
 }
 

@@ -67,7 +67,9 @@ void iceCreamScoop(Svg& svg, double cx, double cy, double r, const ScoopFlavour&
     case ScoopTexture::kCrumbs:
       for (const Point& p : scatter(seed, 16, r * 0.22, inside, cx - r, cy - r, cx + r, cy + r)) {
         const double s = r * rng.range(0.05, 0.09);
-        svg.polygon({{p.first - s, p.second}, {p.first, p.second - s}, {p.first + s * 1.2, p.second + s * 0.3},
+        svg.polygon({{p.first - s, p.second},
+                     {p.first, p.second - s},
+                     {p.first + s * 1.2, p.second + s * 0.3},
                      {p.first + s * 0.2, p.second + s}},
                     Paint::solid(f.accent));
       }

@@ -12,7 +12,9 @@ namespace artgen {
 namespace {
 
 constexpr int kSize = 256;
-Colour c(const char* hex) { return Colour::hex(hex); }
+Colour c(const char* hex) {
+  return Colour::hex(hex);
+}
 const Colour kInk = Colour::hex("#4a2c2a");
 constexpr double kEdge = 6;  // outline width in pixels
 
@@ -40,7 +42,8 @@ void lemonade(Canvas& k) {
 
 void cookieIcon(Canvas& k) {
   k.fillCircle(128, 128, 84, c("#e0a35a"), kEdge, kInk);
-  for (const auto& p : std::vector<std::pair<double, double>>{{96, 96}, {150, 90}, {128, 136}, {86, 156}, {170, 152}, {126, 182}})
+  for (const auto& p : std::vector<std::pair<double, double>>{
+           {96, 96}, {150, 90}, {128, 136}, {86, 156}, {170, 152}, {126, 182}})
     k.fillCircle(p.first, p.second, 12, c("#5a3220"));
 }
 
@@ -77,14 +80,13 @@ void fruitBowl(Canvas& k) {
 }
 
 const std::vector<Icon>& icons() {
-  static const std::vector<Icon> list = {
-      {"candy_shop.png", c("#ffd1e8"), c("#ff8fc0"), candy},
-      {"lemonade_stand.png", c("#fff9c4"), c("#ffd54f"), lemonade},
-      {"cookie_bakery.png", c("#ffe0b2"), c("#ffb74d"), cookieIcon},
-      {"smoothie_bar.png", c("#d7f4ff"), c("#7fd0ff"), smoothie},
-      {"pasta_chef.png", c("#ffe3e3"), c("#ff8a80"), chefHat},
-      {"chocolate_factory.png", c("#efe0ff"), c("#b388ff"), chocolate},
-      {"fruit_salad.png", c("#e6ffd9"), c("#8fe07a"), fruitBowl}};
+  static const std::vector<Icon> list = {{"candy_shop.png", c("#ffd1e8"), c("#ff8fc0"), candy},
+                                         {"lemonade_stand.png", c("#fff9c4"), c("#ffd54f"), lemonade},
+                                         {"cookie_bakery.png", c("#ffe0b2"), c("#ffb74d"), cookieIcon},
+                                         {"smoothie_bar.png", c("#d7f4ff"), c("#7fd0ff"), smoothie},
+                                         {"pasta_chef.png", c("#ffe3e3"), c("#ff8a80"), chefHat},
+                                         {"chocolate_factory.png", c("#efe0ff"), c("#b388ff"), chocolate},
+                                         {"fruit_salad.png", c("#e6ffd9"), c("#8fe07a"), fruitBowl}};
   return list;
 }
 

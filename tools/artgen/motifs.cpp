@@ -23,13 +23,13 @@ const std::vector<Colour>& candyColours() {
 
 const std::vector<Flavour>& flavours() {
   static const std::vector<Flavour> list = {
-      {"vanilla", Colour::hex("#fff1c9")},    {"chocolate", Colour::hex("#8b5a3c")},
-      {"strawberry", Colour::hex("#ff9fc0")}, {"mint", Colour::hex("#a8f0d0")},
-      {"blueberry", Colour::hex("#a9b8ff")},  {"lemon", Colour::hex("#fff176")},
-      {"pistachio", Colour::hex("#c5e1a5")},  {"bubblegum", Colour::hex("#ff7ad9")},
-      {"orange", Colour::hex("#ffb74d")},     {"grape", Colour::hex("#c39bff")},
-      {"caramel", Colour::hex("#e0a458")},    {"raspberry", Colour::hex("#ff6b81")},
-      {"coconut", Colour::hex("#fffaf5")},    {"matcha", Colour::hex("#9ccc65")},
+      {"vanilla", Colour::hex("#fff1c9")},     {"chocolate", Colour::hex("#8b5a3c")},
+      {"strawberry", Colour::hex("#ff9fc0")},  {"mint", Colour::hex("#a8f0d0")},
+      {"blueberry", Colour::hex("#a9b8ff")},   {"lemon", Colour::hex("#fff176")},
+      {"pistachio", Colour::hex("#c5e1a5")},   {"bubblegum", Colour::hex("#ff7ad9")},
+      {"orange", Colour::hex("#ffb74d")},      {"grape", Colour::hex("#c39bff")},
+      {"caramel", Colour::hex("#e0a458")},     {"raspberry", Colour::hex("#ff6b81")},
+      {"coconut", Colour::hex("#fffaf5")},     {"matcha", Colour::hex("#9ccc65")},
       {"cotton candy", Colour::hex("#9fe7ff")}};
   return list;
 }
@@ -164,7 +164,8 @@ void upperArcReverse(Path& p, double cx, double cy, double rx, double ry) {
 
 // ---- Motifs
 
-void sprinkle(Svg& svg, SprinkleShape shape, double x, double y, double s, double angle, const Colour& colour) {
+void sprinkle(Svg& svg, SprinkleShape shape, double x, double y, double s, double angle,
+              const Colour& colour) {
   const double line = std::max(1.5, s * 0.12);
   switch (shape) {
     case SprinkleShape::kRod:
@@ -196,13 +197,14 @@ void sprinkle(Svg& svg, SprinkleShape shape, double x, double y, double s, doubl
   }
 }
 
-void sprinkleField(Svg& svg, uint64_t seed, SprinkleShape shape, const std::vector<Colour>& colours, int count,
-                   double size, const std::function<bool(double, double)>& inside, double minX, double minY,
-                   double maxX, double maxY) {
+void sprinkleField(Svg& svg, uint64_t seed, SprinkleShape shape, const std::vector<Colour>& colours,
+                   int count, double size, const std::function<bool(double, double)>& inside, double minX,
+                   double minY, double maxX, double maxY) {
   Rng rng(seed * 7919 + 17);
   const Points points = scatter(seed, count, size * 0.95, inside, minX, minY, maxX, maxY);
   for (size_t i = 0; i < points.size(); ++i)
-    sprinkle(svg, shape, points[i].first, points[i].second, size, rng.range(0, 180), colours[i % colours.size()]);
+    sprinkle(svg, shape, points[i].first, points[i].second, size, rng.range(0, 180),
+             colours[i % colours.size()]);
 }
 
 void cherry(Svg& svg, double x, double y, double r, bool withStem) {
@@ -276,7 +278,8 @@ void raspberry(Svg& svg, double x, double y, double r) {
   svg.circle(x, y, r * 0.32, Paint::outlined(pink.lighter(0.2), pink.outline(), 1.5));
 }
 
-void citrusSlice(Svg& svg, double x, double y, double r, const Colour& peel, const Colour& flesh, double angle) {
+void citrusSlice(Svg& svg, double x, double y, double r, const Colour& peel, const Colour& flesh,
+                 double angle) {
   svg.push(Affine::rotate(angle, x, y));
   svg.circle(x, y, r, Paint::outlined(peel, kThin));
   svg.circle(x, y, r * 0.84, Paint::solid(kWhite.mix(flesh, 0.25)));
@@ -313,7 +316,8 @@ void bananaSlice(Svg& svg, double x, double y, double r) {
   svg.circle(x, y, r * 0.55, Paint::solid(cream.darker(0.06)));
   for (int i = 0; i < 3; ++i) {
     const double a = i * 2 * M_PI / 3 - M_PI / 2;
-    svg.circle(x + std::cos(a) * r * 0.2, y + std::sin(a) * r * 0.2, r * 0.07, Paint::solid(Colour::hex("#a58a4a")));
+    svg.circle(x + std::cos(a) * r * 0.2, y + std::sin(a) * r * 0.2, r * 0.07,
+               Paint::solid(Colour::hex("#a58a4a")));
   }
 }
 
@@ -331,18 +335,21 @@ void leaf(Svg& svg, double x, double y, double length, double width, double angl
 
 void flame(Svg& svg, double x, double y, double s) {
   Path outer;
-  outer.moveTo(x, y - s).cubicTo(x + s * 0.55, y - s * 0.3, x + s * 0.4, y + s * 0.4, x, y + s * 0.4)
+  outer.moveTo(x, y - s)
+      .cubicTo(x + s * 0.55, y - s * 0.3, x + s * 0.4, y + s * 0.4, x, y + s * 0.4)
       .cubicTo(x - s * 0.4, y + s * 0.4, x - s * 0.55, y - s * 0.3, x, y - s)
       .close();
   svg.path(outer, Paint::outlined(Colour::hex("#ffb300"), Colour::hex("#e65100"), 2));
   Path inner;
-  inner.moveTo(x, y - s * 0.45).cubicTo(x + s * 0.25, y - s * 0.1, x + s * 0.2, y + s * 0.28, x, y + s * 0.28)
+  inner.moveTo(x, y - s * 0.45)
+      .cubicTo(x + s * 0.25, y - s * 0.1, x + s * 0.2, y + s * 0.28, x, y + s * 0.28)
       .cubicTo(x - s * 0.2, y + s * 0.28, x - s * 0.25, y - s * 0.1, x, y - s * 0.45)
       .close();
   svg.path(inner, Paint::solid(Colour::hex("#fff59d")));
 }
 
-void candle(Svg& svg, double x, double baseY, double height, double width, const Colour& body, const Colour& stripe) {
+void candle(Svg& svg, double x, double baseY, double height, double width, const Colour& body,
+            const Colour& stripe) {
   const double left = x - width / 2;
   svg.rect(left, baseY - height, width, height, width * 0.2, Paint::outlined(body, kThin));
   // Diagonal stripes, clipped to the candle.
@@ -385,14 +392,16 @@ void creamSwirl(Svg& svg, double cx, double baseY, double w, double h, const Col
 }
 
 void rosette(Svg& svg, double cx, double cy, double r, const Colour& colour) {
-  svg.path(starPath(cx, cy, r, r * 0.7, 8, -90), Paint::outlined(svg.glossy(colour, 0.4, 0.1), colour.outline(), 2));
+  svg.path(starPath(cx, cy, r, r * 0.7, 8, -90),
+           Paint::outlined(svg.glossy(colour, 0.4, 0.1), colour.outline(), 2));
   svg.circle(cx, cy, r * 0.35, Paint::solid(colour.lighter(0.3)));
 }
 
 void wafer(Svg& svg, double x, double y, double length, double width, double angle) {
   svg.push(Affine::rotate(angle, x, y));
   const Colour gold = Colour::hex("#e9b35f");
-  svg.rect(x - width / 2, y - length, width, length, width * 0.25, Paint::outlined(svg.soft(gold), gold.outline(), kThin));
+  svg.rect(x - width / 2, y - length, width, length, width * 0.25,
+           Paint::outlined(svg.soft(gold), gold.outline(), kThin));
   for (double t = y - length + width * 0.6; t < y - 4; t += width * 0.7)
     svg.lineSegment(x - width / 2 + 3, t, x + width / 2 - 3, t, gold.darker(0.25), 2);
   svg.pop();
@@ -401,7 +410,8 @@ void wafer(Svg& svg, double x, double y, double length, double width, double ang
 void chocolateStick(Svg& svg, double x, double y, double length, double width, double angle) {
   svg.push(Affine::rotate(angle, x, y));
   const Colour choc = Colour::hex("#6b3e26");
-  svg.rect(x - width / 2, y - length, width, length, width / 2, Paint::outlined(svg.soft(choc, 0.25, 0.2), choc.outline(), kThin));
+  svg.rect(x - width / 2, y - length, width, length, width / 2,
+           Paint::outlined(svg.soft(choc, 0.25, 0.2), choc.outline(), kThin));
   svg.rect(x - width * 0.25, y - length + width * 0.4, width * 0.18, length - width, width * 0.09,
            Paint::solid(choc.lighter(0.35)));
   svg.pop();
@@ -436,7 +446,8 @@ void starCandy(Svg& svg, double x, double y, double size, const Colour& colour, 
            Paint::outlined(svg.glossy(colour, 0.45, 0.15), colour.outline(), kThin));
 }
 
-void flower(Svg& svg, double x, double y, double r, const Colour& petals, const Colour& centre, int petalCount) {
+void flower(Svg& svg, double x, double y, double r, const Colour& petals, const Colour& centre,
+            int petalCount) {
   for (int i = 0; i < petalCount; ++i) {
     const double a = i * 2 * M_PI / petalCount - M_PI / 2;
     svg.circle(x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * 0.45,
@@ -448,17 +459,24 @@ void flower(Svg& svg, double x, double y, double r, const Colour& petals, const 
 void bow(Svg& svg, double x, double y, double s, const Colour& colour) {
   const Paint paint = Paint::outlined(svg.soft(colour, 0.3, 0.15), colour.outline(), kThin);
   Path left;
-  left.moveTo(x, y).cubicTo(x - s * 0.3, y - s * 0.45, x - s * 0.6, y - s * 0.3, x - s * 0.55, y)
+  left.moveTo(x, y)
+      .cubicTo(x - s * 0.3, y - s * 0.45, x - s * 0.6, y - s * 0.3, x - s * 0.55, y)
       .cubicTo(x - s * 0.6, y + s * 0.3, x - s * 0.3, y + s * 0.45, x, y)
       .close();
   Path right;
-  right.moveTo(x, y).cubicTo(x + s * 0.3, y - s * 0.45, x + s * 0.6, y - s * 0.3, x + s * 0.55, y)
+  right.moveTo(x, y)
+      .cubicTo(x + s * 0.3, y - s * 0.45, x + s * 0.6, y - s * 0.3, x + s * 0.55, y)
       .cubicTo(x + s * 0.6, y + s * 0.3, x + s * 0.3, y + s * 0.45, x, y)
       .close();
   Path tails;
-  tails.moveTo(x - s * 0.05, y).lineTo(x - s * 0.3, y + s * 0.55).lineTo(x - s * 0.15, y + s * 0.5)
-      .lineTo(x, y + s * 0.05).lineTo(x + s * 0.15, y + s * 0.5).lineTo(x + s * 0.3, y + s * 0.55)
-      .lineTo(x + s * 0.05, y).close();
+  tails.moveTo(x - s * 0.05, y)
+      .lineTo(x - s * 0.3, y + s * 0.55)
+      .lineTo(x - s * 0.15, y + s * 0.5)
+      .lineTo(x, y + s * 0.05)
+      .lineTo(x + s * 0.15, y + s * 0.5)
+      .lineTo(x + s * 0.3, y + s * 0.55)
+      .lineTo(x + s * 0.05, y)
+      .close();
   svg.path(tails, paint);
   svg.path(left, paint);
   svg.path(right, paint);
@@ -468,13 +486,15 @@ void bow(Svg& svg, double x, double y, double s, const Colour& colour) {
 void macaron(Svg& svg, double x, double y, double r, const Colour& colour) {
   const Paint shell = Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin);
   svg.ellipse(x, y + r * 0.3, r, r * 0.42, shell);
-  svg.rect(x - r * 0.9, y - r * 0.1, r * 1.8, r * 0.32, r * 0.16, Paint::outlined(Colour::hex("#fff8f0"), kThin * 0.7));
+  svg.rect(x - r * 0.9, y - r * 0.1, r * 1.8, r * 0.32, r * 0.16,
+           Paint::outlined(Colour::hex("#fff8f0"), kThin * 0.7));
   svg.ellipse(x, y - r * 0.25, r, r * 0.42, shell);
   gloss(svg, x - r * 0.35, y - r * 0.38, r * 0.3, r * 0.1, 0.5);
 }
 
 void marshmallow(Svg& svg, double x, double y, double s, const Colour& colour) {
-  svg.rect(x - s / 2, y - s * 0.4, s, s * 0.8, s * 0.28, Paint::outlined(svg.soft(colour, 0.4, 0.08), colour.outline(), kThin));
+  svg.rect(x - s / 2, y - s * 0.4, s, s * 0.8, s * 0.28,
+           Paint::outlined(svg.soft(colour, 0.4, 0.08), colour.outline(), kThin));
   svg.ellipse(x, y - s * 0.28, s * 0.38, s * 0.1, Paint::solid(colour.lighter(0.5)));
 }
 
@@ -488,19 +508,24 @@ void cookie(Svg& svg, double x, double y, double r) {
 void chocolateDrop(Svg& svg, double x, double y, double s) {
   const Colour choc = Colour::hex("#5a3220");
   Path p;
-  p.moveTo(x - s * 0.5, y + s * 0.3).quadTo(x - s * 0.3, y - s * 0.2, x, y - s * 0.5)
-      .quadTo(x + s * 0.3, y - s * 0.2, x + s * 0.5, y + s * 0.3).close();
+  p.moveTo(x - s * 0.5, y + s * 0.3)
+      .quadTo(x - s * 0.3, y - s * 0.2, x, y - s * 0.5)
+      .quadTo(x + s * 0.3, y - s * 0.2, x + s * 0.5, y + s * 0.3)
+      .close();
   svg.path(p, Paint::outlined(choc, choc.outline(), 1.5));
 }
 
 void candyCane(Svg& svg, double x, double y, double h, double angle) {
   svg.push(Affine::rotate(angle, x, y));
   Path cane;
-  cane.moveTo(x, y).lineTo(x, y - h * 0.75).cubicTo(x, y - h * 1.05, x + h * 0.38, y - h * 1.05, x + h * 0.38, y - h * 0.75);
+  cane.moveTo(x, y)
+      .lineTo(x, y - h * 0.75)
+      .cubicTo(x, y - h * 1.05, x + h * 0.38, y - h * 1.05, x + h * 0.38, y - h * 0.75);
   svg.path(cane, Paint::line(Colour::hex("#8c1c2c"), h * 0.16));
   svg.path(cane, Paint::line(Colour::hex("#ffffff"), h * 0.11));
   for (double t = 0.1; t < 0.75; t += 0.16)
-    svg.lineSegment(x - h * 0.05, y - h * t, x + h * 0.05, y - h * (t + 0.06), Colour::hex("#e53935"), h * 0.06);
+    svg.lineSegment(x - h * 0.05, y - h * t, x + h * 0.05, y - h * (t + 0.06), Colour::hex("#e53935"),
+                    h * 0.06);
   svg.pop();
 }
 
@@ -525,7 +550,8 @@ void umbrella(Svg& svg, double x, double y, double s, const Colour& canopy, doub
 void pennantFlag(Svg& svg, double x, double y, double h, const Colour& colour, double angle) {
   svg.push(Affine::rotate(angle, x, y));
   svg.lineSegment(x, y, x, y - h, Colour::hex("#a1887f"), h * 0.04);
-  svg.polygon({{x, y - h}, {x + h * 0.5, y - h * 0.85}, {x, y - h * 0.68}}, Paint::outlined(colour, kThin * 0.8));
+  svg.polygon({{x, y - h}, {x + h * 0.5, y - h * 0.85}, {x, y - h * 0.68}},
+              Paint::outlined(colour, kThin * 0.8));
   svg.circle(x, y - h, h * 0.035, Paint::solid(Colour::hex("#ffd54f")));
   svg.pop();
 }
@@ -536,8 +562,8 @@ void mintLeaves(Svg& svg, double x, double y, double s, double angle) {
   leaf(svg, x, y, s * 0.9, s * 0.32, angle - 140, mint.darker(0.08));
 }
 
-void icingCap(Svg& svg, double cx, double cy, double rx, double ry, double depth, int drips, double dripLength,
-              const Colour& colour, uint64_t seed, bool glossyTop) {
+void icingCap(Svg& svg, double cx, double cy, double rx, double ry, double depth, int drips,
+              double dripLength, const Colour& colour, uint64_t seed, bool glossyTop) {
   Rng rng(seed);
   const double ox = 4;  // overhang past the cake's side
   const double erx = rx + ox, ery = ry + ox * 0.3;
@@ -637,7 +663,8 @@ void cylinder(Svg& svg, double cx, double cy, double rx, double ry, double heigh
   svg.ellipse(cx, cy, rx, ry, face);
 }
 
-void cylinderBand(Svg& svg, double cx, double cy, double rx, double ry, double y1, double y2, const Paint& paint) {
+void cylinderBand(Svg& svg, double cx, double cy, double rx, double ry, double y1, double y2,
+                  const Paint& paint) {
   Path p;
   p.moveTo(cx - rx, cy + y1);
   lowerArc(p, cx, cy + y1, rx, ry);

@@ -18,7 +18,9 @@ using Points = std::vector<Point>;
 inline constexpr double kLine = 5.0;  // outline of large shapes, in dish units (750 x 1000 area)
 inline constexpr double kThin = 3.0;  // outline of small shapes
 
-inline Colour hexColour(const char* text) { return Colour::hex(text); }
+inline Colour hexColour(const char* text) {
+  return Colour::hex(text);
+}
 
 // Bright candy colours (for sprinkles, candles, wrappers): deterministic order.
 const std::vector<Colour>& candyColours();
@@ -54,18 +56,20 @@ void lowerArcReverse(Path& path, double cx, double cy, double rx, double ry);  /
 
 enum class SprinkleShape { kRod, kDot, kStar, kHeart, kChip, kPearl };
 // One sprinkle of the given shape centred at (x, y) with size s, turned by angle (degrees).
-void sprinkle(Svg& svg, SprinkleShape shape, double x, double y, double s, double angle, const Colour& colour);
+void sprinkle(Svg& svg, SprinkleShape shape, double x, double y, double s, double angle,
+              const Colour& colour);
 // Sprinkles over a region: shape, colours used in turn, count and size.
-void sprinkleField(Svg& svg, uint64_t seed, SprinkleShape shape, const std::vector<Colour>& colours, int count,
-                   double size, const std::function<bool(double, double)>& inside, double minX, double minY,
-                   double maxX, double maxY);
+void sprinkleField(Svg& svg, uint64_t seed, SprinkleShape shape, const std::vector<Colour>& colours,
+                   int count, double size, const std::function<bool(double, double)>& inside, double minX,
+                   double minY, double maxX, double maxY);
 
 void cherry(Svg& svg, double x, double y, double r, bool withStem = true);
 void strawberry(Svg& svg, double x, double y, double size, double angle = 0);
 void strawberryHalf(Svg& svg, double x, double y, double size, double angle = 0);
 void blueberry(Svg& svg, double x, double y, double r);
 void raspberry(Svg& svg, double x, double y, double r);
-void citrusSlice(Svg& svg, double x, double y, double r, const Colour& peel, const Colour& flesh, double angle = 0);
+void citrusSlice(Svg& svg, double x, double y, double r, const Colour& peel, const Colour& flesh,
+                 double angle = 0);
 void kiwiSlice(Svg& svg, double x, double y, double r, double angle = 0);
 void bananaSlice(Svg& svg, double x, double y, double r);
 void leaf(Svg& svg, double x, double y, double length, double width, double angle, const Colour& colour);
@@ -82,7 +86,8 @@ void chocolateStick(Svg& svg, double x, double y, double length, double width, d
 void lollipop(Svg& svg, double x, double y, double r, double stick, const Colour& a, const Colour& b);
 void heartCandy(Svg& svg, double x, double y, double size, const Colour& colour, double angle = 0);
 void starCandy(Svg& svg, double x, double y, double size, const Colour& colour, double angle = 0);
-void flower(Svg& svg, double x, double y, double r, const Colour& petals, const Colour& centre, int petalCount = 5);
+void flower(Svg& svg, double x, double y, double r, const Colour& petals, const Colour& centre,
+            int petalCount = 5);
 void bow(Svg& svg, double x, double y, double size, const Colour& colour);
 void macaron(Svg& svg, double x, double y, double r, const Colour& colour);
 void marshmallow(Svg& svg, double x, double y, double size, const Colour& colour);
@@ -95,8 +100,8 @@ void mintLeaves(Svg& svg, double x, double y, double size, double angle);
 
 // An icing cap on the top of a cylinder (top face ellipse cx, cy, rx, ry): covers the top face and
 // hangs `depth` down the side, with `drips` rounded drips of random length up to `dripLength`.
-void icingCap(Svg& svg, double cx, double cy, double rx, double ry, double depth, int drips, double dripLength,
-              const Colour& colour, uint64_t seed, bool glossyTop = true);
+void icingCap(Svg& svg, double cx, double cy, double rx, double ry, double depth, int drips,
+              double dripLength, const Colour& colour, uint64_t seed, bool glossyTop = true);
 // Drips of syrup over the top of a ball (circle cx, cy, r): a cap down to `level` (relative to
 // cy) with drips.
 void syrupCap(Svg& svg, double cx, double cy, double r, double level, int drips, double dripLength,
@@ -107,7 +112,8 @@ void syrupCap(Svg& svg, double cx, double cy, double r, double level, int drips,
 void cylinder(Svg& svg, double cx, double cy, double rx, double ry, double height, const std::string& body,
               const Colour& top, const Colour& line);
 // A band around the front of a cylinder between heights y1 and y2 below the top face centre.
-void cylinderBand(Svg& svg, double cx, double cy, double rx, double ry, double y1, double y2, const Paint& paint);
+void cylinderBand(Svg& svg, double cx, double cy, double rx, double ry, double y1, double y2,
+                  const Paint& paint);
 // Points on the visible front of a cylinder (for dots and sprinkles), as an inside test.
 std::function<bool(double, double)> cylinderFront(double cx, double cy, double rx, double ry, double height,
                                                   double inset);

@@ -136,7 +136,9 @@ Json Package::place(const Drawing& drawing, const std::string& name) {
   return shapeNode(name, drawing.id, drawing.x, drawing.y);
 }
 
-void Package::addSymbol(const std::string& name, Json node) { symbols_.emplace_back(name, std::move(node)); }
+void Package::addSymbol(const std::string& name, Json node) {
+  symbols_.emplace_back(name, std::move(node));
+}
 
 void Package::addScene(const std::string& name, std::vector<Json> parts) {
   scenes_.emplace_back(name, std::move(parts));

@@ -12,20 +12,23 @@ namespace {
 
 double segmentDistance(double px, double py, double ax, double ay, double bx, double by) {
   const double dx = bx - ax, dy = by - ay;
-  const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / std::max(1e-9, dx * dx + dy * dy), 0.0, 1.0);
+  const double t =
+      std::clamp(((px - ax) * dx + (py - ay) * dy) / std::max(1e-9, dx * dx + dy * dy), 0.0, 1.0);
   return std::hypot(px - ax - t * dx, py - ay - t * dy);
 }
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width * height) * 4, 0.0) {}
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width * height) * 4, 0.0) {}
 
 std::vector<uint8_t> Canvas::rgba() const {
   std::vector<uint8_t> out(pixels_.size());
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     const double a = pixels_[i + 3];
     for (int k = 0; k < 3; ++k)
-      out[i + k] = static_cast<uint8_t>(std::lround(a > 0 ? std::clamp(pixels_[i + k] / a, 0.0, 1.0) * 255 : 0));
+      out[i + k] =
+          static_cast<uint8_t>(std::lround(a > 0 ? std::clamp(pixels_[i + k] / a, 0.0, 1.0) * 255 : 0));
     out[i + 3] = static_cast<uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
   }
   return out;
@@ -43,14 +46,16 @@ void Canvas::blend(int x, int y, const Colour& colour, double coverage) {
 
 template <typename Sdf>
 void Canvas::paint(const Sdf& sdf, double minX, double minY, double maxX, double maxY, const Colour& top,
-                   const Colour& bottom, double gradientTop, double gradientBottom, double outline, const Colour& line) {
+                   const Colour& bottom, double gradientTop, double gradientBottom, double outline,
+                   const Colour& line) {
   const double grow = outline + 2;
   const int x0 = std::max(0, static_cast<int>(std::floor(minX - grow)));
   const int y0 = std::max(0, static_cast<int>(std::floor(minY - grow)));
   const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX + grow)));
   const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY + grow)));
   for (int y = y0; y <= y1; ++y) {
-    const double t = std::clamp((y + 0.5 - gradientTop) / std::max(1.0, gradientBottom - gradientTop), 0.0, 1.0);
+    const double t =
+        std::clamp((y + 0.5 - gradientTop) / std::max(1.0, gradientBottom - gradientTop), 0.0, 1.0);
     const Colour fill = top.mix(bottom, t);
     for (int x = x0; x <= x1; ++x) {
       const double d = sdf(x + 0.5, y + 0.5);
@@ -60,16 +65,17 @@ void Canvas::paint(const Sdf& sdf, double minX, double minY, double maxX, double
   }
 }
 
-void Canvas::fillCircle(double cx, double cy, double r, const Colour& colour, double outline, const Colour& line) {
-  paint([=](double x, double y) { return std::hypot(x - cx, y - cy) - r; }, cx - r, cy - r, cx + r, cy + r, colour, colour,
-        0, 1, outline, line);
+void Canvas::fillCircle(double cx, double cy, double r, const Colour& colour, double outline,
+                        const Colour& line) {
+  paint([=](double x, double y) { return std::hypot(x - cx, y - cy) - r; }, cx - r, cy - r, cx + r, cy + r,
+        colour, colour, 0, 1, outline, line);
 }
 
 void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Colour& colour, double outline,
                          const Colour& line) {
   // Approximate distance: scaled radial distance times the smaller radius.
-  paint([=](double x, double y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry); }, cx - rx,
-        cy - ry, cx + rx, cy + ry, colour, colour, 0, 1, outline, line);
+  paint([=](double x, double y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry); },
+        cx - rx, cy - ry, cx + rx, cy + ry, colour, colour, 0, 1, outline, line);
 }
 
 void Canvas::fillRoundRect(double x, double y, double w, double h, double radius, const Colour& top,
@@ -83,8 +89,8 @@ void Canvas::fillRoundRect(double x, double y, double w, double h, double radius
       x, y, x + w, y + h, top, bottom, y, y + h, outline, line);
 }
 
-void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& pts, const Colour& colour, double outline,
-                         const Colour& line) {
+void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& pts, const Colour& colour,
+                         double outline, const Colour& line) {
   double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
   for (const auto& p : pts) {
     minX = std::min(minX, p.first);
@@ -110,8 +116,9 @@ void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& pts, cons
 }
 
 void Canvas::strokeLine(double x1, double y1, double x2, double y2, double width, const Colour& colour) {
-  paint([=](double x, double y) { return segmentDistance(x, y, x1, y1, x2, y2) - width / 2; }, std::min(x1, x2) - width,
-        std::min(y1, y2) - width, std::max(x1, x2) + width, std::max(y1, y2) + width, colour, colour, 0, 1, 0, colour);
+  paint([=](double x, double y) { return segmentDistance(x, y, x1, y1, x2, y2) - width / 2; },
+        std::min(x1, x2) - width, std::min(y1, y2) - width, std::max(x1, x2) + width,
+        std::max(y1, y2) + width, colour, colour, 0, 1, 0, colour);
 }
 
 // ---- PNG
@@ -155,7 +162,8 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
   std::string raw;
   for (int y = 0; y < height; ++y) {
     raw += '\0';
-    raw.append(reinterpret_cast<const char*>(&rgba[static_cast<size_t>(y) * width * 4]), static_cast<size_t>(width) * 4);
+    raw.append(reinterpret_cast<const char*>(&rgba[static_cast<size_t>(y) * width * 4]),
+               static_cast<size_t>(width) * 4);
   }
   // zlib stream of stored deflate blocks.
   std::string z = "\x78\x01";

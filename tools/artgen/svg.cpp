@@ -65,8 +65,12 @@ Colour Colour::mix(const Colour& other, double t) const {
   return c;
 }
 
-Colour Colour::lighter(double t) const { return mix(Colour{255, 255, 255, a}, t); }
-Colour Colour::darker(double t) const { return mix(Colour{0, 0, 0, a}, t); }
+Colour Colour::lighter(double t) const {
+  return mix(Colour{255, 255, 255, a}, t);
+}
+Colour Colour::darker(double t) const {
+  return mix(Colour{0, 0, 0, a}, t);
+}
 
 Colour Colour::withAlpha(double alpha) const {
   Colour c = *this;
@@ -74,12 +78,18 @@ Colour Colour::withAlpha(double alpha) const {
   return c;
 }
 
-Colour Colour::outline() const { return mix(Colour{58, 30, 34, a}, 0.72); }
+Colour Colour::outline() const {
+  return mix(Colour{58, 30, 34, a}, 0.72);
+}
 
 // ---- Affine
 
-Affine Affine::translate(double x, double y) { return Affine{1, 0, 0, 1, x, y}; }
-Affine Affine::scale(double sx, double sy) { return Affine{sx, 0, 0, sy, 0, 0}; }
+Affine Affine::translate(double x, double y) {
+  return Affine{1, 0, 0, 1, x, y};
+}
+Affine Affine::scale(double sx, double sy) {
+  return Affine{sx, 0, 0, sy, 0, 0};
+}
 
 Affine Affine::rotate(double degrees, double cx, double cy) {
   const double r = degrees * M_PI / 180.0;
@@ -89,8 +99,8 @@ Affine Affine::rotate(double degrees, double cx, double cy) {
 }
 
 Affine Affine::then(const Affine& n) const {
-  return Affine{n.a * a + n.c * b,     n.b * a + n.d * b,     n.a * c + n.c * d,
-                n.b * c + n.d * d,     n.a * e + n.c * f + n.e, n.b * e + n.d * f + n.f};
+  return Affine{n.a * a + n.c * b, n.b * a + n.d * b,       n.a * c + n.c * d,
+                n.b * c + n.d * d, n.a * e + n.c * f + n.e, n.b * e + n.d * f + n.f};
 }
 
 void Affine::apply(double x, double y, double& outX, double& outY) const {
@@ -171,12 +181,13 @@ Path& Path::append(const Path& other) {
 
 namespace {
 
-void catmullRom(Path& path, const std::vector<std::pair<double, double>>& p, size_t i0, size_t i1,
-                size_t i2, size_t i3) {
+void catmullRom(Path& path, const std::vector<std::pair<double, double>>& p, size_t i0, size_t i1, size_t i2,
+                size_t i3) {
   const double t = 1.0 / 6.0;
-  path.cubicTo(p[i1].first + (p[i2].first - p[i0].first) * t, p[i1].second + (p[i2].second - p[i0].second) * t,
-               p[i2].first - (p[i3].first - p[i1].first) * t, p[i2].second - (p[i3].second - p[i1].second) * t,
-               p[i2].first, p[i2].second);
+  path.cubicTo(p[i1].first + (p[i2].first - p[i0].first) * t,
+               p[i1].second + (p[i2].second - p[i0].second) * t,
+               p[i2].first - (p[i3].first - p[i1].first) * t,
+               p[i2].second - (p[i3].second - p[i1].second) * t, p[i2].first, p[i2].second);
 }
 
 }  // namespace
@@ -196,7 +207,8 @@ Path Path::smoothOpen(const std::vector<std::pair<double, double>>& points) {
   const size_t n = points.size();
   assert(n >= 2);
   path.moveTo(points[0].first, points[0].second);
-  for (size_t i = 0; i + 1 < n; ++i) catmullRom(path, points, i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, n - 1));
+  for (size_t i = 0; i + 1 < n; ++i)
+    catmullRom(path, points, i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, n - 1));
   return path;
 }
 
@@ -258,8 +270,8 @@ Svg::Svg(std::string id) : id_(std::move(id)) {}
 std::string Svg::linear(const std::vector<Stop>& stops, double x1, double y1, double x2, double y2,
                         bool userSpace) {
   const std::string gid = id_ + "_g" + std::to_string(gradientCount_++);
-  defs_ += "<linearGradient id=\"" + gid + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
-           "\" y2=\"" + num(y2) + "\"";
+  defs_ += "<linearGradient id=\"" + gid + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" +
+           num(x2) + "\" y2=\"" + num(y2) + "\"";
   if (userSpace) defs_ += " gradientUnits=\"userSpaceOnUse\"";
   defs_ += ">";
   for (const Stop& s : stops) {
@@ -275,9 +287,11 @@ std::string Svg::soft(const Colour& base, double lightTop, double darkBottom) {
   return linear({{0, base.lighter(lightTop)}, {0.55, base}, {1, base.darker(darkBottom)}});
 }
 
-std::string Svg::radial(const std::vector<Stop>& stops, double cx, double cy, double r, double fx, double fy) {
+std::string Svg::radial(const std::vector<Stop>& stops, double cx, double cy, double r, double fx,
+                        double fy) {
   const std::string gid = id_ + "_g" + std::to_string(gradientCount_++);
-  defs_ += "<radialGradient id=\"" + gid + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"";
+  defs_ +=
+      "<radialGradient id=\"" + gid + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"";
   if (fx >= 0) defs_ += " fx=\"" + num(fx) + "\" fy=\"" + num(fy) + "\"";
   defs_ += ">";
   for (const Stop& s : stops) {
@@ -296,7 +310,8 @@ std::string Svg::glossy(const Colour& base, double light, double dark) {
 std::string Svg::paintAttributes(const Paint& paint) const {
   const double opacity = paint.opacity * groupOpacity_;
   std::string out = " fill=\"" + paint.fill + "\"";
-  if (paint.fill != "none" && paint.fillOpacity < 1.0) out += " fill-opacity=\"" + num(paint.fillOpacity) + "\"";
+  if (paint.fill != "none" && paint.fillOpacity < 1.0)
+    out += " fill-opacity=\"" + num(paint.fillOpacity) + "\"";
   if (paint.strokeWidth > 0 && paint.stroke != "none") {
     out += " stroke=\"" + paint.stroke + "\" stroke-width=\"" + num(paint.strokeWidth) + "\"";
     if (paint.strokeOpacity < 1.0) out += " stroke-opacity=\"" + num(paint.strokeOpacity) + "\"";
@@ -324,7 +339,8 @@ void Svg::element(const std::string& text, const Box& local, double strokeWidth)
 }
 
 void Svg::rect(double x, double y, double w, double h, double radius, const Paint& paint) {
-  std::string t = "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
+  std::string t =
+      "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
   if (radius > 0) t += " rx=\"" + num(radius) + "\" ry=\"" + num(radius) + "\"";
   t += paintAttributes(paint) + "/>";
   Box b;
@@ -337,7 +353,8 @@ void Svg::circle(double cx, double cy, double r, const Paint& paint) {
   Box b;
   b.add(cx - r, cy - r);
   b.add(cx + r, cy + r);
-  element("<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"" + paintAttributes(paint) + "/>",
+  element("<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"" +
+              paintAttributes(paint) + "/>",
           b, paint.strokeWidth);
 }
 
@@ -345,8 +362,8 @@ void Svg::ellipse(double cx, double cy, double rx, double ry, const Paint& paint
   Box b;
   b.add(cx - rx, cy - ry);
   b.add(cx + rx, cy + ry);
-  element("<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\"" +
-              paintAttributes(paint) + "/>",
+  element("<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) +
+              "\"" + paintAttributes(paint) + "/>",
           b, paint.strokeWidth);
 }
 
@@ -448,8 +465,12 @@ double Rng::next() {
   return static_cast<double>(state_ >> 11) / 9007199254740992.0;
 }
 
-double Rng::range(double low, double high) { return low + (high - low) * next(); }
+double Rng::range(double low, double high) {
+  return low + (high - low) * next();
+}
 
-int Rng::pick(int count) { return static_cast<int>(next() * count) % count; }
+int Rng::pick(int count) {
+  return static_cast<int>(next() * count) % count;
+}
 
 }  // namespace artgen

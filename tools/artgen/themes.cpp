@@ -13,13 +13,20 @@ namespace {
 // Every other layer's strip starts with a blank item, so the child can take the layer away.
 bool mustShowSomething(const std::string& themeKey, const std::string& strip) {
   static const std::set<std::pair<std::string, std::string>> kept = {
-      {"icecreamThumb", "topScrollcontentCone"},           {"icecreamThumb", "topScrollcontentScoop1"},
-      {"icecreamThumb", "topScrollcontentScoop2"},         {"cakeThumb", "topScrollcontentBottomlayer"},
-      {"cakeThumb", "topScrollcontentMiddlelayer"},        {"cakeThumb", "topScrollcontentToplayer"},
-      {"pizzaThumb", "topScrollcontentBase"},              {"cake1Thumb", "topScrollcontentcake"},
-      {"panCakeThumb", "topScrollcontentcup"},             {"panCakeThumb", "topScrollcontentCake"},
-      {"sundaeCakeThumb", "topScrollcontentbottomcakes"},  {"sundaeCakeThumb", "topScrollcontentcakeup"},
-      {"donutThumb", "topScrollcontentdonuts"},            {"iceCream2Thumb", "topScrollcontentscoops"}};
+      {"icecreamThumb", "topScrollcontentCone"},
+      {"icecreamThumb", "topScrollcontentScoop1"},
+      {"icecreamThumb", "topScrollcontentScoop2"},
+      {"cakeThumb", "topScrollcontentBottomlayer"},
+      {"cakeThumb", "topScrollcontentMiddlelayer"},
+      {"cakeThumb", "topScrollcontentToplayer"},
+      {"pizzaThumb", "topScrollcontentBase"},
+      {"cake1Thumb", "topScrollcontentcake"},
+      {"panCakeThumb", "topScrollcontentcup"},
+      {"panCakeThumb", "topScrollcontentCake"},
+      {"sundaeCakeThumb", "topScrollcontentbottomcakes"},
+      {"sundaeCakeThumb", "topScrollcontentcakeup"},
+      {"donutThumb", "topScrollcontentdonuts"},
+      {"iceCream2Thumb", "topScrollcontentscoops"}};
   return kept.count({themeKey, strip}) != 0;
 }
 

@@ -21,14 +21,19 @@ struct Category {
 struct Layer {
   Layer(std::string name, std::string stem, int first, int last, std::string strip, bool hasBlankItem,
         std::string suffix = "")
-      : name(std::move(name)), stem(std::move(stem)), first(first), last(last), strip(std::move(strip)),
-        hasBlankItem(hasBlankItem), suffix(std::move(suffix)) {}
+      : name(std::move(name)),
+        stem(std::move(stem)),
+        first(first),
+        last(last),
+        strip(std::move(strip)),
+        hasBlankItem(hasBlankItem),
+        suffix(std::move(suffix)) {}
 
-  std::string name;   // e.g. "first scoop"
-  std::string stem;   // e.g. "Scoop"
+  std::string name;  // e.g. "first scoop"
+  std::string stem;  // e.g. "Scoop"
   int first = 1;
   int last = 1;
-  std::string strip;  // the strip whose items choose this layer's variant; "" for companions
+  std::string strip;          // the strip whose items choose this layer's variant; "" for companions
   bool hasBlankItem = false;  // the strip offers a "blank" item (the layer can be left empty)
   std::string suffix;         // after the number: "back" for the cupcake's cup backs
 
@@ -41,7 +46,7 @@ struct Theme {
   std::string dish;     // what it is, for humans
   std::string package;  // e.g. "DATA/burgerView" (the file is package + ".pkg.json")
   DishKind kind = DishKind::kLayered;
-  std::string symbolPrefix;  // stacking dishes: "burg_" or "sand_"
+  std::string symbolPrefix;      // stacking dishes: "burg_" or "sand_"
   bool keepsLetterCase = false;  // "icecreamThumb": variant names keep capitals
   std::vector<Category> categories;
   std::vector<Layer> layers;             // layered dishes only

@@ -16,7 +16,8 @@ const Colour kInk = Colour::hex("#4a2c2a");
 Drawing itemTileDrawing(const std::string& id, const Colour& accent) {
   Svg svg(id);
   const double s = kTileSize;
-  svg.rect(3, 3, s - 6, s - 6, 38, Paint::outlined(svg.linear({{0, kWhite}, {1, accent.lighter(0.82)}}), accent.darker(0.15), 6));
+  svg.rect(3, 3, s - 6, s - 6, 38,
+           Paint::outlined(svg.linear({{0, kWhite}, {1, accent.lighter(0.82)}}), accent.darker(0.15), 6));
   svg.rect(14, 14, s - 28, s - 28, 28, Paint::line(accent.lighter(0.45), 3));
   return svg.finishArea(0, 0, s, s);
 }
@@ -49,7 +50,8 @@ Drawing pillButtonDrawing(const std::string& id, const Colour& base, double widt
   const double r = height * 0.42;
   svg.rect(4, 8, width - 8, height - 10, r, Paint::solid(base.darker(0.3)));
   svg.rect(4, 4, width - 8, height - 12, r, Paint::outlined(svg.soft(base, 0.35, 0.1), base.outline(), 5));
-  svg.rect(width * 0.12, 12, width * 0.76, height * 0.18, height * 0.09, Paint::solid(kWhite).withOpacity(0.45));
+  svg.rect(width * 0.12, 12, width * 0.76, height * 0.18, height * 0.09,
+           Paint::solid(kWhite).withOpacity(0.45));
   return svg.finishArea(0, 0, width, height);
 }
 
@@ -61,9 +63,11 @@ void paintIcon(Svg& svg, Icon icon, double cx, double cy, double s, const Colour
   filled.stroke = line.rgbHex();
   switch (icon) {
     case Icon::kHome: {
-      svg.polygon({{cx - s * 0.5, cy - s * 0.02}, {cx, cy - s * 0.46}, {cx + s * 0.5, cy - s * 0.02}}, filled);
+      svg.polygon({{cx - s * 0.5, cy - s * 0.02}, {cx, cy - s * 0.46}, {cx + s * 0.5, cy - s * 0.02}},
+                  filled);
       svg.rect(cx - s * 0.34, cy - s * 0.06, s * 0.68, s * 0.48, s * 0.05, filled);
-      svg.rect(cx - s * 0.1, cy + s * 0.12, s * 0.2, s * 0.3, s * 0.04, Paint::outlined(Colour::hex("#ff9f43"), w));
+      svg.rect(cx - s * 0.1, cy + s * 0.12, s * 0.2, s * 0.3, s * 0.04,
+               Paint::outlined(Colour::hex("#ff9f43"), w));
       svg.rect(cx + s * 0.18, cy - s * 0.4, s * 0.12, s * 0.2, 0, filled);
       break;
     }
@@ -99,7 +103,9 @@ void paintIcon(Svg& svg, Icon icon, double cx, double cy, double s, const Colour
     case Icon::kTrash: {
       svg.rect(cx - s * 0.12, cy - s * 0.46, s * 0.24, s * 0.12, s * 0.04, filled);
       svg.rect(cx - s * 0.42, cy - s * 0.38, s * 0.84, s * 0.14, s * 0.05, filled);
-      svg.path(Path::polygon({{cx - s * 0.34, cy - s * 0.22}, {cx + s * 0.34, cy - s * 0.22}, {cx + s * 0.27, cy + s * 0.46},
+      svg.path(Path::polygon({{cx - s * 0.34, cy - s * 0.22},
+                              {cx + s * 0.34, cy - s * 0.22},
+                              {cx + s * 0.27, cy + s * 0.46},
                               {cx - s * 0.27, cy + s * 0.46}}),
                filled);
       for (int i = -1; i <= 1; ++i)
@@ -108,23 +114,28 @@ void paintIcon(Svg& svg, Icon icon, double cx, double cy, double s, const Colour
     }
     case Icon::kUndo: {
       Path arc;
-      arc.moveTo(cx - s * 0.2, cy - s * 0.18).cubicTo(cx + s * 0.35, cy - s * 0.3, cx + s * 0.55, cy + s * 0.25,
-                                                     cx + s * 0.05, cy + s * 0.38);
+      arc.moveTo(cx - s * 0.2, cy - s * 0.18)
+          .cubicTo(cx + s * 0.35, cy - s * 0.3, cx + s * 0.55, cy + s * 0.25, cx + s * 0.05, cy + s * 0.38);
       svg.path(arc, Paint::line(line, s * 0.24));
       svg.path(arc, Paint::line(colour, s * 0.14));
-      svg.polygon({{cx - s * 0.46, cy - s * 0.16}, {cx - s * 0.12, cy - s * 0.46}, {cx - s * 0.08, cy + s * 0.08}},
-                  filled);
+      svg.polygon(
+          {{cx - s * 0.46, cy - s * 0.16}, {cx - s * 0.12, cy - s * 0.46}, {cx - s * 0.08, cy + s * 0.08}},
+          filled);
       break;
     }
     case Icon::kPlay:
-      svg.path(Path::smoothClosed({{cx - s * 0.28, cy - s * 0.42}, {cx + s * 0.44, cy}, {cx - s * 0.28, cy + s * 0.42},
+      svg.path(Path::smoothClosed({{cx - s * 0.28, cy - s * 0.42},
+                                   {cx + s * 0.44, cy},
+                                   {cx - s * 0.28, cy + s * 0.42},
                                    {cx - s * 0.32, cy}}),
                filled);
       break;
     case Icon::kUp:
     case Icon::kDown: {
       const double d = icon == Icon::kDown ? 1 : -1;
-      svg.polygon({{cx - s * 0.4, cy - d * s * 0.15}, {cx, cy + d * s * 0.3}, {cx + s * 0.4, cy - d * s * 0.15}}, filled);
+      svg.polygon(
+          {{cx - s * 0.4, cy - d * s * 0.15}, {cx, cy + d * s * 0.3}, {cx + s * 0.4, cy - d * s * 0.15}},
+          filled);
       break;
     }
     case Icon::kCross:
@@ -149,8 +160,7 @@ Drawing roundButtonDrawing(const std::string& id, Icon icon, const Colour& base,
 
 void paintBackdrop(Svg& svg, const Backdrop& b) {
   const double tableTop = 770;
-  svg.rect(0, 0, kDishWidth, tableTop + 10, 0,
-           Paint{svg.linear({{0, b.wall.lighter(0.35)}, {1, b.wall}})});
+  svg.rect(0, 0, kDishWidth, tableTop + 10, 0, Paint{svg.linear({{0, b.wall.lighter(0.35)}, {1, b.wall}})});
   // Wall pattern.
   Rng rng(7);
   for (int row = 0; row < 13; ++row) {
@@ -166,7 +176,8 @@ void paintBackdrop(Svg& svg, const Backdrop& b) {
           svg.path(heartPath(x, y, 26), Paint::solid(b.pattern).withOpacity(0.45));
           break;
         case Backdrop::Pattern::kStars:
-          svg.path(starPath(x, y, 14, 6, 5, -90 + rng.range(-15, 15)), Paint::solid(b.pattern).withOpacity(0.5));
+          svg.path(starPath(x, y, 14, 6, 5, -90 + rng.range(-15, 15)),
+                   Paint::solid(b.pattern).withOpacity(0.5));
           break;
         case Backdrop::Pattern::kStripes:
           break;
@@ -174,7 +185,8 @@ void paintBackdrop(Svg& svg, const Backdrop& b) {
     }
   }
   if (b.kind == Backdrop::Pattern::kStripes)
-    for (int i = 0; i < 13; ++i) svg.rect(i * 60 + 10, 0, 28, tableTop, 0, Paint::solid(b.pattern).withOpacity(0.35));
+    for (int i = 0; i < 13; ++i)
+      svg.rect(i * 60 + 10, 0, 28, tableTop, 0, Paint::solid(b.pattern).withOpacity(0.35));
   // Bunting along the top.
   Path string;
   string.moveTo(-10, 30).quadTo(375, 150, 760, 30);

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the tree differs from what .clang-format makes of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/cooking-format.$$; then
+  grep -E '^[^ ].*: (error|warning):' /tmp/cooking-format.$$ | cut -d: -f1 | sort -u | sed 's/^/misformatted: /' >&2
+  rm -f /tmp/cooking-format.$$
+  echo "check-format: run clang-format -i on the files above" >&2
+  exit 1
+fi
+rm -f /tmp/cooking-format.$$
