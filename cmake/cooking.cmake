@@ -1,4 +1,9 @@
-set(COOKING_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# gcc's -Wshadow=local (a local hiding another local) is what clang's -Wshadow checks.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(COOKING_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+else()
+  set(COOKING_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+endif()
 
 # cooking_library(NAME DEPS ...): a static library of every .cpp in the calling folder.
 # Sources are globbed so that adding a file needs no edit here.

@@ -52,8 +52,8 @@ class HomeView_android : public pf::Clip {
 
   // Screen metrics and scaling (W and H of the shell).
   void detectDevice();
-  void scalingwidth(pf::DisplayObject& clip, double percent) { scaleToWidth(clip, percent, metrics()); }
-  void scalingheight(pf::DisplayObject& clip, double percent) { scaleToHeight(clip, percent, metrics()); }
+  void scalingwidth(pf::DisplayObject& object, double percent) { scaleToWidth(object, percent, metrics()); }
+  void scalingheight(pf::DisplayObject& object, double percent) { scaleToHeight(object, percent, metrics()); }
   ScreenMetrics metrics() const { return {_width, _height}; }
 
   // Home screen.

@@ -251,7 +251,8 @@ BuiltDish buildStacking(const Theme& theme) {
   const double screenH = 1920;
   double level = plateY, below = kPlateHeight;
   for (size_t i = 0; i < art.sample.size(); ++i) {
-    const auto& [stripName, index] = art.sample[i];
+    const std::string& stripName = art.sample[i].first;
+    const int index = art.sample[i].second;
     const auto strip = std::find_if(art.strips.begin(), art.strips.end(),
                                     [&](const auto& s) { return s.first == stripName; });
     const Ingredient& ingredient = strip->second.at(static_cast<size_t>(index));
