@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/display/misuse.h"
+
 namespace pf {
+
+namespace {
+std::string describe(const DisplayObject& obj) {
+  return obj.name().empty() ? std::string("a ") + obj.typeName() : "'" + obj.name() + "'";
+}
+}  // namespace
+
+Container::~Container() {
+  // A child that outlives its container (something else holds it) must not point at freed memory.
+  for (auto& c : children_) c->parent_ = nullptr;
+}
 
 void Container::adopt(const Ref<>& child) {
   if (child->parent_ && child->parent_ != this) child->parent_->removeChild(child.get());
@@ -14,7 +27,13 @@ void Container::addChild(Ref<> child) {
 }
 
 void Container::addChildAt(Ref<> child, int index) {
-  if (!child || child.get() == this) return;
+  if (!child) return reportMisuse("addChild: the child is null");
+  for (const DisplayObject* o = this; o; o = o->parent_) {
+    if (o == child.get())
+      return reportMisuse("addChild: " + describe(*child) + " cannot be added to " +
+                          (o == this ? "itself" : "one of its own descendants") +
+                          "; remove it from there first");
+  }
   int existing = childIndex(child.get());
   if (existing >= 0) {
     children_.erase(children_.begin() + existing);
@@ -50,7 +69,9 @@ void Container::removeAllChildren() {
 
 void Container::setChildIndex(DisplayObject* child, int index) {
   int i = childIndex(child);
-  if (i < 0) return;
+  if (i < 0)
+    return reportMisuse("setChildIndex: " + (child ? describe(*child) : std::string("null")) +
+                        " is not a child of " + describe(*this) + "; add it first");
   Ref<> keep = children_[i];
   children_.erase(children_.begin() + i);
   index = std::clamp(index, 0, numChildren());

@@ -8,10 +8,15 @@ namespace pf {
 
 class Container : public DisplayObject {
  public:
+  Container() = default;
+  // Children that something else still holds lose their parent link.
+  ~Container() override;
+
   const char* typeName() const override { return "container"; }
   bool isInteractive() const override { return true; }
 
   // Adds on top. A child that has another parent moves here; one that is already here goes on top.
+  // A null child, this container or one of its ancestors is a misuse (see misuse.h).
   void addChild(Ref<> child);
   // index is clamped to [0, numChildren].
   void addChildAt(Ref<> child, int index);
@@ -19,7 +24,7 @@ class Container : public DisplayObject {
   bool removeChild(DisplayObject* child);
   Ref<> removeChildAt(int index);
   void removeAllChildren();
-  // Restacks an existing child to `index` (clamped).
+  // Restacks an existing child to `index` (clamped); one that is not a child is a misuse.
   void setChildIndex(DisplayObject* child, int index);
   int childIndex(const DisplayObject* child) const;  // -1 when absent
   int numChildren() const { return static_cast<int>(children_.size()); }

@@ -1,38 +1,9 @@
 #pragma once
-// The root of the display tree and the router that turns pointer input into events.
-#include <map>
-
+// The root of the display tree.
 #include "platform/display/container.h"
+#include "platform/display/input_router.h"
 
 namespace pf {
-
-class Stage;
-
-// Delivers pointer input: a press goes to the hit target (then its ancestors); moves and the
-// release go to the object that was pressed; a tap is a press and release on the same object with
-// the finger moving at most `tapSlopPx`, delivered to the press target and then its ancestors.
-class InputRouter {
- public:
-  explicit InputRouter(Stage& stage) : stage_(stage) {}
-  void pointerDown(int pointerId, Point stagePoint, double timeMs);
-  void pointerMove(int pointerId, Point stagePoint, double timeMs);
-  void pointerUp(int pointerId, Point stagePoint, double timeMs);
-  // The finger's press can no longer become a tap (e.g. a scroller took it as a drag).
-  void cancelTap(int pointerId);
-  bool isDown(int pointerId) const { return pointers_.count(pointerId) != 0; }
-  int pointersDown() const { return static_cast<int>(pointers_.size()); }
-  double tapSlopPx = 16;
-
- private:
-  struct Press {
-    Ref<> target;
-    Point start;
-    bool isTapPossible = true;
-  };
-  void deliver(Signal<PointerEvent&> DisplayObject::*signal, const Ref<>& target, PointerEvent& ev);
-  Stage& stage_;
-  std::map<int, Press> pointers_;
-};
 
 class Stage : public Container {
  public:
