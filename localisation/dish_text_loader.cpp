@@ -1,13 +1,12 @@
 #include "localisation/dish_text_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
 #include "localisation/language.h"
+#include "platform/files/json_document.h"
+#include "platform/files/regular_file.h"
 
 namespace app {
 
@@ -16,6 +15,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kFormatVersion = 1;
+// The resource nests four levels; anything much deeper is not one.
+constexpr int kMaxDepth = 16;
 constexpr size_t kMaxNameInMessage = 40;
 
 // The four stacking texts by their names in the resource.
@@ -55,13 +56,9 @@ class DishTextParser {
   DishTextParser(std::string_view fileLabel, DishTextLoad& out) : label_(fileLabel), out_(out) {}
 
   void parse(std::string_view document) {
-    json root;
-    try {
-      root = json::parse(document);
-    } catch (const json::parse_error& e) {
-      reportFile(std::string("is not valid JSON (") + withoutLibraryTag(e.what()) + ")");
-      return;
-    }
+    pf::JsonDocument doc = pf::parseJsonDocument(document, kMaxDepth);
+    if (!doc.isOk()) return reportFile("is not valid JSON (" + doc.problem + ")");
+    const json& root = doc.value;
     if (!root.is_object()) return reportFile("does not hold a JSON object");
     auto version = root.find("formatVersion");
     if (version == root.end()) return reportFile("has no \"formatVersion\"");
@@ -78,14 +75,6 @@ class DishTextParser {
   }
 
  private:
-  static std::string withoutLibraryTag(std::string message) {
-    if (message.starts_with('[')) {
-      size_t end = message.find("] ");
-      if (end != std::string::npos) message.erase(0, end + 2);
-    }
-    return message;
-  }
-
   static const json* memberOrNull(const json& object, std::string_view key) {
     auto it = object.find(key);
     return it != object.end() ? &*it : nullptr;
@@ -229,28 +218,19 @@ std::filesystem::path dishTextFile(const std::filesystem::path& assetsDir) {
 
 DishTextLoad loadDishTexts(const std::filesystem::path& file) {
   DishTextLoad result;
-  std::string label = file.string();
-  std::error_code error;
-  std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) {
-    result.problems.push_back(label + ": cannot be read (" + error.message() +
-                              "); the dish screens show English texts");
-    return result;
-  }
-  if (size > kMaxDishTextFileBytes) {
-    result.problems.push_back(label + ": is " + std::to_string(size) + " bytes, more than the " +
-                              std::to_string(kMaxDishTextFileBytes) +
+  pf::FileRead read = pf::readRegularFile(file, kMaxDishTextFileBytes);
+  if (read.fault == pf::FileReadFault::TooLarge) {
+    result.problems.push_back(file.string() + ": is " + std::to_string(read.sizeBytes) +
+                              " bytes, more than the " + std::to_string(kMaxDishTextFileBytes) +
                               " a text resource may have; the dish screens show English texts");
     return result;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  if (in) content << in.rdbuf();
-  if (!in || !content) {
-    result.problems.push_back(label + ": cannot be read; the dish screens show English texts");
+  if (!read.isOk()) {
+    result.problems.push_back(file.string() + ": cannot be read (" + read.problem +
+                              "); the dish screens show English texts");
     return result;
   }
-  return parseDishTexts(content.str(), label);
+  return parseDishTexts(read.bytes, file.string());
 }
 
 DishTextLoad parseDishTexts(std::string_view document, std::string_view fileLabel) {

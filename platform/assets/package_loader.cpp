@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/assets/node_builder.h"
 #include "platform/assets/package_reader.h"
 #include "platform/assets/symbol_registry.h"
+#include "platform/files/regular_file.h"
 #include "platform/runtime/runtime.h"
 
 namespace pf {
@@ -34,29 +32,21 @@ struct WorkerResult {
 WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::function<bool()>& isAbandoned,
                           const std::function<void(LoadProgress)>& report) {
   WorkerResult out;
-  std::ifstream in(path.file, std::ios::binary | std::ios::ate);
-  if (!in) {
-    out.error = path.label + ": cannot open " + path.file.string() + " (" + std::strerror(errno) + ")";
+  RegularFileReadDef def;
+  def.maxBytes = kMaxPackageBytes;
+  def.chunkBytes = chunkBytes;
+  def.onChunk = [&](std::uintmax_t loaded, std::uintmax_t total) {
+    if (isAbandoned()) return false;
+    report({loaded, total});
+    return true;
+  };
+  FileRead file = readRegularFile(path.file, def);
+  if (file.fault == FileReadFault::Stopped) return out;
+  if (!file.isOk()) {
+    out.error = path.label + ": " + file.problem;
     return out;
   }
-  const auto end = in.tellg();
-  const uint64_t total = end > 0 ? static_cast<uint64_t>(end) : 0;
-  in.seekg(0);
-  std::string bytes;
-  bytes.resize(total);
-  uint64_t loaded = 0;
-  while (loaded < total) {
-    if (isAbandoned()) return out;
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(chunkBytes, total - loaded));
-    in.read(bytes.data() + loaded, static_cast<std::streamsize>(n));
-    if (static_cast<size_t>(in.gcount()) != n) {
-      out.error = path.label + ": read failed after " + std::to_string(loaded + in.gcount()) + " of " +
-                  std::to_string(total) + " bytes";
-      return out;
-    }
-    loaded += n;
-    report({loaded, total});
-  }
+  const std::string& bytes = file.bytes;
   if (isAbandoned()) return out;
   PackageReadResult read = readPackage(bytes, path.label);
   if (!read.isOk()) {
@@ -112,7 +102,12 @@ void PackageLoader::load(const std::string& packagePath) {
           if (job->owner) job->owner->deliverProgress(p);
         });
       };
-      result = readAndParse(path, chunkBytes, isAbandoned, report);
+      try {
+        result = readAndParse(path, chunkBytes, isAbandoned, report);
+      } catch (const std::exception& e) {
+        // Out of memory, say: the load still ends, with a reason, instead of never.
+        result.error = path.label + ": cannot be read (" + e.what() + ")";
+      }
     }
     return [job, result = std::move(result)]() mutable {
       if (job->owner) job->owner->finish(std::move(result.package), std::move(result.error));

@@ -1,18 +1,21 @@
 #include "platform/assets/package_reader.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/svg_check.h"
+#include "platform/files/json_document.h"
+#include "platform/files/regular_file.h"
 
 namespace pf {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// Glow blurs and strength beyond this show nothing more; text boxes beyond this are not text.
+constexpr double kMaxGlowUnits = 255;
+constexpr double kMaxTextBoxUnits = 100000;
 
 // A fault found while reading: `where` is the place in the document, `what` the problem.
 struct Fault {
@@ -183,6 +186,18 @@ class DocumentReader {
     if (d < 0) fail(std::string("\"") + key + "\" is negative");
     return d;
   }
+  double optionalBoundedSize(const Json& obj, const char* key, double fallback, double most) const {
+    const double d = optionalSize(obj, key, fallback);
+    if (d > most) fail(std::string("\"") + key + "\" is above " + std::to_string(static_cast<int>(most)));
+    return d;
+  }
+  int optionalWholeNumber(const Json& obj, const char* key, int fallback, int least, int most) const {
+    const double d = optionalNumber(obj, key, fallback);
+    if (d != std::floor(d) || d < least || d > most)
+      fail(std::string("\"") + key + "\" should be a whole number from " + std::to_string(least) + " to " +
+           std::to_string(most));
+    return static_cast<int>(d);
+  }
   bool optionalBool(const Json& obj, const char* key, bool fallback) const {
     const Json* v = member(obj, key);
     if (!v) return fallback;
@@ -245,6 +260,10 @@ class DocumentReader {
 
   NodeTemplate readNode(const Json& n) {
     expectObject(n, "a node");
+    // Nodes become display objects whose bounds, drawing and hit tests recurse: keep it shallow.
+    if (static_cast<int>(nodeDepth_) >= kMaxPackageNodeDepth)
+      fail("nodes are nested deeper than " + std::to_string(kMaxPackageNodeDepth) + " levels");
+    DepthScope depth(nodeDepth_);
     NodeTemplate t;
     const std::string type = requiredString(n, "type");
     if (type == "container")
@@ -298,10 +317,10 @@ class DocumentReader {
       GlowFilter g;
       if (member(*glow, "color")) g.color = colour(*glow, "color", false);
       g.alpha = optionalNumber(*glow, "alpha", g.alpha);
-      g.blurX = optionalSize(*glow, "blurX", g.blurX);
-      g.blurY = optionalSize(*glow, "blurY", g.blurY);
-      g.strength = optionalSize(*glow, "strength", g.strength);
-      g.quality = static_cast<int>(optionalNumber(*glow, "quality", g.quality));
+      g.blurX = optionalBoundedSize(*glow, "blurX", g.blurX, kMaxGlowUnits);
+      g.blurY = optionalBoundedSize(*glow, "blurY", g.blurY, kMaxGlowUnits);
+      g.strength = optionalBoundedSize(*glow, "strength", g.strength, kMaxGlowUnits);
+      g.quality = optionalWholeNumber(*glow, "quality", g.quality, 1, 15);
       out.push_back(g);
     }
     return out;
@@ -398,44 +417,43 @@ class DocumentReader {
         fail("\"align\" should be \"left\", \"center\" or \"right\", not \"" + align + "\"");
     }
     if (member(n, "bold")) t.format.bold = optionalBool(n, "bold", false);
-    t.width = optionalSize(n, "width", t.width);
-    t.height = optionalSize(n, "height", t.height);
+    t.width = optionalBoundedSize(n, "width", t.width, kMaxTextBoxUnits);
+    t.height = optionalBoundedSize(n, "height", t.height, kMaxTextBoxUnits);
     t.isWordWrap = optionalBool(n, "wordWrap", false);
     t.isMultiline = optionalBool(n, "multiline", false);
     t.isEmbeddedFont = optionalBool(n, "embedFonts", true);
     t.isSelectable = optionalBool(n, "selectable", true);
   }
 
+  // Counts the nodes being read, one inside another.
+  struct DepthScope {
+    explicit DepthScope(size_t& d) : depth(d) { ++depth; }
+    ~DepthScope() { --depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+    size_t& depth;
+  };
+
   const PackageReadOptions& options_;
+  size_t nodeDepth_ = 0;
   std::vector<std::string> path_;
   std::map<std::string, std::shared_ptr<const SvgDrawing>> drawings_;
 };
-
-std::string parseFault(const nlohmann::json::parse_error& e, size_t size) {
-  if (size == 0) return "the file is empty";
-  if (e.byte >= size)
-    return "the file ends at byte " + std::to_string(size) + " before the document is complete (truncated?)";
-  // nlohmann's message starts with its own tag; keep only what it says about the input.
-  std::string what = e.what();
-  if (auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
-  return "not valid JSON: " + what;
-}
 
 }  // namespace
 
 PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
                               const PackageReadOptions& options) {
   PackageReadResult result;
-  Json doc;
-  try {
-    doc = Json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    result.error = fileLabel + ": " + parseFault(e, bytes.size());
+  JsonDocument doc = parseJsonDocument(bytes, kMaxPackageJsonDepth);
+  if (!doc.isOk()) {
+    result.error =
+        fileLabel + ": " + (doc.fault == JsonFault::Malformed ? "not valid JSON: " : "") + doc.problem;
     return result;
   }
   DocumentReader reader(options);
   try {
-    auto package = std::make_shared<PackageDescription>(reader.read(doc));
+    auto package = std::make_shared<PackageDescription>(reader.read(doc.value));
     package->fileLabel = fileLabel;
     result.package = std::move(package);
   } catch (const Fault& f) {
@@ -449,22 +467,13 @@ PackageReadResult readPackage(std::string_view bytes, const std::string& fileLab
 
 PackageReadResult readPackageFile(const std::filesystem::path& file, const std::string& fileLabel,
                                   const PackageReadOptions& options) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
+  FileRead read = readRegularFile(file, kMaxPackageBytes);
+  if (!read.isOk()) {
     PackageReadResult result;
-    result.error = fileLabel + ": cannot open " + file.string() + " (" + std::strerror(errno) + ")";
+    result.error = fileLabel + ": " + read.problem;
     return result;
   }
-  const auto size = in.tellg();
-  std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<size_t>(in.gcount()) != bytes.size()) {
-    PackageReadResult result;
-    result.error = fileLabel + ": read failed for " + file.string();
-    return result;
-  }
-  return readPackage(bytes, fileLabel, options);
+  return readPackage(read.bytes, fileLabel, options);
 }
 
 }  // namespace pf

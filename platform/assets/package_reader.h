@@ -3,6 +3,7 @@
 // truncated, another format or version, a malformed node, a drawing that cannot be shown) gives one
 // line naming the file, where in it, and what is wrong; never a crash, never a partial package.
 // Thread-safe and meant for worker threads: it parses everything and rasterises each drawing once.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace pf {
 
 inline constexpr std::string_view kPackageFormatName = "cooking-artwork";
 inline constexpr int kPackageFormatVersion = 1;
+// Limits on what a package may be (see FORMAT.md); larger or deeper input is refused.
+inline constexpr std::uintmax_t kMaxPackageBytes = 64u << 20;
+inline constexpr int kMaxPackageNodeDepth = 64;
+inline constexpr int kMaxPackageJsonDepth = 2 * kMaxPackageNodeDepth + 16;
 
 struct PackageReadOptions {
   // Prove every drawing rasterises (SDL_image). Off: XML structure and viewBox only (fuzzing).

@@ -1,12 +1,14 @@
 #include "platform/services/atomic_file.h"
 
 #include <fcntl.h>
-#include <stdio.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,18 +26,19 @@ std::string errnoText(int err) {
 // unless it has been given its name.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const fs::path& folder) {
+  TemporaryFile(const fs::path& folder, FileSystem& files) : files_(files) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = folder / (".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      path_ = folder / (std::string(kTemporaryFilePrefix) + std::to_string(::getpid()) + "-" +
+                        std::to_string(counter++));
+      fd_ = files_.openFile(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) openError_ = errno;
   }
   ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!isKept_ && openError_ == 0) ::unlink(path_.c_str());
+    if (fd_ >= 0) files_.closeFile(fd_);
+    if (!isKept_ && openError_ == 0) files_.unlinkFile(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -46,7 +49,7 @@ class TemporaryFile {
 
   bool writeAll(const uint8_t* data, size_t size) {
     while (size > 0) {
-      ssize_t n = ::write(fd_, data, size);
+      ssize_t n = files_.writeFile(fd_, data, size);
       if (n < 0) {
         if (errno == EINTR) continue;
         writeError_ = errno;
@@ -61,17 +64,18 @@ class TemporaryFile {
 
   // fsync and close; the content is on the device when this succeeds.
   ServiceStatus finish() {
-    if (::fsync(fd_) != 0)
+    if (files_.syncFile(fd_) != 0)
       return ServiceStatus::failure("cannot sync " + path_.string() + ": " + errnoText(errno));
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0)
+    if (files_.closeFile(fd) != 0)
       return ServiceStatus::failure("cannot close " + path_.string() + ": " + errnoText(errno));
     return ServiceStatus::ok();
   }
   void keep() { isKept_ = true; }
 
  private:
+  FileSystem& files_;
   fs::path path_;
   int fd_ = -1;
   int openError_ = 0;
@@ -117,14 +121,33 @@ ServiceStatus writeContent(TemporaryFile& file, const ContentWriter& content) {
 
 // Gives the temporary file the name `candidate` unless a file has it. Hard links are the portable
 // way; folders on file systems without them (FAT) fall back to a rename that refuses to replace.
-int claimName(const fs::path& temp, const fs::path& candidate) {
-  if (::link(temp.c_str(), candidate.c_str()) == 0) {
-    ::unlink(temp.c_str());
+int claimName(const fs::path& temp, const fs::path& candidate, FileSystem& files) {
+  if (files.linkFile(temp.c_str(), candidate.c_str()) == 0) {
+    files.unlinkFile(temp.c_str());
     return 0;
   }
   if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (files.renameFileNoReplace(temp.c_str(), candidate.c_str()) == 0) return 0;
   return errno;
+}
+
+// Whether `name` is one this file's temporaries get: the prefix, a process id, '-', a number.
+std::optional<long> temporaryFileOwner(const std::string& name) {
+  const std::string_view prefix = kTemporaryFilePrefix;
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const size_t dash = name.find('-', prefix.size());
+  auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && digits.size() <= 12 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string::npos) return std::nullopt;
+  const std::string_view pid = std::string_view(name).substr(prefix.size(), dash - prefix.size());
+  if (!isNumber(pid) || !isNumber(std::string_view(name).substr(dash + 1))) return std::nullopt;
+  return std::stol(std::string(pid));
+}
+
+bool isProcessAlive(long pid) {
+  return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
 ServiceStatus openFailure(const fs::path& folder, int err) {
@@ -133,51 +156,55 @@ ServiceStatus openFailure(const fs::path& folder, int err) {
 
 }  // namespace
 
-ServiceStatus syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+ServiceStatus syncFolder(const fs::path& folder, FileSystem& files) {
+  int fd = files.openFile(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0)
     return ServiceStatus::failure("cannot open folder " + folder.string() + ": " + errnoText(errno));
-  int result = ::fsync(fd);
+  int result = files.syncFile(fd);
   int err = errno;
-  ::close(fd);
+  files.closeFile(fd);
   if (result != 0)
     return ServiceStatus::failure("cannot sync folder " + folder.string() + ": " + errnoText(err));
   return ServiceStatus::ok();
 }
 
-ServiceStatus replaceFileAtomically(const fs::path& path, const ContentWriter& content) {
+ServiceStatus replaceFileAtomically(const fs::path& path, const ContentWriter& content, FileSystem& files) {
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  TemporaryFile temp(folder);
+  TemporaryFile temp(folder, files);
   if (!temp.isOpen()) return openFailure(folder, temp.openError());
   if (auto written = writeContent(temp, content); !written) return written;
-  if (::rename(temp.path().c_str(), path.c_str()) != 0)
+  if (files.renameFile(temp.path().c_str(), path.c_str()) != 0)
     return ServiceStatus::failure("cannot rename into " + path.string() + ": " + errnoText(errno));
   temp.keep();
-  return syncFolder(folder);
+  return syncFolder(folder, files);
 }
 
-ServiceStatus replaceFileAtomically(const fs::path& path, std::string_view bytes) {
-  return replaceFileAtomically(path, [bytes](const ByteSink& sink) {
-    return sink(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())
-               ? ServiceStatus::ok()
-               : ServiceStatus::failure("cannot write " + std::to_string(bytes.size()) + " bytes");
-  });
+ServiceStatus replaceFileAtomically(const fs::path& path, std::string_view bytes, FileSystem& files) {
+  return replaceFileAtomically(
+      path,
+      [bytes](const ByteSink& sink) {
+        return sink(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())
+                   ? ServiceStatus::ok()
+                   : ServiceStatus::failure("cannot write " + std::to_string(bytes.size()) + " bytes");
+      },
+      files);
 }
 
 ServiceStatus createNewFileAtomically(const fs::path& folder, const std::function<std::string(int)>& nameFor,
-                                      const ContentWriter& content, fs::path& claimedPath) {
+                                      const ContentWriter& content, fs::path& claimedPath,
+                                      FileSystem& files) {
   constexpr int kMaxAttempts = 10000;
-  TemporaryFile temp(folder);
+  TemporaryFile temp(folder, files);
   if (!temp.isOpen()) return openFailure(folder, temp.openError());
   if (auto written = writeContent(temp, content); !written) return written;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     fs::path candidate = folder / nameFor(attempt);
-    int claimError = claimName(temp.path(), candidate);
+    int claimError = claimName(temp.path(), candidate, files);
     if (claimError == 0) {
       temp.keep();
       // One sync records both the new name and the temporary one's removal.
-      if (auto synced = syncFolder(folder); !synced) {
-        ::unlink(candidate.c_str());
+      if (auto synced = syncFolder(folder, files); !synced) {
+        files.unlinkFile(candidate.c_str());
         return synced;
       }
       claimedPath = candidate;
@@ -188,6 +215,37 @@ ServiceStatus createNewFileAtomically(const fs::path& folder, const std::functio
                                     errnoText(claimError));
   }
   return ServiceStatus::failure("no free file name left in " + folder.string());
+}
+
+ServiceStatus moveAsideWithoutReplacing(const fs::path& file, const std::function<std::string(int)>& nameFor,
+                                        fs::path& movedTo, FileSystem& files) {
+  constexpr int kMaxAttempts = 10000;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    fs::path candidate = folder / nameFor(attempt);
+    int claimError = claimName(file, candidate, files);
+    if (claimError == EEXIST) continue;
+    if (claimError != 0)
+      return ServiceStatus::failure("cannot move " + file.string() + " to " + candidate.string() + ": " +
+                                    errnoText(claimError));
+    movedTo = candidate;
+    return syncFolder(folder, files);
+  }
+  return ServiceStatus::failure("no free file name left in " + folder.string());
+}
+
+int removeStaleTemporaryFiles(const fs::path& folder, FileSystem& files) {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const auto owner = temporaryFileOwner(name);
+    if (!owner || isProcessAlive(*owner)) continue;
+    // Only plain files: never follow a link or descend into a folder of that name.
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    if (files.unlinkFile(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/runtime/runtime.h"
+#include "platform/services/atomic_file.h"
 #include "platform/services/gallery_writer.h"
 
 namespace pf {
@@ -11,6 +12,10 @@ namespace fs = std::filesystem;
 
 CameraRoll::CameraRoll(Runtime& runtime, CameraRollDef def)
     : runtime_(runtime), def_(std::move(def)), self_(std::make_shared<CameraRoll*>(this)) {
+  if (!def_.fileSystem) def_.fileSystem = &systemFileSystem();
+  // What a save killed midway left behind; only the app's own temporaries, only in its folders.
+  for (const fs::path& folder : {def_.galleryFolder, def_.permissionFile.parent_path()})
+    if (!folder.empty()) removeStaleTemporaryFiles(folder, *def_.fileSystem);
   if (def_.startPermission) {
     setStatus(*def_.startPermission);
   } else {
@@ -24,7 +29,7 @@ CameraRoll::~CameraRoll() {
 
 void CameraRoll::setStatus(PermissionStatus status) {
   status_ = status;
-  if (auto written = writePermissionFile(def_.permissionFile, status); !written) {
+  if (auto written = writePermissionFile(def_.permissionFile, status, *def_.fileSystem); !written) {
     std::fprintf(stderr, "%s\n", written.message.c_str());
   }
 }
@@ -80,9 +85,10 @@ void CameraRoll::addBitmap(const BitmapData& bitmap) {
   ++pendingAdds_;
   auto picture = std::make_shared<BitmapData>(bitmap);
   std::weak_ptr<CameraRoll*> weak = self_;
-  runtime_.runInBackground([weak, picture, folder = def_.galleryFolder, when = def_.wallClock()] {
+  FileSystem* files = def_.fileSystem;
+  runtime_.runInBackground([weak, picture, folder = def_.galleryFolder, when = def_.wallClock(), files] {
     fs::path saved;
-    ServiceStatus status = savePictureToGallery(*picture, folder, when, saved);
+    ServiceStatus status = savePictureToGallery(*picture, folder, when, saved, *files);
     return [weak, status, saved] {
       auto self = weak.lock();
       if (!self || !*self) return;

@@ -11,6 +11,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/signal.h"
+#include "platform/files/file_system.h"
 #include "platform/services/gallery_permission.h"
 
 namespace pf {
@@ -25,8 +26,12 @@ struct CameraRollDef {
   std::optional<PermissionStatus> startPermission;
   bool isAddSupported = true;
   std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };  // names the pictures
+  // What pictures and the permission are written through; nullptr: the system's. Must outlive
+  // the camera roll and its saves.
+  FileSystem* fileSystem = nullptr;
 };
 
+// Creating one removes the temporary files that a save killed midway left in the gallery folder.
 class CameraRoll {
  public:
   virtual ~CameraRoll();

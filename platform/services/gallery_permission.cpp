@@ -1,11 +1,11 @@
 #include "platform/services/gallery_permission.h"
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "platform/files/json_document.h"
+#include "platform/files/regular_file.h"
 #include "platform/services/atomic_file.h"
 
 namespace pf {
@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kGalleryKey = "gallery";
-}
+// The file holds one short member.
+constexpr std::uintmax_t kMaxPermissionFileBytes = 64 * 1024;
+constexpr int kMaxPermissionJsonDepth = 8;
+}  // namespace
 
 const char* permissionStatusName(PermissionStatus status) {
   switch (status) {
@@ -36,19 +39,19 @@ std::optional<PermissionStatus> permissionStatusFromOption(std::string_view opti
 }
 
 PermissionStatus readPermissionFile(const fs::path& file) {
-  std::error_code ec;
-  if (file.empty() || !fs::exists(file, ec)) return PermissionStatus::Unknown;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  auto parsed = nlohmann::json::parse(content.str(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) {
-    auto it = parsed.find(kGalleryKey);
-    if (it != parsed.end() && it->is_string()) {
-      std::string value = *it;
-      if (value == "granted") return PermissionStatus::Granted;
-      if (value == "denied") return PermissionStatus::Denied;
-      if (value == "unknown") return PermissionStatus::Unknown;
+  if (file.empty()) return PermissionStatus::Unknown;
+  FileRead read = readRegularFile(file, kMaxPermissionFileBytes);
+  if (read.fault == FileReadFault::Missing) return PermissionStatus::Unknown;
+  if (read.isOk()) {
+    JsonDocument doc = parseJsonDocument(read.bytes, kMaxPermissionJsonDepth);
+    if (doc.isOk() && doc.value.is_object()) {
+      auto it = doc.value.find(kGalleryKey);
+      if (it != doc.value.end() && it->is_string()) {
+        std::string value = *it;
+        if (value == "granted") return PermissionStatus::Granted;
+        if (value == "denied") return PermissionStatus::Denied;
+        if (value == "unknown") return PermissionStatus::Unknown;
+      }
     }
   }
   std::fprintf(stderr, "gallery permission: %s is damaged; taking the permission as not yet asked\n",
@@ -56,7 +59,7 @@ PermissionStatus readPermissionFile(const fs::path& file) {
   return PermissionStatus::Unknown;
 }
 
-ServiceStatus writePermissionFile(const fs::path& file, PermissionStatus status) {
+ServiceStatus writePermissionFile(const fs::path& file, PermissionStatus status, FileSystem& files) {
   if (file.empty()) return ServiceStatus::ok();
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
@@ -64,7 +67,7 @@ ServiceStatus writePermissionFile(const fs::path& file, PermissionStatus status)
     return ServiceStatus::failure("gallery permission: cannot create " + file.parent_path().string() + ": " +
                                   ec.message());
   nlohmann::json doc = {{kGalleryKey, permissionStatusName(status)}};
-  auto written = replaceFileAtomically(file, doc.dump() + "\n");
+  auto written = replaceFileAtomically(file, doc.dump() + "\n", files);
   if (!written) written.message = "gallery permission: " + written.message;
   return written;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files/file_system.h"
 #include "platform/services/service_status.h"
 
 namespace pf {
@@ -18,7 +19,8 @@ std::optional<PermissionStatus> permissionStatusFromOption(std::string_view opti
 
 // Unknown when the file is absent; a damaged file is reported on stderr and read as Unknown.
 PermissionStatus readPermissionFile(const std::filesystem::path& file);
-// Atomically; creates the folder.
-ServiceStatus writePermissionFile(const std::filesystem::path& file, PermissionStatus status);
+// Atomically, through `files`; creates the folder.
+ServiceStatus writePermissionFile(const std::filesystem::path& file, PermissionStatus status,
+                                  FileSystem& files = systemFileSystem());
 
 }  // namespace pf

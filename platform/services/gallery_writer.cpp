@@ -21,7 +21,7 @@ std::string galleryFileName(std::time_t when, int sequence) {
 }
 
 ServiceStatus savePictureToGallery(const BitmapData& picture, const fs::path& folder, std::time_t when,
-                                   fs::path& savedPath) {
+                                   fs::path& savedPath, FileSystem& files) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec)
@@ -30,7 +30,7 @@ ServiceStatus savePictureToGallery(const BitmapData& picture, const fs::path& fo
   PngRowEncoderDef def{picture.width(), picture.height()};
   return createNewFileAtomically(
       folder, [when](int attempt) { return galleryFileName(when, attempt); },
-      [&](const ByteSink& sink) { return encodePng(picture.pixels().data(), def, sink); }, savedPath);
+      [&](const ByteSink& sink) { return encodePng(picture.pixels().data(), def, sink); }, savedPath, files);
 }
 
 }  // namespace pf

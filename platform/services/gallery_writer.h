@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/display/bitmap.h"
+#include "platform/files/file_system.h"
 #include "platform/services/service_status.h"
 
 namespace pf {
@@ -14,7 +15,9 @@ std::string galleryFileName(std::time_t when, int sequence);
 // Writes `picture` under a new name in `folder` (created if missing): an existing picture is never
 // replaced, and on failure (disk full, folder not writable) no file of it remains.
 // On success `savedPath` is the picture's path.
+// Every file call goes through `files`.
 ServiceStatus savePictureToGallery(const BitmapData& picture, const std::filesystem::path& folder,
-                                   std::time_t when, std::filesystem::path& savedPath);
+                                   std::time_t when, std::filesystem::path& savedPath,
+                                   FileSystem& files = systemFileSystem());
 
 }  // namespace pf

@@ -1,10 +1,10 @@
 #include "platform/services/key_value_store.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/files/json_document.h"
+#include "platform/files/regular_file.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/store_file_name.h"
 
@@ -14,44 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileRead {
-  bool exists = false;
-  bool isReadable = false;
-  std::string bytes;
-};
-
-FileRead readWholeFile(const fs::path& path) {
-  std::error_code ec;
-  FileRead r;
-  r.exists = fs::exists(path, ec);
-  if (!r.exists) return r;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || fs::is_directory(path, ec)) return r;
-  std::ostringstream content;
-  content << in.rdbuf();
-  r.isReadable = !in.bad();
-  r.bytes = content.str();
-  return r;
-}
-
-// The store's content, or nullopt with `why` set when the file is not a store.
-std::optional<nlohmann::json> parseStore(const std::string& bytes, std::string& why) {
-  auto parsed = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    why = "not valid JSON";
-    return std::nullopt;
-  }
-  if (!parsed.is_object()) {
-    why = "not a JSON object";
-    return std::nullopt;
-  }
-  return parsed;
+// The file that would be the `n`th copy of a damaged store set aside: .damaged, .damaged.2, ...
+std::string damagedCopyName(const fs::path& file, int n) {
+  std::string name = file.filename().string() + ".damaged";
+  return n == 0 ? name : name + "." + std::to_string(n + 1);
 }
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string name, fs::path filePath)
-    : name_(std::move(name)), filePath_(std::move(filePath)) {}
+KeyValueStore::KeyValueStore(std::string name, fs::path filePath, FileSystem& files)
+    : name_(std::move(name)), filePath_(std::move(filePath)), files_(files) {}
 
 const nlohmann::json* KeyValueStore::find(const std::string& key) const {
   auto it = values_.find(key);
@@ -83,27 +55,43 @@ std::vector<std::string> KeyValueStore::keys() const {
 
 void KeyValueStore::load() {
   if (filePath_.empty()) return;
-  FileRead file = readWholeFile(filePath_);
-  if (!file.exists) return;
-  std::string why = "unreadable";
-  if (file.isReadable) {
-    if (auto parsed = parseStore(file.bytes, why)) {
-      values_ = std::move(*parsed);
+  FileRead file = readRegularFile(filePath_, kMaxStoreFileBytes);
+  if (file.fault == FileReadFault::Missing) return;
+  if (file.fault == FileReadFault::NotRegular || file.fault == FileReadFault::Unreadable) {
+    // Perhaps intact: left where it is, and not replaced by this run's flushes either.
+    isFileUnreadable_ = true;
+    std::fprintf(stderr, "store \"%s\": %s; it is left as it is and this run keeps the store in memory\n",
+                 name_.c_str(), file.problem.c_str());
+    return;
+  }
+  std::string why;
+  if (file.isOk()) {
+    JsonDocument doc = parseJsonDocument(file.bytes, kMaxStoreJsonDepth);
+    if (doc.isOk() && doc.value.is_object()) {
+      values_ = std::move(doc.value);
       return;
     }
+    why = filePath_.string() + (doc.isOk() ? " is not a JSON object" : " is not a store: " + doc.problem);
+  } else {
+    why = file.problem;
   }
-  // Set aside rather than overwritten by the next flush, so that nothing of it is destroyed; the
-  // next run then finds no file and does not report it again.
-  fs::path aside = filePath_;
-  aside += ".damaged";
-  std::error_code ec;
-  fs::rename(filePath_, aside, ec);
-  std::fprintf(stderr, "store \"%s\": %s is %s; starting empty%s\n", name_.c_str(), filePath_.c_str(),
-               why.c_str(), ec ? "" : (", the old file is kept as " + aside.string()).c_str());
+  // Set aside rather than overwritten by the next flush, so that nothing of it is destroyed, and
+  // never onto an earlier damaged copy; the next run then finds no file and does not report it again.
+  fs::path aside;
+  ServiceStatus moved = moveAsideWithoutReplacing(
+      filePath_, [this](int n) { return damagedCopyName(filePath_, n); }, aside, files_);
+  std::fprintf(stderr, "store \"%s\": %s; starting empty%s\n", name_.c_str(), why.c_str(),
+               moved ? (", the old file is kept as " + aside.string()).c_str() : "");
 }
 
 ServiceStatus KeyValueStore::flush() {
   if (filePath_.empty() || !hasUnflushedChanges_) return ServiceStatus::ok();
+  if (isFileUnreadable_) {
+    auto refused = ServiceStatus::failure("store \"" + name_ + "\": " + filePath_.string() +
+                                          " could not be read, so it is not replaced");
+    std::fprintf(stderr, "%s\n", refused.message.c_str());
+    return refused;
+  }
   std::error_code ec;
   fs::create_directories(filePath_.parent_path(), ec);
   if (ec) {
@@ -112,7 +100,7 @@ ServiceStatus KeyValueStore::flush() {
     std::fprintf(stderr, "%s\n", failed.message.c_str());
     return failed;
   }
-  auto written = replaceFileAtomically(filePath_, values_.dump(2) + "\n");
+  auto written = replaceFileAtomically(filePath_, values_.dump(2) + "\n", files_);
   if (!written) {
     written.message = "store \"" + name_ + "\": " + written.message;
     std::fprintf(stderr, "%s\n", written.message.c_str());
@@ -122,13 +110,17 @@ ServiceStatus KeyValueStore::flush() {
   return written;
 }
 
-KeyValueStores::KeyValueStores(KeyValueStoresDef def) : def_(std::move(def)) {}
+KeyValueStores::KeyValueStores(KeyValueStoresDef def) : def_(std::move(def)) {
+  if (!def_.fileSystem) def_.fileSystem = &systemFileSystem();
+  // What a write killed midway left behind; only the app's own temporaries, only in its folder.
+  if (!def_.folder.empty()) removeStaleTemporaryFiles(def_.folder, *def_.fileSystem);
+}
 
 KeyValueStore& KeyValueStores::open(const std::string& name) {
   auto it = stores_.find(name);
   if (it != stores_.end()) return *it->second;
   fs::path file = def_.folder.empty() ? fs::path() : def_.folder / storeFileName(name);
-  std::unique_ptr<KeyValueStore> store(new KeyValueStore(name, file));
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore(name, file, *def_.fileSystem));
   store->load();
   return *stores_.emplace(name, std::move(store)).first->second;
 }

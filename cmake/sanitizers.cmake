@@ -1,0 +1,19 @@
+# Checked builds. COOKING_SANITIZE: the address and undefined-behaviour sanitizers (float-to-int
+# overflow included) on everything; any report stops the program. COOKING_FUZZ: the libFuzzer
+# targets of fuzz/ as well (clang only), with the libraries instrumented for coverage.
+option(COOKING_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(COOKING_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
+
+if(COOKING_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "COOKING_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  set(COOKING_SANITIZE ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(COOKING_SANITIZE)
+  set(cooking_sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${cooking_sanitizers} -fno-omit-frame-pointer)
+  add_link_options(${cooking_sanitizers})
+endif()

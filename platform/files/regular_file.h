@@ -1,0 +1,43 @@
+#pragma once
+// Reading a file that must be an ordinary file of bounded size: folders, FIFOs, sockets and
+// devices are refused at once (never waited on), and so is a file larger than the reader allows.
+// The file is read up to the size it had when opened. Blocking: run it off the display thread,
+// or at start-up.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace pf {
+
+enum class FileReadFault {
+  None,
+  Missing,     // nothing at the path
+  NotRegular,  // a folder, FIFO, socket or device
+  TooLarge,    // more than maxBytes
+  Unreadable,  // no permission, an I/O error
+  Stopped,     // the caller's progress callback asked to stop
+};
+
+struct FileRead {
+  std::string bytes;  // the whole file when fault is None
+  FileReadFault fault = FileReadFault::None;
+  // What went wrong, naming the path: "cannot open /a/b (Permission denied)", "/a/b is a folder,
+  // not a file", "/a/b is 9000000 bytes, more than the 4194304 allowed".
+  std::string problem;
+  std::uintmax_t sizeBytes = 0;  // the file's size, once known
+  bool isOk() const { return fault == FileReadFault::None; }
+};
+
+struct RegularFileReadDef {
+  std::uintmax_t maxBytes = 0;
+  std::size_t chunkBytes = 1 << 20;
+  // Called after each chunk with the bytes read so far and the file's size; false stops the read.
+  std::function<bool(std::uintmax_t loaded, std::uintmax_t total)> onChunk;
+};
+
+FileRead readRegularFile(const std::filesystem::path& path, const RegularFileReadDef& def);
+// The whole file at once.
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+}  // namespace pf
