@@ -9,6 +9,9 @@ GesturePlayer::GesturePlayer(Runtime& runtime, std::function<bool(int)> stepFram
     : runtime_(runtime), stepFrames_(std::move(stepFrames)) {}
 
 void GesturePlayer::post(int pointer, Point p, void (InputRouter::*event)(int, Point, double)) {
+  // A finger cannot leave the screen: one sent past an edge stops at it.
+  const Stage& stage = runtime_.stage();
+  p = {std::clamp(p.x, 0.0, double(stage.stageWidth())), std::clamp(p.y, 0.0, double(stage.stageHeight()))};
   Runtime* runtime = &runtime_;
   runtime_.post(
       [runtime, pointer, p, event] { (runtime->stage().input().*event)(pointer, p, runtime->nowMs()); });

@@ -1,6 +1,7 @@
 #pragma once
 // Touch gestures played through the stage's input router, spread over frames as fingers would:
 // each event is posted to the runtime's queue and delivered at the start of the next frame.
+// Fingers stay on the screen: a point past an edge of the stage is taken at that edge.
 #include <functional>
 
 #include "platform/display/geometry.h"

@@ -13,10 +13,20 @@ namespace {
 
 constexpr double kMaxSeconds = 3600;
 
+// The one definition of white space in a line, for trimming and for splitting alike.
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
 std::vector<std::string> words(std::string_view line) {
   std::vector<std::string> out;
-  std::istringstream in{std::string(line)};
-  for (std::string w; in >> w;) out.push_back(w);
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    if (i > start) out.emplace_back(line.substr(start, i - start));
+  }
   return out;
 }
 
@@ -83,7 +93,7 @@ std::optional<ScriptAction> parseTap(LineParser& p, int taps, const char* usage)
 std::optional<ScriptAction> parseFile(LineParser& p, bool isScreenshot) {
   if (!p.count(1, 1, isScreenshot ? "screenshot FILE" : "dump FILE")) return std::nullopt;
   if (!isContainedRelativePath(p.w[1])) {
-    p.fail("FILE '" + p.w[1] + "' must be a relative path inside the output folder (no '..')");
+    p.fail("FILE '" + p.w[1] + "' must be a relative path to a file inside the output folder (no '..')");
     return std::nullopt;
   }
   if (isScreenshot) return ScreenshotCommand{p.w[1]};
@@ -176,7 +186,7 @@ bool isContainedRelativePath(std::string_view file) {
   if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
   for (auto& part : p)
     if (part == "..") return false;
-  return p.has_filename();
+  return p.has_filename() && p.filename() != ".";
 }
 
 SessionScript parseSessionScript(std::string_view text) {
@@ -190,11 +200,10 @@ SessionScript parseSessionScript(std::string_view text) {
     ++lineNumber;
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-      line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty()) continue;
+    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
     auto w = words(line);
+    if (w.empty()) continue;
     LineParser parser{w, {}};
     auto action = parseAction(parser);
     if (!action) {

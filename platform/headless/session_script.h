@@ -82,7 +82,8 @@ inline constexpr double kSessionFrameRate = 60;
 // Parses the whole script before anything runs, so a malformed line stops the session up front.
 SessionScript parseSessionScript(std::string_view text);
 
-// Whether an output file name stays inside the output folder: relative, no "..", not empty.
+// Whether an output file name stays inside the output folder by its text: relative, no "..", and
+// naming a file (not empty, not "." or ending in "/"). The host also resolves links before writing.
 bool isContainedRelativePath(std::string_view file);
 
 }  // namespace pf

@@ -1,0 +1,66 @@
+#include "platform/headless/output_path.h"
+
+#include <system_error>
+#include <vector>
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isWithin(const fs::path& real, const fs::path& root) {
+  auto r = root.begin();
+  auto p = real.begin();
+  for (; r != root.end(); ++r, ++p)
+    if (p == real.end() || *p != *r) return false;
+  return true;
+}
+
+ServiceStatus refused(std::string_view relative, const std::string& why) {
+  return ServiceStatus::failure("'" + std::string(relative) + "' " + why);
+}
+
+}  // namespace
+
+ServiceStatus resolveOutputFile(const fs::path& outDir, std::string_view relative, fs::path& file) {
+  std::error_code ec;
+  const fs::path root = fs::canonical(outDir, ec);
+  if (ec)
+    return ServiceStatus::failure("cannot find the output folder " + outDir.string() + ": " + ec.message());
+  const fs::path wanted = fs::path(std::string(relative)).lexically_normal();
+  if (!wanted.has_filename() || wanted.filename() == "." || wanted.filename() == "..")
+    return refused(relative, "names a folder, not a file");
+  std::vector<fs::path> folders(wanted.begin(), wanted.end());
+  folders.pop_back();
+
+  fs::path at = root;
+  for (const fs::path& name : folders) {
+    const fs::path next = at / name;
+    if (fs::symlink_status(next, ec).type() == fs::file_type::not_found) {
+      if (!fs::create_directory(next, ec) && ec)
+        return ServiceStatus::failure("cannot make the folder " + next.string() + ": " + ec.message());
+      at = next;
+      continue;
+    }
+    const fs::path real = fs::canonical(next, ec);
+    if (ec) return ServiceStatus::failure("cannot resolve " + next.string() + ": " + ec.message());
+    if (!isWithin(real, root)) return refused(relative, "leads outside the output folder through a link");
+    if (!fs::is_directory(real, ec))
+      return refused(relative, "goes through " + next.string() + ", which is not a folder");
+    at = real;
+  }
+
+  const fs::path target = at / wanted.filename();
+  const fs::file_status status = fs::symlink_status(target, ec);
+  if (fs::is_symlink(status)) {
+    // Writing replaces the link itself, but a link that leads out is refused all the same.
+    const fs::path real = fs::weakly_canonical(target, ec);
+    if (ec || !isWithin(real, root)) return refused(relative, "is a link leading outside the output folder");
+  }
+  if (fs::is_directory(target, ec)) return refused(relative, "is a folder");
+  file = target;
+  return ServiceStatus::ok();
+}
+
+}  // namespace pf
