@@ -5,6 +5,14 @@
 
 namespace pf {
 
+// `v` (already rounded as the caller wants) as an int within [least, most]; NaN gives `least`.
+// Casting a double beyond int's range is undefined, so sizes from outside are clamped first.
+inline int clampToInt(double v, int least, int most) {
+  if (!(v >= least)) return least;
+  if (v > most) return most;
+  return static_cast<int>(v);
+}
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -28,7 +28,7 @@ TextLayoutInfo estimateLayout(const TextField& f) {
     double lineWidth = double(end - start) * charWidth;
     int wrapped = 1;
     if (f.isWordWrap() && f.fieldWidth() > 0 && lineWidth > f.fieldWidth())
-      wrapped = int(lineWidth / f.fieldWidth()) + 1;
+      wrapped = clampToInt(lineWidth / f.fieldWidth(), 0, 1 << 20) + 1;
     lines += wrapped;
     widest = std::max(widest, std::min(lineWidth, f.isWordWrap() ? f.fieldWidth() : lineWidth));
     start = end + 1;

@@ -17,6 +17,23 @@ bool isWithin(const fs::path& real, const fs::path& root) {
   return true;
 }
 
+// Where a link at `link` finally leads (following links that lead to links), by real path; empty
+// when that cannot be told.
+fs::path linkDestination(fs::path link) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40; ++hops) {
+    fs::path next = fs::read_symlink(link, ec);
+    if (ec) return {};
+    if (next.is_relative()) next = link.parent_path() / next;
+    if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+      fs::path real = fs::weakly_canonical(next, ec);
+      return ec ? fs::path() : real;
+    }
+    link = next;
+  }
+  return {};
+}
+
 ServiceStatus refused(std::string_view relative, const std::string& why) {
   return ServiceStatus::failure("'" + std::string(relative) + "' " + why);
 }
@@ -52,11 +69,12 @@ ServiceStatus resolveOutputFile(const fs::path& outDir, std::string_view relativ
   }
 
   const fs::path target = at / wanted.filename();
-  const fs::file_status status = fs::symlink_status(target, ec);
-  if (fs::is_symlink(status)) {
-    // Writing replaces the link itself, but a link that leads out is refused all the same.
-    const fs::path real = fs::weakly_canonical(target, ec);
-    if (ec || !isWithin(real, root)) return refused(relative, "is a link leading outside the output folder");
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    // Writing replaces the link itself, but a link that leads out is refused all the same, even
+    // one that leads nowhere yet.
+    const fs::path real = linkDestination(target);
+    if (real.empty() || !isWithin(real, root))
+      return refused(relative, "is a link leading outside the output folder");
   }
   if (fs::is_directory(target, ec)) return refused(relative, "is a folder");
   file = target;

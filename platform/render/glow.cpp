@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/geometry.h"
+
 namespace pf {
 
 namespace {
@@ -37,7 +39,7 @@ void boxBlur(CoverageImage& image, int radiusX, int radiusY, int passes) {
 }
 
 int blurRadiusPx(double blurPx) {
-  return std::clamp(static_cast<int>(std::lround(blurPx / 2)), 0, 127);
+  return clampToInt(std::round(blurPx / 2), 0, 127);
 }
 
 int glowReachPx(double blurPx, int quality) {

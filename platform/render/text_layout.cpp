@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/render/pixel_scale.h"
 #include "platform/render/utf8.h"
 
 namespace pf {
@@ -107,7 +109,7 @@ LaidOutText layOutLines(TTF_Font* font, std::string_view text, int wrapWidthPx) 
 }
 
 int fontPixelSize(const TextField& field, double scale) {
-  return std::max(1, static_cast<int>(std::lround(field.format().size.value_or(12) * scale)));
+  return clampToInt(std::round(field.format().size.value_or(12) * scale), 1, kMaxRasterSidePx);
 }
 
 LaidOutText layOutField(const TextField& field, FontLibrary& fonts) {
@@ -115,7 +117,8 @@ LaidOutText layOutField(const TextField& field, FontLibrary& fonts) {
   if (!font) return LaidOutText{{std::string()}, 0, 0};
   int wrapWidth = 0;
   if (field.isWordWrap())
-    wrapWidth = std::max(1, static_cast<int>(std::floor(field.fieldWidth() - 2 * kTextGutter)));
+    wrapWidth =
+        clampToInt(std::floor(field.fieldWidth() - 2 * kTextGutter), 1, std::numeric_limits<int>::max());
   return layOutLines(font, field.text(), wrapWidth);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/pixel_scale.h"
 #include "platform/render/text_layout.h"
 
 namespace pf {
@@ -28,8 +29,8 @@ void addCoverage(SDL_Surface* field, SDL_Surface* line, int atX, int atY, uint32
 
 SurfacePtr rasteriseTextField(const TextField& field, double scale, FontLibrary& fonts) {
   if (field.text().empty() || scale <= 0) return nullptr;
-  int widthPx = static_cast<int>(std::ceil(field.fieldWidth() * scale - 1e-6));
-  int heightPx = static_cast<int>(std::ceil(field.fieldHeight() * scale - 1e-6));
+  int widthPx = clampToInt(std::ceil(field.fieldWidth() * scale - 1e-6), 0, kMaxRasterSidePx);
+  int heightPx = clampToInt(std::ceil(field.fieldHeight() * scale - 1e-6), 0, kMaxRasterSidePx);
   if (widthPx <= 0 || heightPx <= 0) return nullptr;
   LaidOutText laid = layOutField(field, fonts);
   TTF_Font* font = fonts.fontFor(fontChoiceOf(field), fontPixelSize(field, scale), field.text());

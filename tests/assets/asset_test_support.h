@@ -98,6 +98,15 @@ inline Json dishPackage(const std::string& symbolName = "bottomBtn", const std::
   return doc;
 }
 
+// A package whose root holds containers one inside another, `depth` nodes deep in all.
+inline std::string nestedContainers(int depth) {
+  std::string s = R"({"format": "cooking-artwork", "version": 1, "root": )";
+  for (int i = 1; i < depth; ++i) s += R"({"type": "container", "children": [)";
+  s += R"({"type": "container"})";
+  for (int i = 1; i < depth; ++i) s += "]}";
+  return s + "}";
+}
+
 // The stage, a virtual clock and a runtime, with a way to deliver everything that is in flight.
 struct LoopFixture {
   pf::Stage stage{1080, 1920};

@@ -1,11 +1,13 @@
 #include "platform/assets/package_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "asset_test_support.h"
+#include "platform/assets/package_reader.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/display/clip.h"
 
@@ -93,6 +95,14 @@ TEST_P(PackageLoaderFailure, ReportsOneErrorAndLoadsNothing) {
   // A sound package just outside the installed files: a path that escapes must not reach it.
   std::ofstream(dir.path().parent_path() / "outside.pkg.json") << dishPackage().dump();
   dir.write("DATA/damaged.pkg.json", dishPackage().dump().substr(0, 300));
+  // Where a package should be: things that are not one, or not one this reader will take.
+  std::filesystem::create_directories(dir.path() / "DATA/folder.pkg.json");
+  ASSERT_EQ(::mkfifo((dir.path() / "DATA/fifo.pkg.json").c_str(), 0600), 0);
+  dir.write("DATA/huge.pkg.json", "");
+  std::filesystem::resize_file(dir.path() / "DATA/huge.pkg.json", pf::kMaxPackageBytes + 1);
+  dir.write("DATA/overflow.pkg.json",
+            R"({"format": "cooking-artwork", "version": 1, "root": {"type": "clip", "x": 1e400}})");
+  dir.write("DATA/deep.pkg.json", nestedContainers(10000));
   const FailureCase& c = GetParam();
   pf::PackageLoader loader(options());
   recorder.attach(loader);
@@ -118,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"climbs out", "../outside", "leaves the installed files"},
                     FailureCase{"climbs out midway", "DATA/../../outside", "leaves the installed files"},
                     FailureCase{"absolute", "/etc/passwd", "is absolute"},
-                    FailureCase{"empty", "", "empty asset path"}),
+                    FailureCase{"empty", "", "empty asset path"},
+                    FailureCase{"a folder", "DATA/folder", "folder.pkg.json is a folder, not a file"},
+                    FailureCase{"a FIFO", "DATA/fifo", "fifo.pkg.json is a FIFO, not a file"},
+                    FailureCase{"over the size limit", "DATA/huge", "bytes, more than the 67108864 allowed"},
+                    FailureCase{"a number past double range", "DATA/overflow", "number overflow"},
+                    FailureCase{"nested ten thousand deep", "DATA/deep", "nested deeper than"}),
     [](const testing::TestParamInfo<FailureCase>& param) { return testName(param.param.what); });
 
 TEST_F(PackageLoaderTest, AnAbandonedLoadNeverReports) {

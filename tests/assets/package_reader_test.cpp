@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Json& d) { d["root"]["children"][2]["frames"][1]["placements"][0]["part"] = 5; });
                    },
                    "root/blinker/frames/[1]", "names part 5 of a clip with 2 parts"},
+        DamageCase{"placement just past the last part",
+                   [] {
+                     return withChange(
+                         [](Json& d) { d["root"]["children"][2]["frames"][1]["placements"][0]["part"] = 2; });
+                   },
+                   "root/blinker/frames/[1]", "names part 2 of a clip with 2 parts"},
         DamageCase{"bad colour",
                    [] {
                      return withChange(

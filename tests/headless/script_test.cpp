@@ -66,6 +66,11 @@ TEST(SessionScript, MalformedLineIsNamedWithItsNumberAndText) {
       {"screenshot ../escape.png", "inside the output folder"},
       {"dump /etc/passwd", "inside the output folder"},
       {"dump a/../../b.json", "inside the output folder"},
+      {"screenshot .", "a relative path to a file"},
+      {"screenshot shots/", "a relative path to a file"},
+      {"drag 1 2 1e400 3", "X2 '1e400' is not a number"},
+      {"drag 1 2 inf 3", "X2 'inf' is not a number"},
+      {"pinch 1 -nan 2", "Y '-nan' is not a number"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
@@ -76,6 +81,24 @@ TEST(SessionScript, MalformedLineIsNamedWithItsNumberAndText) {
     EXPECT_NE(script.error.find(message), std::string::npos) << script.error;
     EXPECT_NE(script.error.find(std::string("\"") + line + "\""), std::string::npos) << script.error;
   }
+}
+
+// Lines that once crashed the parser: its trimming and its word split disagreed on white space.
+TEST(SessionScript, EveryKindOfBlankIsBlank) {
+  const std::pair<const char*, size_t> cases[] = {
+      {"\v", 0},          {"\f", 0},          {" \t\v\f\r", 0},
+      {"\v# a note", 0},  {"\vwait\f1\v", 1}, {"tap\vhomeButton\f", 1},
+      {"\fframes\t2", 1},
+  };
+  for (const auto& [text, commands] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    auto script = parseSessionScript(std::string(text) + "\n" + text);
+    ASSERT_TRUE(script.isOk()) << script.error;
+    EXPECT_EQ(script.commands.size(), 2 * commands);
+  }
+  auto tap = parseSessionScript("tap\vhomeButton\f");
+  ASSERT_EQ(tap.commands.size(), 1u);
+  EXPECT_EQ(std::get<TapCommand>(tap.commands[0].action).target.path, std::vector<std::string>{"homeButton"});
 }
 
 }  // namespace

@@ -206,6 +206,45 @@ TEST_F(SessionTest, AppQuittingEndsTheSessionWithoutError) {
   EXPECT_NE(log_.find("the rest of the script was not run"), std::string::npos) << log_;
 }
 
+// A file name that reads as inside the output folder but is not, by a link or by being a folder:
+// refused before anything is written, and nothing appears outside.
+TEST_F(SessionTest, OutputOutsideTheFolderOrOntoAFolderIsRefused) {
+  fs::create_directories(out("") / "shots");
+  fs::create_directories(dir_ / "elsewhere");
+  fs::create_symlink(dir_ / "elsewhere", out("link"));
+  fs::create_symlink(dir_ / "elsewhere" / "target.png", out("leaving.png"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"screenshot link/x.png", "'link/x.png' leads outside the output folder through a link"},
+      {"dump link/deeper/tree.json", "leads outside the output folder through a link"},
+      {"screenshot leaving.png", "'leaving.png' is a link leading outside the output folder"},
+      {"screenshot shots", "'shots' is a folder"},
+      {"dump shots/./", "a relative path to a file"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run(std::string(line) + "\n"), 1);
+    EXPECT_NE(log_.find(message), std::string::npos) << log_;
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+  }
+  EXPECT_TRUE(fs::is_directory(out("shots")));
+  ASSERT_EQ(run("screenshot shots/inside.png\ndump made/on/the/way.json\n"), 0) << log_;
+  EXPECT_TRUE(fs::is_regular_file(out("shots/inside.png")));
+  EXPECT_TRUE(fs::is_regular_file(out("made/on/the/way.json")));
+}
+
+// A finger a script sends off the screen stops at its edge, as on a device.
+TEST_F(SessionTest, FingersStayOnTheStage) {
+  ASSERT_EQ(run("drag 300 200 1e308 -1e308 0.1\npinch 200 400 100 0.1\n"), 0) << log_;
+  for (const auto& [finger, p] : seen_.lastPoint) {
+    EXPECT_GE(p.x, 0) << finger;
+    EXPECT_LE(p.x, 400) << finger;
+    EXPECT_GE(p.y, 0) << finger;
+    EXPECT_LE(p.y, 800) << finger;
+  }
+  EXPECT_EQ(seen_.lastPoint[0].x, 0) << "the second finger of the pinch reached the left edge";
+  EXPECT_EQ(seen_.lastPoint[1].x, 400);
+}
+
 TEST_F(SessionTest, UnreadableScriptIsReported) {
   HeadlessHostDef def;
   def.options.isHeadless = true;

@@ -3,6 +3,7 @@
 #include "localisation/dish_text_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -56,6 +57,15 @@ TEST(DishTextLoader, UnreadableDocumentsFallBackToEnglishEverywhere) {
       {"not an object", "[1, 2]", "does not hold a JSON object"},
       {"other format", R"({"formatVersion": 2})", "has \"formatVersion\" 2, this app reads 1"},
       {"no format", R"({"categoryLabels": {}})", "has no \"formatVersion\""},
+      // These once crashed the worker that reads the resource, or ended it without a word.
+      {"format version nested thirty thousand deep",
+       R"({"formatVersion": )" + std::string(30000, '[') + std::string(30000, ']') + "}",
+       "is not valid JSON (the document is nested deeper than 16 levels"},
+      {"format version past double range", R"({"formatVersion": 1e400})",
+       "is not valid JSON (number overflow"},
+      {"label past double range",
+       R"({"formatVersion": 1, "categoryLabels": {"burgerThumb": {"fr": [-1e400]}}})",
+       "is not valid JSON (number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,10 +147,13 @@ TEST(DishTextLoader, FilesThatCannotBeUsedAreReportedNotRead) {
     std::filesystem::path file;
     std::string problem;
   };
+  auto fifo = dir / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // once blocked the start-up for ever
   const Case cases[] = {
       {dir / "absent.json", "cannot be read"},
       {dir, "cannot be read"},
       {oversized, "is 1048577 bytes, more than"},
+      {fifo, "cannot be read"},
   };
   for (const Case& c : cases) {
     DishTextLoad load = loadDishTexts(c.file);
