@@ -9,6 +9,7 @@
 
 #include "platform/assets/asset_paths.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/thread_exit.h"
 
 namespace pf {
 
@@ -16,6 +17,7 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
   // SDL_image initialises its PNG support lazily; do it once, not racing between workers.
   static std::once_flag pngReady;
   std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
+  atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
   SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!source) {
     error = std::string("cannot open ") + file.string() + " (" + SDL_GetError() + ")";

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/thread_exit.h"
+
 namespace pf {
 
 namespace {
@@ -222,6 +224,7 @@ std::string findSvgStructureFault(std::string_view svg, const Rect& declaredView
 
 std::string findSvgRasterFault(std::string_view svg) {
   // A tiny raster is enough to prove the rasteriser accepts the document.
+  atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!source) return std::string("cannot be read by SDL: ") + SDL_GetError();
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 8, 8);
@@ -245,10 +248,7 @@ RasterFault findFirstRasterFault(const std::vector<std::string_view>& svgs, int 
   const int threads = std::clamp(maxThreads, 1, static_cast<int>(std::max<size_t>(1, svgs.size() / 8)));
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) {
-    helpers.emplace_back([&work] {
-      work();
-      SDL_TLSCleanup();  // SDL keeps its error text per thread; these threads end here
-    });
+    helpers.emplace_back(work);
   }
   work();
   for (auto& h : helpers) h.join();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/render/pixel_scale.h"
+#include "platform/runtime/thread_exit.h"
 
 namespace pf {
 
@@ -121,6 +122,7 @@ SurfacePtr rasteriseSvg(const SvgDrawing& drawing, const RasterPlan& plan, std::
     return fail("raster size out of range");
   auto prepared = withRasterPlan(drawing.svg(), plan);
   if (!prepared) return fail("no <svg> element");
+  atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
   SDL_RWops* rw = SDL_RWFromConstMem(prepared->data(), static_cast<int>(prepared->size()));
   if (!rw) return fail(SDL_GetError());
   SurfacePtr loaded(IMG_LoadSVG_RW(rw));

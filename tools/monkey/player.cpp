@@ -1,0 +1,60 @@
+#include "tools/monkey/player.h"
+
+#include "platform/device/device_profile.h"
+#include "platform/headless/session_script.h"
+#include "platform/runtime/app.h"
+#include "shell/cooking_app.h"
+
+namespace monkey {
+
+namespace {
+// What the app may draw on: the whole screen where it can go full screen, else less the bars.
+pf::Rect usableScreen(const pf::DeviceProfile& profile) {
+  if (profile.hasFullScreenExtension)
+    return {0, 0, double(profile.screen.widthPx), double(profile.screen.heightPx)};
+  return pf::usableBounds(profile.screen, profile.systemBars);
+}
+
+const pf::DeviceProfile& profileNamed(const std::string& name) {
+  const pf::DeviceProfile* profile = pf::findDeviceProfile(name);
+  return profile ? *profile : pf::defaultDeviceProfile();
+}
+}  // namespace
+
+Player::Player(const PlayerDef& def, ScreenParts parts)
+    : invariants_(std::move(parts), usableScreen(profileNamed(def.device))) {
+  options_.isHeadless = true;
+  options_.deviceProfile = def.device;
+  options_.language = def.language;
+  options_.outDir = (def.workDir / "out").string();
+  options_.dataDir = (def.workDir / "data").string();
+  options_.ads = def.ads == "fail"  ? pf::AdsMode::Fail
+                 : def.ads == "off" ? pf::AdsMode::Off
+                                    : pf::AdsMode::Ok;
+  std::filesystem::create_directories(options_.outDir);
+  host_ = pf::HeadlessHostDef{options_, def.assetsDir, app::makeCookingApp};
+  const pf::DeviceProfile* profile = pf::findDeviceProfile(def.device);
+  session_ =
+      std::make_unique<pf::HeadlessSession>(host_, profile ? *profile : pf::defaultDeviceProfile(), log_);
+}
+
+Player::~Player() = default;
+
+bool Player::isOnHomeScreen() {
+  pf::App* app = session_->app();
+  return app && app->currentScene() == "Scene 1";
+}
+
+StepResult Player::play(const std::string& line) {
+  StepResult result;
+  pf::SessionScript script = pf::parseSessionScript(line);
+  if (!script.isOk() || script.commands.size() != 1) {
+    result.isDone = false;
+    return result;
+  }
+  if (!session_->isQuit()) result.isDone = static_cast<bool>(session_->run(script.commands.front()));
+  if (pf::App* app = session_->app()) result.broken = invariants_.check(session_->stage(), *app);
+  return result;
+}
+
+}  // namespace monkey
