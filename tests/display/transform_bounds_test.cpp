@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 
@@ -55,6 +57,55 @@ TEST(Transform, WidthSetOnRotatedChildGivesThatWidth) {
   child->setHeight(200);
   EXPECT_NEAR(child->height(), 200, 1e-6);
 }
+
+// The extent of the four corners as the object's own matrix places them, worked out here.
+Rect cornersInParent(const DisplayObject& obj, double w, double h) {
+  Matrix m = obj.matrix();
+  double xs[4], ys[4];
+  const Point corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+  for (int i = 0; i < 4; ++i) {
+    Point p = m.apply(corners[i]);
+    xs[i] = p.x, ys[i] = p.y;
+  }
+  double l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
+  double t = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
+  return {l, t, r - l, b - t};
+}
+
+// Every angle, not only the right ones: bounds hold all four corners (a box turned 45 degrees is
+// widest across its corners, which two diagonal corners alone would miss).
+class RotatedBounds : public testing::TestWithParam<double> {};
+
+TEST_P(RotatedBounds, HoldAllFourCorners) {
+  auto parent = std::make_shared<Container>();
+  auto child = box(100, 60);
+  child->setPosition(30, 40);
+  child->setRotation(GetParam());
+  parent->addChild(child);
+  const Rect expected = cornersInParent(*child, 100, 60);
+  ASSERT_GT(expected.width, 0);
+  ASSERT_GT(expected.height, 0);
+  const Rect b = child->bounds(parent.get());
+  expectRect(b, expected.x, expected.y, expected.width, expected.height);
+  EXPECT_NEAR(child->width(), expected.width, 1e-6);
+  EXPECT_NEAR(child->height(), expected.height, 1e-6);
+  expectRect(parent->bounds(parent.get()), expected.x, expected.y, expected.width, expected.height);
+}
+
+TEST_P(RotatedBounds, SetWidthAndSetHeightGiveThatExtentAcrossTheCorners) {
+  auto parent = std::make_shared<Container>();
+  auto wide = box(100, 60), tall = box(100, 60);
+  wide->setRotation(GetParam());
+  tall->setRotation(GetParam());
+  parent->addChild(wide);
+  parent->addChild(tall);
+  wide->setWidth(250);
+  EXPECT_NEAR(cornersInParent(*wide, 100, 60).width, 250, 1e-6);
+  tall->setHeight(300);
+  EXPECT_NEAR(cornersInParent(*tall, 100, 60).height, 300, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, RotatedBounds, testing::Values(45.0, 10.0, -30.0, 135.0, 170.0, -100.0));
 
 TEST(Transform, WidthOfEmptyObjectIsZeroAndSettingItIsANoOp) {
   auto empty = std::make_shared<Container>();

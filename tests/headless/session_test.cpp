@@ -241,8 +241,8 @@ TEST_F(SessionTest, FingersStayOnTheStage) {
     EXPECT_GE(p.y, 0) << finger;
     EXPECT_LE(p.y, 800) << finger;
   }
-  EXPECT_EQ(seen_.lastPoint[0].x, 0) << "the second finger of the pinch reached the left edge";
-  EXPECT_EQ(seen_.lastPoint[1].x, 400);
+  EXPECT_EQ(seen_.lastPoint[0].x, 0) << "the first finger of the pinch reached the left edge";
+  EXPECT_EQ(seen_.lastPoint[1].x, 400) << "and the second the right one";
 }
 
 TEST_F(SessionTest, UnreadableScriptIsReported) {

@@ -1,4 +1,6 @@
 // Capture of a subtree into a bitmap: own coordinates, composited over the bitmap, cut at its edges.
+#include "platform/render/capture.h"
+
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
@@ -81,6 +83,29 @@ TEST_F(CaptureTest, SvgLeafIsRasterisedAtTheCapturesScale) {
   EXPECT_EQ(picture.pixel(38, 78), 0xFF00FF00u);
   EXPECT_EQ(picture.pixel(42, 40), 0xFF000000u);
   EXPECT_EQ(picture.pixel(20, 82), 0xFF000000u);
+}
+
+// Premultiplied layer pixels over straight-alpha ones, each result worked out by hand and rounded to
+// the nearest level (truncating would give one level less in each of these).
+TEST(Composite, PremultipliedOverStraightRoundsToTheNearestLevel) {
+  struct Case {
+    uint32_t layer, base, expected;
+  };
+  const Case cases[] = {
+      // Red at alpha 128 over opaque blue 200: blue 200 x (1 - 128/255) = 99.61 -> 100.
+      {0x80800000, 0xFF0000C8, 0xFF800064},
+      // Grey 100 at alpha 51 (premultiplied 20) over opaque grey 77: 20 + 77 x 0.8 = 81.6 -> 82.
+      {0x33141414, 0xFF4D4D4D, 0xFF525252},
+      // Alpha 64 over half-transparent green 90: out alpha 64 + 128 x (191/255) = 159.87 -> 160;
+      // green (0 + 90 x 128/255 x 191/255) / (159.87/255) = 53.97 -> 54, red 64 / 0.627 = 102.08 -> 102.
+      {0x40400000, 0x80005A00, 0xA0663600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.layer << " over " << c.base);
+    BitmapData target(1, 1, c.base);
+    compositePremultipliedOver(&c.layer, target);
+    EXPECT_EQ(target.pixel(0, 0), c.expected) << std::hex << target.pixel(0, 0);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,24 @@ TEST_F(DrawTest, RotationInsideAStretchedParentIsDrawnSkewed) {
   }
 }
 
+// The loading spinner turns 10 degrees a frame: a drawing at any angle is drawn, whole.
+TEST_F(DrawTest, ADrawingTurnedByAnyAngleIsDrawn) {
+  for (double degrees : {45.0, 10.0, 135.0, -80.0}) {
+    SCOPED_TRACE(degrees);
+    Stage& stage = makeStage(200, 200);
+    auto square = makeRectShape({-40, -40, 80, 80}, 0xFFFF0000);
+    square->setPosition(100, 100);
+    square->setRotation(degrees);
+    stage.addChild(square);
+    BitmapData picture = drawStage();
+    EXPECT_EQ(picture.pixel(100, 100), 0xFFFF0000u);
+    int redPixels = 0;
+    for (uint32_t p : picture.pixels()) redPixels += red(p) > 127 ? 1 : 0;
+    // The area of the square, give or take its anti-aliased edge.
+    EXPECT_NEAR(redPixels, 80 * 80, 80 * 4 * 2);
+  }
+}
+
 TEST_F(DrawTest, ClipRectCutsItsContentAndNestedClipsIntersect) {
   Stage& stage = makeStage(100, 100);
   auto outer = std::make_shared<Container>();

@@ -153,3 +153,56 @@ TEST(Runtime, NextTimerDueIsTheEarliestRunningTimer) {
   fast.stop();
   EXPECT_DOUBLE_EQ(*runtime.nextTimerDueMs(), 1000);
 }
+
+namespace {
+struct TimerRun {
+  Stage stage{100, 100};
+  VirtualClock clock;
+  Runtime runtime{stage, clock};
+  void frames(int n, double ms = 1000.0 / 60) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance(ms);
+      runtime.runFrame();
+    }
+  }
+};
+}  // namespace
+
+// A timer of n repeats ticks n times and completes once, however long it is left running.
+TEST(Timer, RepeatCountTicksExactlyThatOftenThenCompletesOnce) {
+  for (int repeats : {1, 2, 5}) {
+    SCOPED_TRACE(repeats);
+    TimerRun run;
+    Timer timer(run.runtime, 100, repeats);
+    int ticks = 0, completions = 0;
+    timer.onTick.subscribe(&ticks, [&] { ++ticks; });
+    timer.onComplete.subscribe(&completions, [&] { ++completions; });
+    timer.start();
+    run.frames(60 * 5);
+    EXPECT_EQ(ticks, repeats);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(timer.currentCount(), repeats);
+    EXPECT_FALSE(timer.isRunning());
+  }
+}
+
+// A frame that stalls for a second does not make a 100 ms timer catch up over the frames after it:
+// one tick in the late frame, then the next a whole interval later.
+TEST(Timer, AStalledFrameDoesNotMakeATimerCatchUp) {
+  TimerRun run;
+  Timer timer(run.runtime, 100);
+  std::vector<uint64_t> tickFrames;
+  timer.onTick.subscribe(&tickFrames, [&] { tickFrames.push_back(run.runtime.frameNumber()); });
+  timer.start();
+  run.frames(7);  // 116 ms: the first tick
+  ASSERT_EQ(tickFrames.size(), 1u);
+  run.frames(1, 1000);  // the stall
+  ASSERT_EQ(tickFrames.size(), 2u);
+  const uint64_t stalled = run.runtime.frameNumber();
+  EXPECT_EQ(tickFrames.back(), stalled);
+  run.frames(5);  // 83 ms later: not yet
+  EXPECT_EQ(tickFrames.size(), 2u) << "no burst of late ticks, one a frame";
+  run.frames(2);
+  ASSERT_EQ(tickFrames.size(), 3u);
+  EXPECT_EQ(tickFrames.back(), stalled + 6) << "the next tick comes a whole interval after the late one";
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/runtime/runtime.h"
 #include "platform/services/png_encoder.h"
 #include "png_encoder_decode.h"
@@ -23,6 +26,31 @@ BitmapData gradientPicture(int width, int height) {
       bmp.setPixel(x, y,
                    uint32_t((x * 255) / (width - 1)) << 24 | uint32_t(y * 7 & 0xFF) << 16 |
                        uint32_t(x * 3 & 0xFF) << 8 | uint32_t((x + y) & 0xFF));
+  return bmp;
+}
+
+// Premultiplied pixels of every alpha with every colour level up to it, and the straight colours
+// they stand for, rounded to the nearest level (worked out here in floating point).
+BitmapData everyPremultipliedLevel() {
+  BitmapData bmp(256, 255);
+  for (int a = 1; a <= 255; ++a)
+    for (int c = 0; c < 256; ++c) {
+      uint32_t level = uint32_t(std::min(c, a)), other = uint32_t(a) - level;
+      bmp.setPixel(c, a - 1, uint32_t(a) << 24 | level << 16 | other << 8 | level / 2);
+    }
+  return bmp;
+}
+BitmapData theirStraightColours() {
+  BitmapData premultiplied = everyPremultipliedLevel();
+  BitmapData bmp(256, 255);
+  for (int y = 0; y < 255; ++y)
+    for (int x = 0; x < 256; ++x) {
+      uint32_t p = premultiplied.pixel(x, y), a = p >> 24;
+      auto straight = [a](uint32_t c) { return uint32_t(std::min(255L, std::lround(c * 255.0 / a))); };
+      bmp.setPixel(
+          x, y,
+          a << 24 | straight((p >> 16) & 0xFF) << 16 | straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF));
+    }
   return bmp;
 }
 
@@ -70,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"CaptureFillPremultiplied", BitmapData(750, 1000, premultiplied(0x80FF9900)),
                    AlphaKind::Premultiplied, BitmapData(750, 1000, 0x80FF9900)},
         ResultCase{"EveryAlpha", gradientPicture(256, 64), AlphaKind::Straight, gradientPicture(256, 64)},
+        ResultCase{"EveryPremultipliedLevelRoundsToTheNearest", everyPremultipliedLevel(),
+                   AlphaKind::Premultiplied, theirStraightColours()},
         ResultCase{"OnePixel", BitmapData(1, 1, 0x01020304), AlphaKind::Straight,
                    BitmapData(1, 1, 0x01020304)}),
     [](const auto& param) { return std::string(param.param.name); });

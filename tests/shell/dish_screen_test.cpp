@@ -156,3 +156,21 @@ TEST(DishScreen, NextFromTheLastDishOpensTheFirst) {
   EXPECT_EQ(names[names.size() - 2], "ZEPH - Device Language : en");
   EXPECT_EQ(names.back(), "Game Opened");
 }
+
+// From every dish, next opens the one after it in the catalogue, the last going round to the first.
+TEST(DishScreen, NextOpensTheFollowingDishFromEveryPosition) {
+  const auto& order = app::HomeView_android::catalogueOrder();
+  ASSERT_EQ(order.size(), 10u);
+  AppSession app(phone(), freshFolder("next-every"));
+  app.openDish(order[0]);
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(order[i]);
+    ASSERT_EQ(app.shell().target(), order[i]);
+    EXPECT_EQ(app.shell().catalogueIndex(), static_cast<int>(i));
+    app.shell().nextDish();
+    app.waitForDish();
+    EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+    EXPECT_EQ(app.shell().target(), order[(i + 1) % order.size()]);
+    EXPECT_EQ(app.shell().catalogueIndex(), static_cast<int>((i + 1) % order.size()));
+  }
+}

@@ -121,6 +121,26 @@ TEST_F(HostEventsTest, MouseIsOneFingerOnTheStageThroughTheLetterbox) {
   EXPECT_EQ(taps, 1);
 }
 
+// A window taller than the stage's shape puts the bars above and below it; on a high-density
+// screen the renderer's pixels are not the window's.
+TEST_F(HostEventsTest, BarsAboveAndBelowTheStageAreLeftOutOfTheMapping) {
+  view = LetterboxView{{360, 640}, {360, 1000}, {720, 2000}};  // scale 2 in output pixels, bars of 180
+  EXPECT_EQ(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 150), EventEffect::None) << "a press on the top bar";
+  EXPECT_EQ(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 900), EventEffect::None) << "a press on the bottom bar";
+  mouseButton(SDL_MOUSEBUTTONDOWN, 100, 181);
+  mouseMotion(300, 819);
+  mouseButton(SDL_MOUSEBUTTONUP, 300, 819);
+  finger(SDL_FINGERDOWN, 41, 0.5f, 0.5f);
+  finger(SDL_FINGERUP, 41, 0.5f, 0.5f);
+
+  ASSERT_EQ(downs.size(), 2u);
+  expectPoint(downs[0].stagePoint, 100, 1);
+  ASSERT_EQ(moves.size(), 1u);
+  expectPoint(moves[0].stagePoint, 300, 639);
+  EXPECT_NEAR(downs[1].stagePoint.x, 180, 1e-4);
+  EXPECT_NEAR(downs[1].stagePoint.y, 320, 1e-4) << "the window's middle is the stage's";
+}
+
 TEST_F(HostEventsTest, EachTouchFingerIsAPointerOfItsOwn) {
   // Fractions of the 720-wide window: 0.5 is the stage's middle column (180).
   finger(SDL_FINGERDOWN, 41, 0.5f, 0.25f);
