@@ -1,6 +1,7 @@
 # Checked builds. COOKING_SANITIZE: the address and undefined-behaviour sanitizers (float-to-int
-# overflow included) on everything; any report stops the program. COOKING_FUZZ: the libFuzzer
-# targets of fuzz/ as well (clang only), with the libraries instrumented for coverage.
+# overflow included) on everything; any report stops the program. COOKING_FUZZ: the same, and the
+# libFuzzer targets of fuzz/ (clang only), with the app's libraries instrumented for coverage; build
+# only the fuzz targets there (scripts/fuzz.sh does), as the other programs lack the fuzzer runtime.
 option(COOKING_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(COOKING_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
 
@@ -9,7 +10,6 @@ if(COOKING_FUZZ)
     message(FATAL_ERROR "COOKING_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
   set(COOKING_SANITIZE ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(COOKING_SANITIZE)

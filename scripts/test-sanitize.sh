@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the tests and the monkey with the address and undefined-behaviour sanitizers (clang) in
+# build-sanitize/ and runs them: the whole test suite, then a short monkey run. Any sanitizer report
+# fails the run. MONKEY_EVENTS=N changes the monkey's length (default 3000).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+root=$PWD
+jobs=$(nproc)
+build=build-sanitize
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOKING_SANITIZE=ON \
+  -DCOOKING_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# Whole allocation stacks, so that the suppressions match only inside the libraries they name.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan_suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -E '^WindowHostXvfbTest\.'
+# The window test's program loads the X client libraries and the GL driver, which keep memory to the
+# end and are unloaded before the leak check can name them: memory errors are checked, leaks not.
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+  ctest --test-dir "$build" --output-on-failure --timeout 600 -R '^WindowHostXvfbTest\.'
+
+"$build/tools/monkey" --events "${MONKEY_EVENTS:-3000}" --seed 1 --jobs "$jobs" --out "$build/monkey"
