@@ -59,7 +59,7 @@ void KeyValueStore::load() {
   if (file.fault == FileReadFault::Missing) return;
   if (file.fault == FileReadFault::NotRegular || file.fault == FileReadFault::Unreadable) {
     // Perhaps intact: left where it is, and not replaced by this run's flushes either.
-    isFileUnreadable_ = true;
+    isFileKept_ = true;
     std::fprintf(stderr, "store \"%s\": %s; it is left as it is and this run keeps the store in memory\n",
                  name_.c_str(), file.problem.c_str());
     return;
@@ -80,15 +80,22 @@ void KeyValueStore::load() {
   fs::path aside;
   ServiceStatus moved = moveAsideWithoutReplacing(
       filePath_, [this](int n) { return damagedCopyName(filePath_, n); }, aside, files_);
-  std::fprintf(stderr, "store \"%s\": %s; starting empty%s\n", name_.c_str(), why.c_str(),
-               moved ? (", the old file is kept as " + aside.string()).c_str() : "");
+  if (moved) {
+    std::fprintf(stderr, "store \"%s\": %s; starting empty, the old file is kept as %s\n", name_.c_str(),
+                 why.c_str(), aside.c_str());
+    return;
+  }
+  // It could not be set aside: then it stays where it is, never replaced by this run.
+  isFileKept_ = true;
+  std::fprintf(stderr, "store \"%s\": %s; starting empty, and the file is left as it is (%s)\n",
+               name_.c_str(), why.c_str(), moved.message.c_str());
 }
 
 ServiceStatus KeyValueStore::flush() {
   if (filePath_.empty() || !hasUnflushedChanges_) return ServiceStatus::ok();
-  if (isFileUnreadable_) {
+  if (isFileKept_) {
     auto refused = ServiceStatus::failure("store \"" + name_ + "\": " + filePath_.string() +
-                                          " could not be read, so it is not replaced");
+                                          " could not be read or set aside, so it is not replaced");
     std::fprintf(stderr, "%s\n", refused.message.c_str());
     return refused;
   }

@@ -34,7 +34,7 @@ class KeyValueStore {
 
   // Writes the store to the device, atomically: after a crash the file holds either the old or
   // the new content. A store without a file (in-memory stores) succeeds at once. Fails, keeping the
-  // file, when the file was there but could not be read at open.
+  // file, when the file was there but could not be read or set aside at open.
   ServiceStatus flush();
   bool hasUnflushedChanges() const { return hasUnflushedChanges_; }
   // Empty for in-memory stores.
@@ -48,7 +48,7 @@ class KeyValueStore {
   std::string name_;
   std::filesystem::path filePath_;
   FileSystem& files_;
-  bool isFileUnreadable_ = false;
+  bool isFileKept_ = false;  // the file there could not be read or set aside: never replace it
   nlohmann::json values_ = nlohmann::json::object();
   bool hasUnflushedChanges_ = false;
 };

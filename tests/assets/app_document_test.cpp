@@ -67,4 +67,24 @@ TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
             std::string::npos);
 }
 
+// Documents that once stopped the session with an exception nobody caught, or overflowed the stack.
+TEST(AppDocument, ANumberPastDoubleRangeOrDeepNestingGivesItsOneLine) {
+  std::string overflow = appDocument().dump();
+  overflow.replace(overflow.find("\"version\":1"), 11, "\"version\":1e400");
+  const std::pair<std::string, std::string> cases[] = {
+      {overflow, "document.pkg.json: not valid JSON: number overflow"},
+      {nestedContainers(5000), "document.pkg.json: the document is nested deeper than"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    SCOPED_TRACE(message);
+    TempAssetsDir dir;
+    dir.write("document.pkg.json", bytes);
+    pf::SymbolRegistry registry;
+    pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+    EXPECT_FALSE(doc.isLoaded());
+    EXPECT_EQ(doc.error.rfind(message, 0), 0u) << doc.error;
+    EXPECT_EQ(doc.error.find('\n'), std::string::npos);
+  }
+}
+
 }  // namespace

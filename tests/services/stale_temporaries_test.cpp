@@ -67,7 +67,9 @@ TEST(StaleTemporaries, TheCameraRollRemovesTheOnesInTheGalleryAndDeviceFolders) 
   Stage stage(100, 100);
   VirtualClock clock;
   Runtime runtime(stage, clock);
-  CameraRollDef def{folder.path() / "gallery", folder.path() / "device" / "permissions.json"};
+  CameraRollDef def;
+  def.galleryFolder = folder.path() / "gallery";
+  def.permissionFile = folder.path() / "device" / "permissions.json";
   HeadlessCameraRoll roll(runtime, def);
   EXPECT_EQ(entriesIn(folder.path() / "gallery"), keptInGallery);
   EXPECT_EQ(entriesIn(folder.path() / "device"), keptInDevice);

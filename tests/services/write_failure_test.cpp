@@ -76,6 +76,27 @@ TEST(StoreWrite, SyncsTheContentBeforeGivingItTheName) {
   EXPECT_GE(files.firstIndexOf(FileCall::Sync, folder.path().string()), renamed) << "then the folder";
 }
 
+// A damaged store that cannot be set aside (the folder refuses new names) stays where it is, and
+// this run's flushes do not replace it.
+TEST(StoreWrite, ADamagedFileThatCannotBeSetAsideIsNotReplaced) {
+  TempFolder folder;
+  test_support::writeFile(folder.path() / "permission.json", "{\"request\": tr");
+  RecordingFileSystem files;
+  files.failEvery(FileCall::Link, EACCES);
+  testing::internal::CaptureStderr();
+  KeyValueStores stores({folder.path(), &files});
+  KeyValueStore& store = stores.open("permission");
+  std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("left as it is"), std::string::npos) << report;
+  EXPECT_TRUE(store.keys().empty());
+  store.set("request", true);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.flush());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readFile(folder.path() / "permission.json"), "{\"request\": tr");
+  EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"permission.json"}));
+}
+
 class GalleryWrite : public testing::Test {
  protected:
   CameraRollDef def() {
