@@ -65,6 +65,7 @@ SvgTextureCache::Leaf& SvgTextureCache::leafFor(const Shape& shape) {
 
 void SvgTextureCache::beginPass(bool isExact) {
   ++pass_;
+  retired_.clear();
   isExactPass_ = isExact;
   hasUnsettledLeaves_ = false;
   for (auto& result : worker_.takeResults()) {
@@ -86,11 +87,11 @@ void SvgTextureCache::beginPass(bool isExact) {
       e.isBroken = true;
       continue;
     }
-    addRaster(e, plan, std::move(result.surface));
+    addRaster(e, plan, std::move(result.surface), result.isOpaque);
   }
 }
 
-void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface) {
+void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque) {
   TexturePtr texture = makeTexture(renderer_, surface.get());
   if (!texture) {
     std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
@@ -98,7 +99,8 @@ void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr
   }
   ++rastersMade_;
   if (!makesFadedCopies_) surface.reset();
-  entry.rasters.push_back(Raster{plan, std::move(texture), std::move(surface), {}, pass_});
+  entry.rasters.push_back(
+      Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, std::move(surface), {}, pass_});
 }
 
 void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
@@ -106,7 +108,8 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
-      addRaster(entry, plan, std::move(s));
+      bool isOpaque = isEveryPixelOpaque(s.get());
+      addRaster(entry, plan, std::move(s), isOpaque);
     } else {
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
@@ -132,11 +135,11 @@ SvgTextureCache::Raster* SvgTextureCache::nearest(Entry& entry, const RasterPlan
   return best;
 }
 
-SDL_Texture* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
+const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
   for (auto& f : raster.faded) {
     if (f.alpha == alpha) {
       f.lastUsedPass = pass_;
-      return f.texture.get();
+      return &f;
     }
   }
   SDL_Surface* source = raster.pixels.get();
@@ -155,10 +158,11 @@ SDL_Texture* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
   if (raster.faded.size() >= kMaxFadedCopies) {
     auto oldest = std::min_element(raster.faded.begin(), raster.faded.end(),
                                    [](auto& p, auto& q) { return p.lastUsedPass < q.lastUsedPass; });
+    retired_.push_back(std::move(oldest->texture));
     raster.faded.erase(oldest);
   }
-  raster.faded.push_back(Faded{alpha, std::move(texture), pass_});
-  return raster.faded.back().texture.get();
+  raster.faded.push_back(Faded{alpha, std::move(texture), nextTextureSerial(), pass_});
+  return &raster.faded.back();
 }
 
 std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix& toTarget, double alpha) {
@@ -187,6 +191,8 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   best->lastUsedPass = pass_;
 
   SvgQuad quad{best->texture.get(),
+               best->serial,
+               best->isOpaque,
                best->plan.widthPx,
                best->plan.heightPx,
                toTarget * best->plan.toRaster.inverted(),
@@ -200,8 +206,10 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     leaf.alphaStableDraws = 0;
   }
   if (best->pixels && a < 255 && (isExactPass_ || leaf.alphaStableDraws >= kAlphaSettleDraws)) {
-    if (SDL_Texture* faded = fadedTexture(*best, a)) {
-      quad.texture = faded;
+    if (const Faded* faded = fadedTexture(*best, a)) {
+      quad.texture = faded->texture.get();
+      quad.serial = faded->serial;
+      quad.isOpaque = false;
       quad.alpha = 1;
     }
   }

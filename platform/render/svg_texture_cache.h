@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/shape.h"
+#include "platform/render/draw_op.h"
 #include "platform/render/pixel_scale.h"
 #include "platform/render/raster_worker.h"
 #include "platform/render/sdl_handles.h"
@@ -26,6 +27,8 @@ enum class RasterTiming { Background, Immediate };
 // How to draw a leaf this pass; do not keep it past the pass.
 struct SvgQuad {
   SDL_Texture* texture = nullptr;
+  uint64_t serial = 0;    // what the texture shows (see nextTextureSerial)
+  bool isOpaque = false;  // every texel has alpha 255
   int widthPx = 0;
   int heightPx = 0;
   Matrix rasterToTarget;  // carries the raster's pixels (0,0)-(w,h) to the target
@@ -75,11 +78,14 @@ class SvgTextureCache {
   struct Faded {
     uint8_t alpha = 255;
     TexturePtr texture;
+    uint64_t serial = 0;
     uint64_t lastUsedPass = 0;
   };
   struct Raster {
     RasterPlan plan;
     TexturePtr texture;
+    uint64_t serial = 0;
+    bool isOpaque = false;
     SurfacePtr pixels;  // kept only where faded copies are made
     std::vector<Faded> faded;
     uint64_t lastUsedPass = 0;
@@ -106,14 +112,16 @@ class SvgTextureCache {
   Leaf& leafFor(const Shape& shape);
   Raster* nearest(Entry& entry, const RasterPlan& plan);
   void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan);
-  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface);
-  SDL_Texture* fadedTexture(Raster& raster, uint8_t alpha);
+  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque);
+  const Faded* fadedTexture(Raster& raster, uint8_t alpha);
   void keepWithinBudget();
 
   SDL_Renderer* renderer_;
   RasterTiming timing_;
   bool makesFadedCopies_ = false;
   RasterWorker worker_;
+  // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
+  std::vector<TexturePtr> retired_;
   std::unordered_map<const SvgDrawing*, Entry> entries_;
   std::unordered_map<const Shape*, Leaf> leaves_;
   std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;
