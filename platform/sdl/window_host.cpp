@@ -30,6 +30,9 @@ namespace fs = std::filesystem;
 
 // While nothing changes the loop sleeps until the next timer is due, waking at least this often.
 constexpr double kIdleFrameIntervalMs = 1000;
+// The first frame is shown once every raster of it is drawn (not text over empty artwork), or after
+// this long at the latest.
+constexpr double kFirstFrameWaitMs = 2000;
 
 struct WindowSessionDef {
   const HostOptions& options;
@@ -50,7 +53,7 @@ class WindowSession {
         pacer_(runtime_.frameIntervalMs(), window_.isVsync()) {
     if (!window_.isReady()) return;
     if (!environment_.isReady()) std::fprintf(stderr, "cooking: %s\n", environment_.error().c_str());
-    renderer_ = std::make_unique<StageRenderer>(window_.renderer(), environment_.fonts());
+    makeStageRenderer();
     services_ = makeDesktopServices(
         {def.options, def.profile, def.languageCode, def.dataDir, def.assetsDir, runtime_});
     services_->fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
@@ -129,15 +132,50 @@ class WindowSession {
     double updatedMs = clock_.nowMs();
     bool isMinimised = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) != 0;
     bool hasDrawn = false;
+    if (!isMinimised && window_.needsNewSurface() && !renewSurface()) return false;
     if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(*stage_))) {
+      if (isViewStale_) renderer_->invalidate();
       renderer_->draw(*stage_);
-      SDL_RenderPresent(window_.renderer());
-      pacer_.notePresented();
       isViewStale_ = false;
-      hasDrawn = true;
+      hasDrawn = !renderer_->lastDamage().empty();
+      if (hasDrawn && !hasShownFirstFrame_ && !renderer_->drawer().wasPassComplete() &&
+          clock_.nowMs() < kFirstFrameWaitMs) {
+        // Held back until its artwork is in; the frame that shows it is drawn whole.
+        renderer_->invalidate();
+        return true;
+      }
+      if (hasDrawn) {
+        window_.present(renderer_->lastDamage());
+        pacer_.notePresented();
+        if (!hasShownFirstFrame_)
+          stats_.noteFirstFrame(clock_.nowMs(), renderer_->drawer().wasPassComplete());
+        hasShownFirstFrame_ = true;
+      }
     }
     stats_.noteFrame(startMs, updatedMs - startMs, clock_.nowMs() - updatedMs, hasDrawn);
-    return hasDrawn || hasFrameWork();
+    return hasDrawn || hasFrameWork() || renderer_->drawer().hasPendingWork();
+  }
+
+  // Software drawing: draws into the window's own surface and keeps what it showed, so that a
+  // frame draws only what changed; a GL back buffer is drawn whole each time it is presented.
+  void makeStageRenderer() {
+    renderer_ =
+        std::make_unique<StageRenderer>(window_.renderer(), environment_.fonts(),
+                                        StageRendererDef{RasterTiming::Background, window_.isSoftware()});
+  }
+
+  // The window's size changed under the software renderer: its textures go with the old surface.
+  bool renewSurface() {
+    renderer_.reset();
+    if (!window_.renewSurface()) {
+      std::fprintf(stderr, "cooking: %s\n", window_.error().c_str());
+      runtime_.requestQuit();
+      return false;
+    }
+    makeStageRenderer();
+    updateView();
+    isViewStale_ = true;
+    return true;
   }
 
   // Whether the next frame has work even though nothing drawn changed: posted results, background
@@ -171,6 +209,7 @@ class WindowSession {
   std::unique_ptr<HostEvents> events_;
   LetterboxView view_;
   bool isViewStale_ = true;
+  bool hasShownFirstFrame_ = false;
   std::unique_ptr<App> app_;
 };
 
