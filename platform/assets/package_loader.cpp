@@ -25,6 +25,8 @@ struct PackageLoader::Job {
 
 namespace {
 
+constexpr int kFramesBeforeMemoryReturn = 3;
+
 struct WorkerResult {
   PackageRef package;
   std::string error;
@@ -144,6 +146,8 @@ void PackageLoader::finish(PackageRef package, std::string error) {
 }
 
 void PackageLoader::unloadAndStop() {
+  // Once the screen that showed the package has been drawn without it, its rasters are gone too.
+  if (job_ || package_) runtime_.returnFreedMemoryAfter(kFramesBeforeMemoryReturn);
   abandonJob();
   if (content_) retireDisplayTree(*content_);
   content_.reset();

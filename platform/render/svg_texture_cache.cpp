@@ -80,6 +80,7 @@ void SvgTextureCache::beginPass(bool isExact) {
         std::find_if(e.pending.begin(), e.pending.end(), [&](auto& p) { return p.jobId == result.id; });
     if (pending == e.pending.end()) continue;
     RasterPlan plan = pending->plan;
+    bool isFading = pending->isFading;
     e.pending.erase(pending);
     if (e.drawing.expired()) continue;
     if (!result.surface) {
@@ -87,29 +88,30 @@ void SvgTextureCache::beginPass(bool isExact) {
       e.isBroken = true;
       continue;
     }
-    addRaster(e, plan, std::move(result.surface), result.isOpaque);
+    addRaster(e, plan, std::move(result.surface), result.isOpaque, isFading);
   }
 }
 
-void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque) {
+void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque,
+                                bool isFading) {
   TexturePtr texture = makeTexture(renderer_, surface.get());
   if (!texture) {
     std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
     return;
   }
   ++rastersMade_;
-  if (!makesFadedCopies_) surface.reset();
+  if (!makesFadedCopies_ || !isFading) surface.reset();
   entry.rasters.push_back(
       Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, std::move(surface), {}, pass_});
 }
 
 void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
-                              const RasterPlan& plan) {
+                              const RasterPlan& plan, bool isFading) {
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
       bool isOpaque = isEveryPixelOpaque(s.get());
-      addRaster(entry, plan, std::move(s), isOpaque);
+      addRaster(entry, plan, std::move(s), isOpaque, isFading);
     } else {
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
@@ -119,7 +121,7 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
   for (auto& p : entry.pending)
     if (isSamePlan(p.plan, plan)) return;  // already on its way
   uint64_t id = nextJobId_++;
-  entry.pending.push_back(Pending{id, plan});
+  entry.pending.push_back(Pending{id, plan, isFading});
   jobOwners_[id] = drawing.get();
   worker_.submit({id, drawing, plan});
 }
@@ -181,7 +183,7 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     bool isFarOff = !best || scaleDistance(pixelScaleOf(best->plan.toRaster), pixelScaleOf(plan.toRaster)) >
                                  kRescaleDistance;
     if (isFarOff || isSettled) {
-      request(entry, drawing, plan);
+      request(entry, drawing, plan, alphaByte(alpha) < 255);
       best = nearest(entry, plan);
       isExact = best && isSamePlan(best->plan, plan);
     }
@@ -239,8 +241,11 @@ void SvgTextureCache::endPass() {
 }
 
 void SvgTextureCache::keepWithinBudget() {
-  size_t bytes = stats().bytesHeld;
-  while (bytes > kBudgetBytes) {
+  size_t bytes = 0;
+  for (auto& [key, e] : entries_)
+    for (auto& r : e.rasters)
+      if (r.lastUsedPass < pass_) bytes += bytesOf(r);
+  while (bytes > kUnusedBudgetBytes) {
     Entry* owner = nullptr;
     size_t index = 0;
     for (auto& [key, e] : entries_) {
@@ -250,12 +255,15 @@ void SvgTextureCache::keepWithinBudget() {
       }
     }
     if (!owner) return;  // everything held is on screen
-    const Raster& r = owner->rasters[index];
-    size_t freed =
-        static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4 * (1 + (r.pixels ? 1 : 0) + r.faded.size());
+    size_t freed = bytesOf(owner->rasters[index]);
     owner->rasters.erase(owner->rasters.begin() + static_cast<ptrdiff_t>(index));
     bytes -= std::min(bytes, freed);
   }
+}
+
+size_t SvgTextureCache::bytesOf(const Raster& r) {
+  return static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4 *
+         (1 + (r.pixels ? 1 : 0) + r.faded.size());
 }
 
 SvgTextureCache::Stats SvgTextureCache::stats() const {
@@ -263,11 +271,9 @@ SvgTextureCache::Stats SvgTextureCache::stats() const {
   s.rastersMade = rastersMade_;
   for (auto& [key, e] : entries_) {
     for (auto& r : e.rasters) {
-      size_t bytes = static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4;
       ++s.texturesHeld;
-      s.bytesHeld += bytes * (r.pixels ? 2 : 1);
       s.fadedTexturesHeld += static_cast<int>(r.faded.size());
-      s.bytesHeld += bytes * r.faded.size();
+      s.bytesHeld += bytesOf(r);
     }
   }
   return s;

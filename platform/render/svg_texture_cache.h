@@ -5,7 +5,9 @@
 // any other difference is drawn by transforming the nearest raster until the leaf has held its
 // transform for a few draws (the end of a pinch or a turn). On a software renderer, where a
 // texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
-// with the alpha in the pixels. Unused rasters, and those of freed drawings, are released.
+// with the alpha in the pixels. Rasters of freed drawings are released at once; rasters that no
+// leaf drew in the last pass are kept only within a small byte budget, least recently used first
+// out, and never longer than kKeepUnusedPasses.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,8 +71,9 @@ class SvgTextureCache {
 
   // Passes a raster or leaf record may go unused before it is released.
   static constexpr uint64_t kKeepUnusedPasses = 120;
-  // Above this, rasters not used in the last pass are released sooner, least recently used first.
-  static constexpr size_t kBudgetBytes = size_t(256) << 20;
+  // Bytes of rasters that the last pass did not draw kept for a quick return (a screen shown
+  // again); past it the least recently used go.
+  static constexpr size_t kUnusedBudgetBytes = size_t(16) << 20;
   // Faded copies kept per raster (a leaf fading in and out needs a new one each time anyway).
   static constexpr size_t kMaxFadedCopies = 2;
 
@@ -93,6 +96,7 @@ class SvgTextureCache {
   struct Pending {
     uint64_t jobId = 0;
     RasterPlan plan;
+    bool isFading = false;
   };
   struct Entry {
     std::weak_ptr<const SvgDrawing> drawing;
@@ -111,10 +115,13 @@ class SvgTextureCache {
   Entry& entryFor(const std::shared_ptr<const SvgDrawing>& drawing);
   Leaf& leafFor(const Shape& shape);
   Raster* nearest(Entry& entry, const RasterPlan& plan);
-  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan);
-  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque);
+  // `isFading`: the leaf asking shows with an alpha, so the pixels are kept for faded copies.
+  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
+               bool isFading);
+  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque, bool isFading);
   const Faded* fadedTexture(Raster& raster, uint8_t alpha);
   void keepWithinBudget();
+  static size_t bytesOf(const Raster& r);  // the texture, kept pixels and faded copies
 
   SDL_Renderer* renderer_;
   RasterTiming timing_;

@@ -354,6 +354,7 @@ TreeDrawer::Stats TreeDrawer::stats() const {
   s.textTextures = texts_.count();
   s.bitmapTextures = bitmaps_.count();
   s.glowTextures = glows_.count();
+  s.bytesHeld = s.svgs.bytesHeld + texts_.bytesHeld() + bitmaps_.bytesHeld() + glows_.bytesHeld();
   s.textRasters = textRasters_;
   s.glowsMade = glowsMade_;
   return s;

@@ -57,6 +57,7 @@ class TreeDrawer {
   struct Stats {
     SvgTextureCache::Stats svgs;
     size_t textTextures = 0, bitmapTextures = 0, glowTextures = 0;
+    size_t bytesHeld = 0;                // every texture's pixels, rasters included
     int textRasters = 0, glowsMade = 0;  // since creation
   };
   Stats stats() const;
