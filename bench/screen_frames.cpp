@@ -222,8 +222,34 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
   state.counters["frames"] = double(frameCount) / double(state.iterations());
 }
 
+// The renderer's textures at home after start-up, and at home again after ten dishes, each drawn
+// until all of it showed (goal: at most 1.25x).
+void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
+  for (auto _ : state) {
+    ScreenRun run;
+    run.frames(3);
+    run.renderer->drawExact(*run.app.stage);
+    double homeMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    for (const auto& theme : app::themeCatalogue()) {
+      run.app.tapThumbnail(theme.key);
+      run.app.waitForDish();
+      run.frames(2);
+      run.renderer->drawExact(*run.app.stage);
+      run.app.shell().goToHome();
+      run.frames(3);
+    }
+    run.frames(30);
+    run.renderer->drawExact(*run.app.stage);
+    double afterMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    state.counters["home_MB"] = homeMB;
+    state.counters["after_ten_dishes_MB"] = afterMB;
+    state.counters["ratio"] = afterMB / homeMB;
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawnMemoryAfterTenDishes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePinchingZoomall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -70,7 +70,9 @@ struct Display {
     fs::remove_all(folder);
   }
   bool isReady() const { return xvfb && xvfb->isReady(); }
-  std::map<std::string, std::string> env() const { return {{"DISPLAY", xvfb->name()}}; }
+  std::map<std::string, std::string> env() const {
+    return {{"DISPLAY", xvfb->name()}, {"SDL_VIDEODRIVER", "x11"}};
+  }
   fs::path folder;
   std::unique_ptr<pf::testing::XvfbDisplay> xvfb;
 };
@@ -200,7 +202,7 @@ void BM_WindowFrames(benchmark::State& state) {
           run.swipe(200, 900, kStripY);
           sleepSeconds(0.5);
         }
-        sleepSeconds(2.2);
+        sleepSeconds(3.5);  // the program reports every two seconds, at its next frame
         size_t lines = 0;
         figures[renderer + "_home_glide_work_ms"].push_back(run.meanWorkMs(from, lines));
         run.click(kDishX, kDishY);
