@@ -14,4 +14,8 @@ void AdsHandler::setBannerPosition(bool atTop) {
 
 void AdsHandler::refreshAdMobAd() {}
 
+void AdsHandler::showBannerAd() {}
+
+void AdsHandler::adReq() {}
+
 }  // namespace app

@@ -25,6 +25,10 @@ class AdsHandler {
   void setBannerPosition(bool atTop);
   // The going-home call.
   void refreshAdMobAd();
+  // Makes the banner visible (the more-apps panel's play buttons); a no-op until the banner lands.
+  void showBannerAd();
+  // Requests fresh personalised adverts (the more-apps panel's play buttons); a no-op for now.
+  void adReq();
   const AdIds& ids() const { return ids_; }
   bool isBannerAtTop() const { return isBannerAtTop_; }
 
