@@ -20,6 +20,8 @@
 #include "platform/runtime/app.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/platform_services.h"
+#include "promo/exit_dialog.h"
+#include "promo/more_apps_panel.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 
@@ -41,10 +43,15 @@ inline std::vector<std::string> splitPath(const std::string& path) {
   return parts;
 }
 
+// How a session begins: as the child usually does, with the more-apps panel of the first home
+// visit dismissed by its play button and the strip's sweep finished, or as the app launches.
+enum class Start { PanelDismissed, AsLaunched };
+
 class AppSession {
  public:
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
-  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR)
+  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
+             Start start = Start::PanelDismissed)
       : options_(std::move(options)),
         assetsDir_(std::move(assetsDir)),
         outDir_(std::move(outDir)),
@@ -61,6 +68,7 @@ class AppSession {
       frames(n);
       return true;
     });
+    if (start == Start::PanelDismissed) dismissPanel();
   }
   ~AppSession() { close(); }
 
@@ -145,6 +153,19 @@ class AppSession {
     pf::Point p = centreOf(path);
     stage_->input().pointerDown(7, p, clock_.nowMs());
     stage_->input().pointerUp(7, p, clock_.nowMs());
+  }
+
+  // Taps the more-apps panel's visible play button once its icons are in, then lets the strip
+  // settle. A stage wider than the portrait layout leaves the button off the screen, and the panel up.
+  void dismissPanel() {
+    frames(1);
+    for (const char* play : {"appName1.start", "appName2.start"}) {
+      if (isShown(play) && !pf::visibleAreaOnStage(*find(play)).isEmpty()) {
+        tap(play);
+        break;
+      }
+    }
+    settleHomeStrip();
   }
 
   // Opens a dish from the home strip and waits for its package.
