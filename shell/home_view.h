@@ -94,6 +94,8 @@ class HomeView_android : public pf::Clip {
   AllFoodClass* composer() const { return foodClass.get(); }
   pf::PackageLoader* loader() const { return loader_.get(); }
   pf::KineticScroller* homeScroll() const { return _homeScroll.get(); }
+  // The one advert controller of the run; the more-apps panel calls showBannerAd() and adReq().
+  AdsHandler& adsHandler() const { return *AdsClass; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
 
   // The dish catalogue order, position 0 to 9.

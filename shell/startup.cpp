@@ -43,7 +43,7 @@ HomeView_android::HomeView_android(ShellContext context)
     services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
   // 8.
-  AdsClass = std::make_unique<AdsHandler>(runtime_.stage(), services_.ads, adIds_);
+  AdsClass = std::make_unique<AdsHandler>(runtime_, AdsHandlerDef{services_.ads, services_.device, adIds_});
 }
 
 HomeView_android::~HomeView_android() {
