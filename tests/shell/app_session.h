@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "platform/assets/package_loader.h"
+#include "platform/device/device_profile.h"
+#include "platform/display/stage.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
@@ -16,6 +18,8 @@
 #include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 

@@ -1,8 +1,8 @@
 // Every dish as it opens, and the home screen in languages of different scripts, written as
 // screenshots under <build>/screenshots/ for people to look at; the checks here are that each shows.
 #include "app_session.h"
+#include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
-#include "composer/theme_catalogue.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
@@ -20,7 +20,7 @@ TEST(DishGallery, EachDishAsItOpens) {
   for (const auto& theme : app::themeCatalogue()) {
     app.openDish(theme.key);
     ASSERT_EQ(app.shell().target(), theme.key);
-    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->_clip) << theme.key;
+    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->packageDisplay()) << theme.key;
     EXPECT_TRUE(app.isShown("zoomall")) << theme.key;
     auto status = app.screenshot(kShots / (theme.key + ".png"));
     EXPECT_TRUE(status) << status.message;

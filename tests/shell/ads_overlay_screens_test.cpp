@@ -1,7 +1,7 @@
 // The test adverts as the child sees them over the app, written as screenshots under
 // <build>/screenshots/ for people to look at; the checks here are that each is drawn where it sits.
+#include "app_session.h"
 #include "platform/render/screenshot.h"
-#include "shell/app_session.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
