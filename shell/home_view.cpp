@@ -42,7 +42,8 @@ HomeView_android::HomeView_android(ShellContext context)
     services_.application->onKeyDown.subscribe(this, &HomeView_android::handleKeys);
     services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
-  AdsClass = std::make_unique<AdsHandler>(runtime_.stage(), services_.ads, std::move(context.adIds));
+  AdsClass = std::make_unique<AdsHandler>(
+      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
                                                                .assetsDir = services_.assetsDir,

@@ -89,6 +89,8 @@ class HomeView_android : public pf::Clip {
   AllFoodClass* composer() const;
   pf::PackageLoader* loader() const;
   pf::KineticScroller* homeScroll() const;
+  // The one advert controller of the run; the more-apps panel calls showBannerAd() and adReq().
+  AdsHandler& adsHandler() const { return *AdsClass; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
 
  private:

@@ -186,8 +186,9 @@ class AppSession {
     return pf::savePng(file, pixels);
   }
 
-  // The lines of a JSON-lines log under the output folder (complete once the session is closed).
+  // The lines of a JSON-lines log under the output folder, every one recorded so far.
   std::vector<nlohmann::json> logLines(const std::string& file) const {
+    if (services_) services_->flushLogs();
     std::vector<nlohmann::json> lines;
     std::ifstream in(outDir_ / file);
     for (std::string line; std::getline(in, line);)
