@@ -19,12 +19,12 @@ TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
     o.isHeadless = true;
     o.language = lang;
     AppSession app(o, freshFolder(std::string("panel-") + lang), COOKING_ASSETS_DIR, Start::AsLaunched);
-    app.frames(2);
+    app.frames(60);  // icons and adverts in, as the child sees it a moment later
     EXPECT_TRUE(app.shell().moreApps().isShown()) << lang;
     auto status = app.screenshot(kShots / (std::string("panel-") + lang + ".png"));
     EXPECT_TRUE(status) << status.message;
     app.services().hooks().keyDown(pf::keys::kBack);
-    app.frames(2);
+    app.frames(60);
     EXPECT_TRUE(app.shell().exitDialog().isShown()) << lang;
     status = app.screenshot(kShots / (std::string("exit-dialog-") + lang + ".png"));
     EXPECT_TRUE(status) << status.message;

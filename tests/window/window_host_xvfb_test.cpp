@@ -100,10 +100,10 @@ struct Step {
 };
 
 // Aimed at the app's home screen as a 360 x 640 stage lays it out: the more-apps panel's play
-// button at (180, 546), then the first dish button at (80, 330) and the strip of dish buttons along
+// button at (180, 539), then the first dish button at (80, 330) and the strip of dish buttons along
 // y = 470. The swipes fling the strip to its end, where it stops however fast the finger was. Each
 // step must change the headless picture; the test says so when one does not.
-constexpr int kPlayButtonX = 180, kPlayButtonY = 546;
+constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
 
 std::vector<Step> steps() {

@@ -12,7 +12,9 @@ Colour c(const char* hex) {
 }
 
 constexpr double kParked = -5000;
-// The panel is drawn for a 1080 x 1920 portrait screen, centred on its registration point.
+// The panel is drawn for a 1080 x 1920 portrait screen, centred on its registration point. Its
+// top and bottom 170 units show only its background: the advert banner lies along one of those
+// edges.
 constexpr double kPanelW = 1080, kPanelH = 1920;
 const Colour kPink = Colour::hex("#ff5fa2");
 const Colour kTagColour = Colour::hex("#ff8c42");
@@ -21,14 +23,15 @@ const Colour kTagColour = Colour::hex("#ff8c42");
 // the code from (20, 0)) fills the tile above its title band.
 constexpr double kTileW = 322, kTileH = 380;
 constexpr double kTileLeft = -501, kTileColumnStep = 340;
-constexpr double kTileTop = -364, kTileRowStep = 414;
+constexpr double kTileTop = -274, kTileRowStep = 400;
 // The tag stands just above the first row.
-constexpr double kTagTop = -480;
+constexpr double kTagTop = -385;
 // The title block: the logo across the top, the play button under the tiles.
-constexpr double kLogoTop = -925;
-constexpr double kPlaySize = 300, kPlayTop = 520;
-// The dialog is as wide as the panel's tag reaches, so nothing of it shows beside the dialog.
-constexpr double kDialogW = 1080;
+constexpr double kLogoTop = -785;
+constexpr double kPlaySize = 260, kPlayTop = 520;
+// The dialog hangs from the top edge: a clear band where a top banner lies, then the card, wide
+// enough that nothing of the panel shows beside it.
+constexpr double kDialogW = 1360, kDialogBand = 280, kDialogCardH = 620;
 
 TextField text(const std::string& name, const std::string& value, double size, const std::string& colour,
                double x, double y, double w, double h) {
@@ -161,28 +164,31 @@ Json moreAppPanelNode(Package& package) {
 Json exitDialogNode(Package& package) {
   package.addDrawing([] {
     Svg svg("dialogCard");
-    svg.rect(6, 16, kDialogW - 12, 690, 60, Paint::solid(c("#000000")).withOpacity(0.18));
-    svg.rect(6, 6, kDialogW - 12, 690, 60,
+    const double top = kDialogBand;
+    svg.rect(6, top + 10, kDialogW - 12, kDialogCardH - 14, 60, Paint::solid(c("#000000")).withOpacity(0.18));
+    svg.rect(6, top, kDialogW - 12, kDialogCardH - 14, 60,
              Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#fff0f7")}}), kPink.outline(), 8));
-    svg.rect(30, 30, kDialogW - 60, 642, 44, Paint::line(kPink.lighter(0.45), 5));
-    return svg.finishArea(0, 0, kDialogW, 710);
+    svg.rect(30, top + 24, kDialogW - 60, kDialogCardH - 62, 44, Paint::line(kPink.lighter(0.45), 5));
+    return svg.finishArea(0, 0, kDialogW, kDialogBand + kDialogCardH);
   }());
-  package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), 360, 150));
-  package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), 360, 150));
+  constexpr double kButtonW = 400, kButtonH = 150;
+  package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), kButtonW, kButtonH));
+  package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), kButtonW, kButtonH));
   TextField question =
-      text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", 54,
-           "#4a2c2a", 60, 70, 880, 360);
+      text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", 62,
+           "#4a2c2a", 90, kDialogBand + 56, kDialogW - 180, 300);
   question.wordWrap = true;
   question.multiline = true;
-  auto label = [](const std::string& name) {
-    TextField t = text(name, name, 64, "#ffffff", 10, 20, 340, 104);
+  auto label = [&](const std::string& name) {
+    TextField t = text(name, name, 68, "#ffffff", 10, 18, kButtonW - 20, 108);
     t.bold = true;
     return textNode(t);
   };
+  const double buttonsTop = kDialogBand + kDialogCardH - kButtonH - 70;
   Json no = clipNode("btndialogno", {shapeNode("face", "noButton"), label("No")});
-  at(no, kDialogW / 2 - 430, 480);
+  at(no, kDialogW / 2 - kButtonW - 60, buttonsTop);
   Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"), label("Yes")});
-  at(yes, kDialogW / 2 + 70, 480);
+  at(yes, kDialogW / 2 + 60, buttonsTop);
   Json box = clipNode("BckdownAlertBox", {shapeNode("card", "dialogCard"), textNode(question), no, yes});
   at(box, -kDialogW / 2, 0);
   Json dialog = clipNode("containerMoreApp1", {box});
