@@ -265,3 +265,34 @@ TEST(MoreAppsPanel, MissingAndDamagedIconsLeaveThePanelUsableAndTheCoverParked) 
             (std::vector<std::string>{"More App Link Clicked : " + promo.titles[5],
                                       "More App Link Clicked : " + promo.titles[0]}));
 }
+
+// The banner the child opened stays hidden until the panel is dismissed; each play button then
+// shows it and asks for fresh adverts, once per tap however often the panel was built.
+TEST(MoreAppsPanel, EachPlayButtonShowsTheBannerAgainAndAsksForAdvertsOnce) {
+  for (const char* lang : {"en", "ja"}) {
+    const std::string play = std::string(app::panelTitleBlockName(lang)) + ".start";
+    AppSession app(phone(lang), freshFolder("panel-ads"));  // built once, dismissed
+    for (int build = 2; build <= 3; ++build) {
+      back(app);
+      app.frames(1);
+      app.tap("btndialogno");
+      if (build == 2) app.tap(play), app.settleHomeStrip();
+    }
+    app.frames(60);
+    ASSERT_TRUE(app.isShown("adsOverlay.adBanner")) << lang;
+    app.tap("adsOverlay.adBanner");
+    app.frames(60);
+    ASSERT_FALSE(app.isShown("adsOverlay.adBanner")) << lang;
+    auto loads = [&] {
+      int n = 0;
+      for (auto& line : app.logLines("ads.jsonl")) n += line.value("call", "") == "load";
+      return n;
+    };
+    int before = loads();
+    app.tap(play);
+    EXPECT_FALSE(app.shell().moreApps().isShown()) << lang;
+    EXPECT_TRUE(app.isShown("adsOverlay.adBanner")) << lang;
+    // One request for the banner and one for the interstitial.
+    EXPECT_EQ(loads() - before, 2) << lang;
+  }
+}
