@@ -117,9 +117,12 @@ TEST(ExitDialog, LabelsFollowTheLanguage) {
     EXPECT_EQ(fieldText(app, "btndialogyes.Yes"), texts.yesLabel) << lang;
     EXPECT_EQ(fieldText(app, "downloadtxt"), texts.question) << lang;
   }
-  AppSession german(device("de"), freshFolder("dialog-de"));
-  back(german);
-  EXPECT_EQ(fieldText(german, "btndialogno.No"), "Nein");
+  // One session at a time: they share the process's renderer.
+  {
+    AppSession german(device("de"), freshFolder("dialog-de"));
+    back(german);
+    EXPECT_EQ(fieldText(german, "btndialogno.No"), "Nein");
+  }
   AppSession japanese(device("ja"), freshFolder("dialog-ja"));
   back(japanese);
   EXPECT_EQ(fieldText(japanese, "btndialogno.No"), "いいえ");
@@ -145,22 +148,24 @@ TEST(ExitDialog, YesExitsWithCodeZeroAndNoFurtherQuestion) {
 }
 
 TEST(ExitDialog, BackgroundAndBackKeepTheQuestionAndRestoreImmersiveMode) {
-  AppSession app(device(), freshFolder("dialog-activate"));
-  auto& fullScreen = static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen);
-  back(app);
-  app.frames(2);
-  nlohmann::json before = treeOf(app);
-  EXPECT_EQ(fullScreen.requestCount(), 0);  // not at launch
-  app.services().hooks().deactivate();
-  app.frames(5);
-  app.services().hooks().activate();
-  app.frames(1);
-  EXPECT_TRUE(fullScreen.isImmersive());
-  EXPECT_EQ(fullScreen.requestCount(), 1);
-  EXPECT_EQ(treeOf(app), before);
-  EXPECT_TRUE(app.shell().exitDialog().isShown());
-  app.tap("btndialogno");
-  EXPECT_TRUE(app.shell().moreApps().isShown());
+  {
+    AppSession app(device(), freshFolder("dialog-activate"));
+    auto& fullScreen = static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen);
+    back(app);
+    app.frames(2);
+    nlohmann::json before = treeOf(app);
+    EXPECT_EQ(fullScreen.requestCount(), 0);  // not at launch
+    app.services().hooks().deactivate();
+    app.frames(5);
+    app.services().hooks().activate();
+    app.frames(1);
+    EXPECT_TRUE(fullScreen.isImmersive());
+    EXPECT_EQ(fullScreen.requestCount(), 1);
+    EXPECT_EQ(treeOf(app), before);
+    EXPECT_TRUE(app.shell().exitDialog().isShown());
+    app.tap("btndialogno");
+    EXPECT_TRUE(app.shell().moreApps().isShown());
+  }
 
   // Without the full-screen extension nothing is asked of it, and the question stays all the same.
   AppSession bars(device("en", "android-no-fullscreen"), freshFolder("dialog-bars"));
@@ -182,17 +187,19 @@ TEST(ExitDialog, OtherKeysAreLeftToThePlatform) {
 }
 
 TEST(ExitDialog, OnX86TheBackKeyIsNotCancelledAndNothingOfThisRuns) {
-  auto o = device();
-  o.architecture = "x86_64";
-  AppSession app(o, freshFolder("dialog-x86"));
-  ASSERT_FALSE(app.shell().moreApps().isShown());
-  EXPECT_TRUE(app.services().bundle().application->dispatchKeyDown(pf::keys::kBack));  // not cancelled
-  EXPECT_TRUE(app.runtime().isQuitRequested());
-  EXPECT_FALSE(app.shell().exitDialog().isShown());
-  EXPECT_FALSE(app.shell().moreApps().isShown());
-  app.services().hooks().deactivate();
-  app.services().hooks().activate();
-  EXPECT_EQ(static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen).requestCount(), 0);
+  {
+    auto o = device();
+    o.architecture = "x86_64";
+    AppSession app(o, freshFolder("dialog-x86"));
+    ASSERT_FALSE(app.shell().moreApps().isShown());
+    EXPECT_TRUE(app.services().bundle().application->dispatchKeyDown(pf::keys::kBack));  // not cancelled
+    EXPECT_TRUE(app.runtime().isQuitRequested());
+    EXPECT_FALSE(app.shell().exitDialog().isShown());
+    EXPECT_FALSE(app.shell().moreApps().isShown());
+    app.services().hooks().deactivate();
+    app.services().hooks().activate();
+    EXPECT_EQ(static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen).requestCount(), 0);
+  }
 
   // Through the host: the app leaves on the key, with exit code 0, and the rest is not run.
   fs::path dir = freshFolder("dialog-x86-host");
