@@ -13,7 +13,7 @@ Colour c(const char* hex) {
 
 constexpr double kParked = -5000;
 // The panel is drawn for a 1080 x 1920 portrait screen, centred on its registration point. Its
-// top and bottom 170 units show only its background: the advert banner lies along one of those
+// top and bottom 160 units show only its background: the advert banner lies along one of those
 // edges.
 constexpr double kPanelW = 1080, kPanelH = 1920;
 const Colour kPink = Colour::hex("#ff5fa2");
@@ -25,9 +25,9 @@ constexpr double kTileW = 322, kTileH = 380;
 constexpr double kTileLeft = -501, kTileColumnStep = 340;
 constexpr double kTileTop = -274, kTileRowStep = 400;
 // The tag stands just above the first row.
-constexpr double kTagTop = -385;
+constexpr double kTagTop = -405;
 // The title block: the logo across the top, the play button under the tiles.
-constexpr double kLogoTop = -785;
+constexpr double kLogoTop = -800;
 constexpr double kPlaySize = 260, kPlayTop = 520;
 // The dialog hangs from the top edge: a clear band where a top banner lies, then the card, wide
 // enough that nothing of the panel shows beside it.
@@ -76,10 +76,10 @@ Drawing tileDrawing(const std::string& id) {
 
 Drawing tagDrawing(const std::string& id) {
   Svg svg(id);
-  svg.polygon({{0, 0}, {720, 0}, {684, 45}, {720, 90}, {0, 90}},
+  svg.polygon({{0, 0}, {720, 0}, {686, 40}, {720, 80}, {0, 80}},
               Paint::outlined(svg.soft(kTagColour, 0.3, 0.1), kTagColour.outline(), 6));
   svg.rect(14, 10, 640, 16, 8, Paint::solid(c("#ffffff")).withOpacity(0.3));
-  return svg.finishArea(-4, -4, 728, 98);
+  return svg.finishArea(-4, -4, 728, 88);
 }
 
 // The panel's title ribbon: a banner with tails, stars along its top and a pill for the subtitle.
@@ -94,7 +94,7 @@ Drawing titleRibbonDrawing(const std::string& id) {
   svg.rect(80, 68, 840, 36, 18, Paint::solid(c("#ffffff")).withOpacity(0.35));
   for (int i = 0; i < 5; ++i)
     svg.path(starPath(140 + i * 180, 34 + (i % 2) * 12, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
-  svg.rect(190, 262, 620, 116, 58, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
+  svg.rect(190, 258, 620, 104, 52, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
   return svg.finishArea(0, 0, 1000, 390);
 }
 
@@ -106,7 +106,7 @@ Json titleLogoNode(bool usesDeviceFonts) {
                          usesDeviceFonts ? 100 : 84, 860, usesDeviceFonts ? 150 : 164);
   title.font = "MyFont3";
   title.bold = true;
-  TextField subtitle = text("girls", "For Girls", usesDeviceFonts ? 54 : 62, "#ff4f8b", 210, 280, 580, 86);
+  TextField subtitle = text("girls", "For Girls", usesDeviceFonts ? 54 : 60, "#ff4f8b", 210, 270, 580, 84);
   subtitle.font = "MyFont3";
   subtitle.bold = true;
   subtitle.rotation = -3;
@@ -149,7 +149,7 @@ Json moreAppPanelNode(Package& package) {
   package.addDrawing(titleRibbonDrawing("panelTitleRibbon"));
   package.addDrawing(roundButtonDrawing("panelPlayButton", Icon::kPlay, c("#7ed957"), kPlaySize));
   Json background = shapeNode("background", "moreAppPanel", -kPanelW / 2, -kPanelH / 2);
-  TextField tagText = text("txt", "Play New Games", 44, "#ffffff", 20, 14, 650, 64);
+  TextField tagText = text("txt", "Play New Games", 42, "#ffffff", 20, 8, 650, 64);
   tagText.bold = true;
   Json tag = clipNode("moreAppTag", {shapeNode("ribbon", "moreAppTag"), textNode(tagText)});
   at(tag, kTileLeft + 10, kTagTop);
