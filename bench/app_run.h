@@ -51,7 +51,7 @@ struct AppRun {
   }
   // The next dish in catalogue order (the next-dish path: home, then the open-dish step).
   void visitNextDish() {
-    shell().nextDish();
+    shell().nextImage();
     waitForDish();
   }
   // Opens the dish of `themeKey` from the home screen as a tap on its thumbnail does, and returns

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app_run.h"
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
 #include "platform/render/stage_renderer.h"
@@ -166,7 +166,8 @@ void registerScreens() {
 
 // Pinching the burger's zoomall in and out: every frame shows it at a new scale.
 void BM_FramePinchingZoomall(benchmark::State& state) {
-  ScreenRun run;
+  // Rasters for the new scales are made in the background, as in the window.
+  ScreenRun run(pf::RasterTiming::Background);
   run.frames(3);
   run.app.tapThumbnail("burgerThumb");
   run.app.waitForDish();

@@ -173,7 +173,9 @@ double plainFullFrameCopyMs() {
   return median(ms);
 }
 
-// The home screen's first dish button and the strip's height in the unscaled 1080 x 1920 window.
+// In the unscaled 1080 x 1920 window: the more-apps panel's play button (the panel shows on the
+// first home visit), the home screen's first dish button and the strip's height.
+constexpr int kPanelPlayX = 540, kPanelPlayY = 1616;
 constexpr int kDishX = 250, kDishY = 1000, kStripY = 1250;
 
 void BM_WindowFrames(benchmark::State& state) {
@@ -194,6 +196,8 @@ void BM_WindowFrames(benchmark::State& state) {
           return;
         }
         sleepSeconds(2);
+        run.click(kPanelPlayX, kPanelPlayY);
+        sleepSeconds(1.5);
         figures[renderer + "_home_rest_cores"].push_back(coresOver(run.pid(), kIntervalS));
         size_t from = run.logLines();
         for (int i = 0; i < 4; ++i) {

@@ -65,7 +65,8 @@ class HeadlessServiceSet : public HeadlessServices {
                                                startPermissionFrom(def.options.galleryPermission)}),
         alert_(def.runtime, alertsLog_),
         urls_(def.runtime.clock(), urlsLog_),
-        ads_(def.runtime, LocalAdsNetworkDef{availabilityFrom(def.options.ads), {}, 300, &adsLog_}),
+        ads_(def.runtime,
+             LocalAdsNetworkDef{availabilityFrom(def.options.ads), {}, 300, &adsLog_, &urlsLog_}),
         analytics_(def.runtime.clock(), analyticsLog_, AnalyticsSinkDef{def.options.isAnalyticsOn}) {
     bundle_.device = &device_;
     bundle_.application = &application_;
@@ -95,6 +96,10 @@ class HeadlessServiceSet : public HeadlessServices {
                  ? ServiceStatus::ok()
                  : ServiceStatus::failure("no gallery-permission question is pending");
     };
+  }
+
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &analyticsLog_, &urlsLog_, &alertsLog_}) log->flush();
   }
 
  private:

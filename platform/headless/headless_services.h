@@ -17,6 +17,8 @@ class HeadlessServices {
   virtual ~HeadlessServices() = default;
   PlatformServices& bundle() { return bundle_; }
   HostHooks& hooks() { return hooks_; }
+  // Blocks until every log line recorded so far is in its file. For tests, not the frame loop.
+  virtual void flushLogs() {}
 
  protected:
   PlatformServices bundle_;

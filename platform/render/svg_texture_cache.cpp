@@ -241,11 +241,11 @@ void SvgTextureCache::endPass() {
 }
 
 void SvgTextureCache::keepWithinBudget() {
-  size_t bytes = 0;
+  size_t bytes = 0, usedBytes = 0;
   for (auto& [key, e] : entries_)
-    for (auto& r : e.rasters)
-      if (r.lastUsedPass < pass_) bytes += bytesOf(r);
-  while (bytes > kUnusedBudgetBytes) {
+    for (auto& r : e.rasters) (r.lastUsedPass < pass_ ? bytes : usedBytes) += bytesOf(r);
+  size_t budget = std::min(kUnusedBudgetBytes, static_cast<size_t>(kUnusedBudgetShare * double(usedBytes)));
+  while (bytes > budget) {
     Entry* owner = nullptr;
     size_t index = 0;
     for (auto& [key, e] : entries_) {

@@ -71,8 +71,10 @@ class SvgTextureCache {
 
   // Passes a raster or leaf record may go unused before it is released.
   static constexpr uint64_t kKeepUnusedPasses = 120;
-  // Bytes of rasters that the last pass did not draw kept for a quick return (a screen shown
-  // again); past it the least recently used go.
+  // Rasters that the last pass did not draw are kept for a quick return (a screen shown again)
+  // up to this share of the bytes of those it drew, and never past kUnusedBudgetBytes; past it the
+  // least recently used go.
+  static constexpr double kUnusedBudgetShare = 0.2;
   static constexpr size_t kUnusedBudgetBytes = size_t(16) << 20;
   // Faded copies kept per raster (a leaf fading in and out needs a new one each time anyway).
   static constexpr size_t kMaxFadedCopies = 2;

@@ -52,10 +52,11 @@ AdsAvailability adsAvailabilityFrom(AdsMode mode) {
   return AdsAvailability::Serving;
 }
 
-LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log) {
+LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
   LocalAdsNetworkDef def;
   def.availability = adsAvailabilityFrom(mode);
   def.log = &log;
+  def.linkLog = &linkLog;
   return def;
 }
 
@@ -72,7 +73,8 @@ class DesktopServiceSet : public DesktopServices {
                                   .startPermission = startPermissionFrom(def.options.galleryPermission)}),
         alert_(def.runtime),
         adsLog_(def.dataDir / "ads.jsonl"),
-        ads_(def.runtime, adsDef(def.options.ads, adsLog_)),
+        advertLinksLog_(def.dataDir / "urls.jsonl"),
+        ads_(def.runtime, adsDef(def.options.ads, adsLog_, advertLinksLog_)),
         analyticsLog_(def.dataDir / "analytics.jsonl"),
         analytics_(def.runtime.clock(), analyticsLog_, AnalyticsSinkDef{def.options.isAnalyticsOn}) {
     bundle_.device = &device_;
@@ -99,6 +101,7 @@ class DesktopServiceSet : public DesktopServices {
   OverlayNativeAlert alert_;
   DesktopUrlNavigator urls_;
   JsonlLog adsLog_;
+  JsonlLog advertLinksLog_;  // the desktop's browser opens real links; followed test adverts only go here
   LocalAdsNetwork ads_;
   JsonlLog analyticsLog_;
   JsonlAnalyticsSink analytics_;

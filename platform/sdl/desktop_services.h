@@ -20,7 +20,7 @@ struct DesktopServicesDef {
   const HostOptions& options;
   const DeviceProfile& profile;
   std::string languageCode;       // --lang, or the desktop's own
-  std::filesystem::path dataDir;  // stores/, gallery/, device/, analytics.jsonl, ads.jsonl
+  std::filesystem::path dataDir;  // stores/, gallery/, device/, analytics.jsonl, ads.jsonl, urls.jsonl
   std::string assetsDir;
   Runtime& runtime;  // and its stage
 };

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "platform/assets/package_loader.h"
+#include "platform/device/device_profile.h"
+#include "platform/display/stage.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
@@ -16,6 +18,10 @@
 #include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
+#include "promo/exit_dialog.h"
+#include "promo/more_apps_panel.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 
@@ -37,10 +43,15 @@ inline std::vector<std::string> splitPath(const std::string& path) {
   return parts;
 }
 
+// How a session begins: as the child usually does, with the more-apps panel of the first home
+// visit dismissed by its play button and the strip's sweep finished, or as the app launches.
+enum class Start { PanelDismissed, AsLaunched };
+
 class AppSession {
  public:
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
-  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR)
+  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
+             Start start = Start::PanelDismissed)
       : options_(std::move(options)),
         assetsDir_(std::move(assetsDir)),
         outDir_(std::move(outDir)),
@@ -57,6 +68,7 @@ class AppSession {
       frames(n);
       return true;
     });
+    if (start == Start::PanelDismissed) dismissPanel();
   }
   ~AppSession() { close(); }
 
@@ -143,6 +155,19 @@ class AppSession {
     stage_->input().pointerUp(7, p, clock_.nowMs());
   }
 
+  // Taps the more-apps panel's visible play button once its icons are in, then lets the strip
+  // settle. A stage wider than the portrait layout leaves the button off the screen, and the panel up.
+  void dismissPanel() {
+    frames(1);
+    for (const char* play : {"appName1.start", "appName2.start"}) {
+      if (isShown(play) && !pf::visibleAreaOnStage(*find(play)).isEmpty()) {
+        tap(play);
+        break;
+      }
+    }
+    settleHomeStrip();
+  }
+
   // Opens a dish from the home strip and waits for its package.
   void openDish(const std::string& themeKey) {
     tap(themeKey);
@@ -166,8 +191,9 @@ class AppSession {
   // What the screen shows, as a PNG.
   pf::ServiceStatus screenshot(const fs::path& file) { return savePicture(picture(), file); }
 
-  // The lines of a JSON-lines log under the output folder (complete once the session is closed).
+  // The lines of a JSON-lines log under the output folder, every one recorded so far.
   std::vector<nlohmann::json> logLines(const std::string& file) const {
+    if (services_) services_->flushLogs();
     std::vector<nlohmann::json> lines;
     std::ifstream in(outDir_ / file);
     for (std::string line; std::getline(in, line);)

@@ -2,8 +2,8 @@
 // screenshots under <build>/screenshots/ for people to look at, each checked against its reference
 // picture (see reference_pictures.h).
 #include "app_session.h"
+#include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
-#include "composer/theme_catalogue.h"
 #include "reference_pictures.h"
 
 using testing_app::AppSession;
@@ -33,7 +33,7 @@ TEST(DishGallery, EachDishAsItOpens) {
   for (const auto& theme : app::themeCatalogue()) {
     app.openDish(theme.key);
     ASSERT_EQ(app.shell().target(), theme.key);
-    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->_clip) << theme.key;
+    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->packageDisplay()) << theme.key;
     EXPECT_TRUE(app.isShown("zoomall")) << theme.key;
     expectScreenLooksAsBefore(app, theme.key);
     app.tap("homeButton");

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "composer/all_food_class.h"
 #include "platform/device/key_codes.h"
 
 using testing_app::AppSession;
@@ -39,7 +40,11 @@ TEST(Startup, MetricsFollowThePlatformRuleAndStayPortrait) {
 }
 
 TEST(Startup, MetricsAreKeptWhenTheStageChangesLater) {
-  AppSession app(device("android-phone"), freshFolder("resize"));
+  // Without adverts: on a stage turned landscape the dish screen's top banner lies over the home
+  // button, which is not what this is about.
+  auto o = device("android-phone");
+  o.ads = pf::AdsMode::Off;
+  AppSession app(o, freshFolder("resize"));
   app.stage().setSize(1920, 1080);
   app.openDish("sandwichThumb");
   app.tap("homeButton");
@@ -129,4 +134,19 @@ TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {
     EXPECT_EQ(title->text(), c.title) << c.code;
     EXPECT_EQ(title->fontMode(), c.mode) << c.code;
   }
+}
+
+// The dish texts are read in the background at start-up; a dish opened at once still shows its
+// language's labels, whichever of the two reads arrives first.
+TEST(Language, ADishOpenedBeforeTheTextsArriveStillGetsThem) {
+  auto o = device("android-phone");
+  o.language = "de";
+  AppSession app(o, freshFolder("lang-early"));
+  app.tapNow("burgerThumb");
+  app.framesNoWait(1);
+  app.waitForDish();
+  ASSERT_TRUE(app.shell().composer());
+  ASSERT_EQ(app.shell().composer()->bottomArr().size(), 9u);
+  EXPECT_EQ(app.shell().composer()->bottomArr()[1], "Pastetchen");
+  EXPECT_EQ(app.shell().composer()->alertStr2(), "Wählen Sie zuerst die Basis Brot");
 }

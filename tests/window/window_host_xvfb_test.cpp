@@ -99,14 +99,17 @@ struct Step {
   std::function<void(WindowDriver&)> drive;  // the input as real X events
 };
 
-// Aimed at the app's home screen as a 360 x 640 stage lays it out: the first dish button at
-// (80, 330) and the strip of dish buttons along y = 470. The swipes fling the strip to its end,
-// where it stops however fast the finger was. Each step must change the headless picture; the
-// test says so when one does not.
+// Aimed at the app's home screen as a 360 x 640 stage lays it out: the more-apps panel's play
+// button at (180, 539), then the first dish button at (80, 330) and the strip of dish buttons along
+// y = 470. The swipes fling the strip to its end, where it stops however fast the finger was. Each
+// step must change the headless picture; the test says so when one does not.
+constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
 
 std::vector<Step> steps() {
   return {
+      {"play", "tap " + std::to_string(kPlayButtonX) + " " + std::to_string(kPlayButtonY),
+       [](WindowDriver& w) { w.click(kPlayButtonX, kPlayButtonY); }},
       {"tap", "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY),
        [](WindowDriver& w) { w.click(kDishButtonX, kDishButtonY); }},
       {"back", "key back", [](WindowDriver& w) { w.key("Escape"); }},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/motifs.h"
+#include "tools/artgen/promo_art.h"
 #include "tools/artgen/ui_art.h"
 
 namespace artgen {
@@ -16,9 +17,6 @@ Colour c(const char* hex) {
 
 // Design size of the stage that the document's artwork is drawn for (portrait).
 constexpr double kStageW = 1080, kStageH = 1920;
-// Panels, cover and dialog wait out of sight until the code places them.
-constexpr double kParked = -5000;
-
 const Colour kPink = Colour::hex("#ff5fa2");
 
 TextField text(const std::string& name, const std::string& value, const std::string& font, double size,
@@ -127,98 +125,6 @@ Json thumbnailNode(Package& package, const DishPreview& preview, size_t index) {
   return node;
 }
 
-// ---- The more-apps panel, its cover and the exit dialog (panel coordinates centred).
-
-Drawing panelDrawing(const std::string& id) {
-  Svg svg(id);
-  const Colour base = c("#ffe3f1");
-  svg.rect(10, 10, 1060, 1900, 80,
-           Paint::outlined(svg.linear({{0, c("#fff6fb")}, {1, base}}), kPink.outline(), 10));
-  svg.rect(40, 40, 1000, 1840, 60, Paint::line(kPink.lighter(0.4), 6));
-  Rng rng(9);
-  for (int i = 0; i < 30; ++i)
-    svg.circle(rng.range(80, 1000), rng.range(80, 1840), rng.range(8, 18),
-               Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
-  return svg.finishArea(0, 0, 1080, 1920);
-}
-
-Drawing tileDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.rect(4, -6, 314, 376, 40, Paint::outlined(c("#ffffff"), c("#e7a3c4"), 6));
-  svg.rect(16, 292, 290, 70, 30, Paint::solid(c("#ffe3f1")));
-  return svg.finishArea(0, -10, 322, 380);
-}
-
-Drawing tagDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.polygon({{0, 0}, {560, 0}, {520, 45}, {560, 90}, {0, 90}},
-              Paint::outlined(svg.soft(c("#ffb703"), 0.3, 0.1), c("#ffb703").outline(), 6));
-  return svg.finishArea(-4, -4, 568, 98);
-}
-
-Json tileNode(size_t index) {
-  Json tile = clipNode("img" + std::to_string(index),
-                       {shapeNode("frame", "moreAppTile"),
-                        textNode(text("txt", "App", "Body", 34, "#4a2c2a", 10, 296, 302, 64))});
-  const double x = -501 + static_cast<double>(index % 3) * 340;
-  const double y = -330 + static_cast<double>(index / 3) * 410;
-  return at(tile, x, y);
-}
-
-Json titleBlockNode(const std::string& name, bool visible) {
-  Json logo = logoNode("logoTxt");
-  at(logo, -540, -900);
-  Json start = clipNode("start", {shapeNode("face", "playButton")});
-  at(start, -130, 560);
-  Json block = clipNode(name, {logo, start});
-  if (!visible) hidden(block);
-  return block;
-}
-
-Json moreAppPanel() {
-  Json background = shapeNode("background", "moreAppPanel", -540, -960);
-  Json tag = clipNode("moreAppTag",
-                      {shapeNode("ribbon", "moreAppTag"),
-                       textNode(text("txt", "Play New Games", "Body", 50, "#ffffff", 20, 10, 500, 70))});
-  at(tag, -491, -440);
-  std::vector<Json> children = {background, tag};
-  for (size_t i = 0; i < 6; ++i) children.push_back(tileNode(i));
-  children.push_back(titleBlockNode("appName1", true));
-  children.push_back(titleBlockNode("appName2", false));
-  Json panel = clipNode("containerMoreApp", std::move(children));
-  return at(panel, kParked, kParked);
-}
-
-Json exitDialog() {
-  Json question = textNode([] {
-    TextField t =
-        text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", "Body",
-             54, "#4a2c2a", 60, 70, 880, 360);
-    t.wordWrap = true;
-    t.multiline = true;
-    return t;
-  }());
-  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"),
-                                     textNode(text("No", "No", "Body", 64, "#ffffff", 0, 36, 360, 90))});
-  at(no, 90, 480);
-  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"),
-                                       textNode(text("Yes", "Yes", "Body", 64, "#ffffff", 0, 36, 360, 90))});
-  at(yes, 550, 480);
-  Json box = clipNode("BckdownAlertBox", {shapeNode("card", "dialogCard"), question, no, yes});
-  at(box, -500, 0);
-  Json dialog = clipNode("containerMoreApp1", {box});
-  return at(dialog, kParked, kParked);
-}
-
-Drawing dialogCardDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.rect(6, 16, 988, 690, 60, Paint::solid(c("#000000")).withOpacity(0.18));
-  svg.rect(6, 6, 988, 690, 60,
-           Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#fff0f7")}}), kPink.outline(), 8));
-  svg.rect(30, 30, 940, 642, 44, Paint::line(kPink.lighter(0.45), 5));
-  return svg.finishArea(0, 0, 1000, 710);
-}
-
 // ---- Scene 2 pieces
 
 Drawing spinnerDrawing(const std::string& id) {
@@ -307,13 +213,6 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   package.addDrawing(sunburstDrawing("homeBackground", c("#ffc2dc"), c("#ffffff")));
   package.addDrawing(sunburstDrawing("dishBackground", c("#bfe9ff"), c("#ffffff")));
   package.addDrawing(logoRibbonDrawing("logoRibbon"));
-  package.addDrawing(panelDrawing("moreAppPanel"));
-  package.addDrawing(tileDrawing("moreAppTile"));
-  package.addDrawing(tagDrawing("moreAppTag"));
-  package.addDrawing(roundButtonDrawing("playButton", Icon::kPlay, c("#7ed957"), 260));
-  package.addDrawing(dialogCardDrawing("dialogCard"));
-  package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), 360, 150));
-  package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), 360, 150));
   package.addDrawing(spinnerDrawing("spinner"));
   for (size_t i = 0; i < 6; ++i)
     package.addDrawing(sparkleDrawing("sparkle" + std::to_string(i), candyColours()[i], false));
@@ -322,18 +221,10 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
   // Scene 1: the home screen.
   std::vector<Json> thumbnails;
   for (size_t i = 0; i < previews.size(); ++i) thumbnails.push_back(thumbnailNode(package, previews[i], i));
-  Json cover = clipNode("containerMoreAppCover", {shapeNode("backdrop", "moreAppCover", -540, -960)});
-  {
-    Svg svg("moreAppCover");
-    svg.rect(0, 0, kStageW, kStageH, 0, Paint::solid(c("#ff9cc8")).withOpacity(0.85));
-    for (int i = 0; i < 3; ++i)
-      svg.circle(440 + i * 100, 960, 26, Paint::solid(c("#ffffff")).withOpacity(0.9));
-    package.addDrawing(svg.finishArea(0, 0, kStageW, kStageH));
-  }
-  at(cover, kParked, kParked);
-  package.addScene("Scene 1", {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}),
-                               logoNode("logoTxt"), containerNode("mainScrollContent", std::move(thumbnails)),
-                               cover, moreAppPanel(), exitDialog()});
+  package.addScene("Scene 1",
+                   {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}), logoNode("logoTxt"),
+                    containerNode("mainScrollContent", std::move(thumbnails)), moreAppCoverNode(package),
+                    moreAppPanelNode(package), exitDialogNode(package)});
 
   // Scene 2: the dish screen.
   Json background = clipNode("dishBg", {shapeNode("art", "dishBackground")});

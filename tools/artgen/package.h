@@ -41,6 +41,7 @@ struct TextField {
   double rotation = 0;
   bool wordWrap = false;
   bool multiline = false;
+  bool embedFonts = true;  // false: the device's fonts
 };
 Json textNode(const TextField& field);
 
