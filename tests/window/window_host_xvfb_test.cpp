@@ -10,9 +10,10 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
 #include "picture_match.h"
 #include "screen_image.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 #include "xvfb_display.h"
 
 using namespace pf::testing;
@@ -126,13 +127,13 @@ class WindowHostXvfbTest : public ::testing::Test {
       GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs xvfb): the window was not tested";
     if (!findOnPath("xdotool"))
       GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it): the window was not tested";
-    folder = fs::temp_directory_path() / ("cooking-window-test-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    temp_.emplace("window-test");
+    folder = temp_->path();
     ASSERT_TRUE(fs::exists(binary)) << binary << " is not built";
   }
   void TearDown() override {
-    if (!HasFailure() && !folder.empty()) fs::remove_all(folder);
+    // What a failed run wrote stays for looking at.
+    if (HasFailure() && temp_) temp_->keep();
   }
 
   std::vector<std::string> commonOptions(const std::string& dataDir) const {
@@ -203,6 +204,7 @@ class WindowHostXvfbTest : public ::testing::Test {
   }
 
   fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
+  std::optional<test_support::TempFolder> temp_;
   fs::path folder;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 
 #include <charconv>
 #include <functional>

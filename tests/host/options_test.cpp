@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 
 namespace pf {
 namespace {
