@@ -33,6 +33,14 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_FALSE(o.isAnalyticsOn);
 }
 
+TEST(HostOptions, AnEmptyLanguageIsADeviceThatReportsNone) {
+  for (auto args : {std::vector<std::string_view>{"--lang", ""}, std::vector<std::string_view>{"--lang="}}) {
+    auto p = parse(args);
+    ASSERT_TRUE(p.isOk()) << p.error;
+    EXPECT_EQ(p.options.language, "");
+  }
+}
+
 TEST(HostOptions, DefaultsPlayAnAndroidPhoneInAWindow) {
   auto p = parse({});
   ASSERT_TRUE(p.isOk());
