@@ -41,6 +41,7 @@ struct TextField {
   double rotation = 0;
   bool wordWrap = false;
   bool multiline = false;
+  bool isCentredVertically = false;  // the lines in the middle of the box's height
 };
 Json textNode(const TextField& field);
 
