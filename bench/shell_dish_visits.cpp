@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalogue/dish_catalogue.h"
 #include "platform/assets/package_loader.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/headless/headless_services.h"
@@ -42,7 +43,7 @@ struct AppRun {
   }
   // The next dish, until it shows.
   void visitNextDish() {
-    shell().nextDish();
+    shell().nextImage();
     while (shell().loader() && !shell().loader()->isLoaded()) {
       host.runtime().waitForBackgroundWork();
       frame();
@@ -73,11 +74,11 @@ void BM_LoadPackageAlone(benchmark::State& state) {
   pf::VirtualClock clock;
   pf::Runtime runtime(stage, clock);
   pf::SymbolRegistry registry;
-  const auto& order = app::HomeView_android::catalogueOrder();
+  const auto& order = app::themeCatalogue();
   size_t next = 1;
   for (auto _ : state) {
     pf::PackageLoader loader(pf::PackageLoaderOptions{&runtime, &registry, COOKING_ASSETS_DIR});
-    loader.load(app::HomeView_android::packagePath(order[next++ % order.size()]));
+    loader.load(order[next++ % order.size()].packagePath);
     while (!loader.isLoaded()) {
       runtime.waitForBackgroundWork();
       runtime.runFrame();

@@ -6,6 +6,9 @@
 
 #include "platform/assets/app_document.h"
 #include "platform/assets/symbol_registry.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
 #include "shell/home_view.h"
 
 namespace app {
@@ -26,7 +29,6 @@ CookingApp::CookingApp(pf::AppContext& context) {
                                                            std::move(document.scenes), adIdsFromBuild(),
                                                            std::string(pf::build_settings::kAnalyticsKey)});
   context.stage.addChildAt(shell_, 0);
-  shell_->startLoadingDishTexts();
   shell_->enterFirstScreen();
 }
 

@@ -67,7 +67,8 @@ class HeadlessServiceSet : public HeadlessServices {
                                                    startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime, alertsLog_),
         urls_(context.runtime.clock(), urlsLog_),
-        ads_(context.runtime, LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_}),
+        ads_(context.runtime,
+             LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_, &urlsLog_}),
         analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
     bundle_.device = &device_;
     bundle_.application = &application_;
@@ -97,6 +98,10 @@ class HeadlessServiceSet : public HeadlessServices {
                  ? ServiceStatus::ok()
                  : ServiceStatus::failure("no gallery-permission question is pending");
     };
+  }
+
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &analyticsLog_, &urlsLog_, &alertsLog_}) log->flush();
   }
 
  private:

@@ -61,6 +61,10 @@ class HostFrontEnd {
     assertServicesKind(typed != nullptr);
     return *typed;
   }
+  // The services' flushLogs(); nothing once closed.
+  void flushLogs() {
+    if (services_) services_->flushLogs();
+  }
   // nullptr before startApp(), after close(), or when the factory made none.
   App* app() const { return app_.get(); }
 

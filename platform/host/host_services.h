@@ -18,6 +18,8 @@ class HostServices {
   virtual ~HostServices() = default;
   // What the app reaches the services through; valid while this object lives.
   PlatformServices& bundle() { return bundle_; }
+  // Blocks until every log line recorded so far is in its file. For tests, not the frame loop.
+  virtual void flushLogs() {}
 
  protected:
   PlatformServices bundle_;

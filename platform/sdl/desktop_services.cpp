@@ -54,10 +54,15 @@ AdsAvailability adsAvailabilityFrom(AdsMode mode) {
   return AdsAvailability::Serving;
 }
 
-LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log) {
+JsonlLogDef freshLog(fs::path path) {
+  return JsonlLogDef{std::move(path), JsonlLogStart::Fresh};
+}
+
+LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
   LocalAdsNetworkDef def;
   def.availability = adsAvailabilityFrom(mode);
   def.log = &log;
+  def.linkLog = &linkLog;
   return def;
 }
 
@@ -73,9 +78,10 @@ class DesktopServiceSet : public DesktopServices {
                                   .permissionFile = permissionFile(dataDir),
                                   .startPermission = startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime),
-        adsLog_(JsonlLogDef{dataDir / "ads.jsonl", JsonlLogStart::Fresh}),
-        ads_(context.runtime, adsDef(context.options.ads, adsLog_)),
-        analyticsLog_(JsonlLogDef{dataDir / "analytics.jsonl", JsonlLogStart::Fresh}),
+        adsLog_(freshLog(dataDir / "ads.jsonl")),
+        advertLinksLog_(freshLog(dataDir / "urls.jsonl")),
+        ads_(context.runtime, adsDef(context.options.ads, adsLog_, advertLinksLog_)),
+        analyticsLog_(freshLog(dataDir / "analytics.jsonl")),
         analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
     bundle_.device = &device_;
     bundle_.application = &application_;
@@ -87,6 +93,10 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.assetsDir = context.assetsDir.string();
+  }
+
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &advertLinksLog_, &analyticsLog_}) log->flush();
   }
 
   NativeApplication& application() override { return application_; }
@@ -101,6 +111,7 @@ class DesktopServiceSet : public DesktopServices {
   OverlayNativeAlert alert_;
   DesktopUrlNavigator urls_;
   JsonlLog adsLog_;
+  JsonlLog advertLinksLog_;  // the desktop's browser opens real links; followed test adverts only go here
   LocalAdsNetwork ads_;
   JsonlLog analyticsLog_;
   JsonlAnalyticsSink analytics_;

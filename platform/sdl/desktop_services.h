@@ -20,8 +20,9 @@ class DesktopServices : public HostServices {
   virtual WindowFullScreen& fullScreen() = 0;
 };
 
-// Stores, gallery, the device's permission, analytics.jsonl and ads.jsonl go under the options'
-// data folder; each run starts the two logs afresh. A HostServicesFactory.
+// Stores, gallery, the device's permission, analytics.jsonl, ads.jsonl and urls.jsonl (links of
+// followed test adverts) go under the options' data folder; each run starts the logs afresh. A
+// HostServicesFactory.
 std::unique_ptr<HostServices> makeDesktopServices(const HostServicesContext& context);
 
 }  // namespace pf

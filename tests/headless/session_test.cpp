@@ -10,8 +10,10 @@
 #include <sstream>
 
 #include "platform/display/shape.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/headless/headless_host.h"
+#include "platform/runtime/runtime.h"
 #include "support/temp_folder.h"
 
 namespace pf {

@@ -9,12 +9,17 @@
 #include <sstream>
 
 #include "platform/assets/package_loader.h"
+#include "platform/device/device_profile.h"
+#include "platform/display/stage.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
 #include "platform/host/host_front_end.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/render/screenshot.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 #include "support/temp_folder.h"
@@ -144,15 +149,16 @@ class AppSession {
     return pf::savePng(file, pixels);
   }
 
-  // The lines of a JSON-lines log under the output folder (complete once the session is closed).
-  std::vector<nlohmann::json> logLines(const std::string& file) const {
+  // The lines of a JSON-lines log under the output folder, every one recorded so far.
+  std::vector<nlohmann::json> logLines(const std::string& file) {
+    host_.flushLogs();
     std::vector<nlohmann::json> lines;
     std::ifstream in(outDir_ / file);
     for (std::string line; std::getline(in, line);)
       if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
     return lines;
   }
-  std::vector<std::string> analyticsEventNames() const {
+  std::vector<std::string> analyticsEventNames() {
     std::vector<std::string> names;
     for (auto& line : logLines("analytics.jsonl"))
       if (line.contains("event")) names.push_back(line["event"].get<std::string>());

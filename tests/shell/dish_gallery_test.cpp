@@ -2,8 +2,8 @@
 // screenshots under <build>/screenshots/ for people to look at; the checks here are that each shows
 // and that the logo's texts fit their shapes.
 #include "app_session.h"
+#include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
-#include "composer/theme_catalogue.h"
 #include "localisation/language.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/text_field.h"
@@ -24,7 +24,7 @@ TEST(DishGallery, EachDishAsItOpens) {
   for (const auto& theme : app::themeCatalogue()) {
     app.openDish(theme.key);
     ASSERT_EQ(app.shell().target(), theme.key);
-    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->_clip) << theme.key;
+    ASSERT_TRUE(app.shell().composer() && app.shell().composer()->packageDisplay()) << theme.key;
     EXPECT_TRUE(app.isShown("zoomall")) << theme.key;
     auto status = app.screenshot(kShots / (theme.key + ".png"));
     EXPECT_TRUE(status) << status.message;
@@ -35,35 +35,44 @@ TEST(DishGallery, EachDishAsItOpens) {
 
 // Every language's title and subtitle fit the ribbon and the pill they are set in: the fields are
 // the shapes' boxes, the lines are centred in them, and the rounded ends take part of the width.
-TEST(DishGallery, HomeScreenInEveryLanguage) {
-  for (std::string_view code : app::kLanguageCodes) {
-    const std::string lang(code);
-    pf::HostOptions o;
-    o.isHeadless = true;
-    o.language = lang;
-    AppSession app(o, freshFolder("home-" + lang));
-    app.frames(2);
-    EXPECT_EQ(app.shell().language(), lang);
-    auto status = app.screenshot(kShots / ("home-" + lang + ".png"));
-    EXPECT_TRUE(status) << status.message;
+class HomeScreenInEveryLanguage : public testing::TestWithParam<std::string_view> {};
 
-    auto* logo = dynamic_cast<pf::Container*>(app.find("logoTxt"));
-    ASSERT_TRUE(logo);
-    pf::Rect logoArea = logo->bounds(logo);
-    for (const char* name : {"dressup", "girls"}) {
-      auto field = logo->childByName<pf::TextField>(name);
-      ASSERT_TRUE(field) << name;
-      EXPECT_TRUE(field->isCentredVertically()) << name;
-      pf::TextLayoutInfo laid = field->layout();
-      EXPECT_EQ(laid.numLines, 1) << lang << " " << name;
-      EXPECT_LE(laid.textHeight, field->fieldHeight()) << lang << " " << name;
-      EXPECT_LE(laid.textWidth, field->fieldWidth() - 0.6 * field->fieldHeight()) << lang << " " << name;
-      pf::Rect box = field->bounds(logo);
-      EXPECT_GE(box.x, logoArea.x) << lang << " " << name;
-      EXPECT_LE(box.right(), logoArea.right() + 1e-6) << lang << " " << name;
-    }
+TEST_P(HomeScreenInEveryLanguage, TitleAndSubtitleFitTheirShapes) {
+  const std::string lang(GetParam());
+  pf::HostOptions o;
+  o.isHeadless = true;
+  o.language = lang;
+  AppSession app(o, freshFolder("home-" + lang));
+  app.frames(2);
+  EXPECT_EQ(app.shell().language(), lang);
+  auto status = app.screenshot(kShots / ("home-" + lang + ".png"));
+  EXPECT_TRUE(status) << status.message;
+
+  auto* logo = dynamic_cast<pf::Container*>(app.find("logoTxt"));
+  ASSERT_TRUE(logo);
+  pf::Rect logoArea = logo->bounds(logo);
+  for (const char* name : {"dressup", "girls"}) {
+    SCOPED_TRACE(name);
+    auto field = logo->childByName<pf::TextField>(name);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->isCentredVertically());
+    pf::TextLayoutInfo laid = field->layout();
+    EXPECT_EQ(laid.numLines, 1);
+    EXPECT_LE(laid.textHeight, field->fieldHeight());
+    EXPECT_LE(laid.textWidth, field->fieldWidth() - 0.6 * field->fieldHeight());
+    pf::Rect box = field->bounds(logo);
+    EXPECT_GE(box.x, logoArea.x);
+    EXPECT_LE(box.right(), logoArea.right() + 1e-6);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DishGallery, HomeScreenInEveryLanguage, testing::ValuesIn(app::kLanguageCodes),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                           std::string name(info.param);
+                           for (char& ch : name)
+                             if (ch == '-') ch = '_';
+                           return name;
+                         });
 
 // How far in from the left (or right) edge the first dark pixel of row `y` lies: a card's outline.
 int marginToOutline(const pf::BitmapData& pixels, int y, bool isFromRight) {

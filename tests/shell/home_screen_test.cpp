@@ -23,7 +23,7 @@ TEST(HomeScreen, ThumbnailsInCatalogueOrderAndATapOnAStillStripOpensItsDish) {
   ASSERT_TRUE(strip);
   std::vector<std::string> names;
   for (auto& c : strip->children()) names.push_back(c->name());
-  EXPECT_EQ(names, app::HomeView_android::catalogueOrder());
+  EXPECT_EQ(names, app.shell().catalogueOrder());
   EXPECT_NEAR(strip->height(), 0.5 * 1920, 1e-6);
   app.tap("icecreamThumb");
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");

@@ -1,4 +1,5 @@
 #include "app_session.h"
+#include "composer/all_food_class.h"
 #include "platform/device/key_codes.h"
 
 using testing_app::AppSession;
@@ -176,4 +177,19 @@ TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {
     EXPECT_EQ(title->text(), c.title) << c.code;
     EXPECT_EQ(title->fontMode(), c.mode) << c.code;
   }
+}
+
+// The dish texts are read in the background at start-up; a dish opened at once still shows its
+// language's labels, whichever of the two reads arrives first.
+TEST(Language, ADishOpenedBeforeTheTextsArriveStillGetsThem) {
+  auto o = device("android-phone");
+  o.language = "de";
+  AppSession app(o, freshFolder("lang-early"));
+  app.tapNow("burgerThumb");
+  app.framesNoWait(1);
+  app.waitForDish();
+  ASSERT_TRUE(app.shell().composer());
+  ASSERT_EQ(app.shell().composer()->bottomArr().size(), 9u);
+  EXPECT_EQ(app.shell().composer()->bottomArr()[1], "Pastetchen");
+  EXPECT_EQ(app.shell().composer()->alertStr2(), "Wählen Sie zuerst die Basis Brot");
 }

@@ -1,20 +1,17 @@
 #pragma once
-// The ten dish themes as data: for each, its theme key, package, category bar (English names and the
-// item strip each opens), the layer table of a layered dish with the variants shown at open, and the
-// naming rules that tie strip items to what they put on the dish. The composer lays dishes out from
-// this table and the asset contract test checks the packages against it.
+// The ten dish themes as data, the one table of them in the app: for each, its theme key, package,
+// category bar (English names and the item strip each opens) and the layer table of a layered dish
+// with the variants shown at open. The shell, the composer, the localisation, the art generator and
+// the asset contract test all read it.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "composer/category_key.h"
+#include "catalogue/category_key.h"
 
 namespace app {
 
 enum class DishKind { Layered, Stacking };
-
-// Item names may start with this; the derivations below remove or replace its first occurrence.
-inline constexpr std::string_view kStripPrefix = "topScrollcontent";
 
 // One button of the category bar and the item strip it opens.
 struct CategoryDefinition {
@@ -43,7 +40,7 @@ struct ThemeDefinition {
   std::string dish;         // what the dish is, in plain words
   std::string packagePath;  // the dish package, relative to the installed files, e.g. "DATA/cake2"
   DishKind kind = DishKind::Layered;
-  std::string stackingPrefix;    // stacking dishes: what replaces kStripPrefix ("burg_", "sand_")
+  std::string stackingPrefix;    // stacking dishes: what replaces the strip prefix ("burg_", "sand_")
   bool keepsLetterCase = false;  // variant names are not lower-cased ("icecreamThumb": "Cone1")
   std::vector<CategoryDefinition> categories;  // in bar order
   std::vector<LayerDefinition> layers;         // layered dishes; empty for stacking dishes
@@ -52,6 +49,8 @@ struct ThemeDefinition {
   bool isStacking() const { return kind == DishKind::Stacking; }
   // The item strips, in bar order.
   std::vector<std::string> strips() const;
+  // The English category names in bar order; they are also the English labels, word for word.
+  std::vector<std::string> englishCategoryNames() const;
   // The layer whose variants the items of `strip` choose, or nullptr.
   const LayerDefinition* layerForStrip(std::string_view strip) const;
   // Every variant part of every layer.
@@ -62,17 +61,10 @@ struct ThemeDefinition {
 const std::vector<ThemeDefinition>& themeCatalogue();
 // nullptr for a key that is not one of the ten.
 const ThemeDefinition* findTheme(std::string_view key);
-
-// The name of the variant part an item of a layered dish shows: the item's name with its first
-// kStripPrefix removed, lower-cased unless the theme keeps letter case.
-std::string variantName(const ThemeDefinition& theme, std::string_view itemName);
-// The symbol an item of a stacking dish drops: the first kStripPrefix replaced by the theme's
-// stacking prefix, then all lower-cased.
-std::string stackingItemName(const ThemeDefinition& theme, std::string_view itemName);
-// A derived name that stands for "nothing": "blank" in any letter case.
-bool isBlankName(std::string_view derived);
-// Variants whose name holds "cup" (case-sensitive) have a back companion shown and hidden with them.
-bool hasBackCompanion(std::string_view variant);
-std::string backCompanion(std::string_view variant);
+bool isThemeKey(std::string_view key);
+// Burger and sandwich build a stack; only they have clear buttons and stacking alerts.
+bool isStackingTheme(std::string_view key);
+// Position 0 to 9 in catalogue order, or -1 for a key that is not one of the ten.
+int cataloguePosition(std::string_view key);
 
 }  // namespace app

@@ -1,8 +1,10 @@
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "catalogue/item_names.h"
 
 namespace {
 

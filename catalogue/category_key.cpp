@@ -1,4 +1,4 @@
-#include "composer/category_key.h"
+#include "catalogue/category_key.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,17 +1,10 @@
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace app {
 
 namespace {
-
-std::string lowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 enum class LetterCase { Lowered, Kept };
 
@@ -292,6 +285,12 @@ std::vector<std::string> ThemeDefinition::strips() const {
   return out;
 }
 
+std::vector<std::string> ThemeDefinition::englishCategoryNames() const {
+  std::vector<std::string> out;
+  for (const auto& c : categories) out.push_back(c.englishName);
+  return out;
+}
+
 const LayerDefinition* ThemeDefinition::layerForStrip(std::string_view strip) const {
   for (const auto& layer : layers)
     if (!layer.strip.empty() && layer.strip == strip) return &layer;
@@ -318,29 +317,18 @@ const ThemeDefinition* findTheme(std::string_view key) {
   return it == all.end() ? nullptr : &*it;
 }
 
-std::string variantName(const ThemeDefinition& theme, std::string_view itemName) {
-  std::string name(itemName);
-  if (auto at = name.find(kStripPrefix); at != std::string::npos) name.erase(at, kStripPrefix.size());
-  return theme.keepsLetterCase ? name : lowerCase(name);
+bool isThemeKey(std::string_view key) {
+  return findTheme(key) != nullptr;
 }
 
-std::string stackingItemName(const ThemeDefinition& theme, std::string_view itemName) {
-  std::string name(itemName);
-  if (auto at = name.find(kStripPrefix); at != std::string::npos)
-    name.replace(at, kStripPrefix.size(), theme.stackingPrefix);
-  return lowerCase(name);
+bool isStackingTheme(std::string_view key) {
+  const ThemeDefinition* theme = findTheme(key);
+  return theme && theme->isStacking();
 }
 
-bool isBlankName(std::string_view derived) {
-  return lowerCase(derived) == "blank";
-}
-
-bool hasBackCompanion(std::string_view variant) {
-  return variant.find("cup") != std::string_view::npos;
-}
-
-std::string backCompanion(std::string_view variant) {
-  return std::string(variant) + "back";
+int cataloguePosition(std::string_view key) {
+  const ThemeDefinition* theme = findTheme(key);
+  return theme ? static_cast<int>(theme - themeCatalogue().data()) : -1;
 }
 
 }  // namespace app
