@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/assets/package_loader.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
-#include "platform/render/render_environment.h"
+#include "platform/host/host_front_end.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 
@@ -20,57 +19,47 @@ namespace fs = std::filesystem;
 struct AppRun {
   AppRun()
       : out(fs::temp_directory_path() / ("cooking-bench-" + std::to_string(::getpid()))),
-        stage(std::make_shared<pf::Stage>(1080, 1920)),
-        runtime(*stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
-    options.isHeadless = true;
-    options.galleryPermission = pf::GalleryPermissionMode::Granted;
-    fs::create_directories(out);
-    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
-    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
-    app = app::makeCookingApp(*context);
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
+    host.startApp(app::makeCookingApp);
   }
   ~AppRun() {
-    app.reset();
-    runtime.waitForBackgroundWork();
-    services.reset();
+    host.close();
     fs::remove_all(out);
   }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
-  // One frame of 1/60 s on the virtual clock; background work lands whenever it is done.
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
+  pf::Stage& stage() { return host.stage(); }
+  pf::Runtime& runtime() { return host.runtime(); }
+  pf::FontLibrary& fonts() { return host.render().fonts(); }
+  // One frame on the virtual clock; background work lands whenever it is done.
   void frame() {
-    clock.advance(1000.0 / 60);
-    runtime.runFrame();
+    host.virtualClock().advance(host.runtime().frameIntervalMs());
+    host.runtime().runFrame();
   }
   // Frames until the package on its way has loaded (the dish is handed to the composer).
   void waitForDish() {
     while (shell().loader() && !shell().loader()->isLoaded()) {
-      runtime.waitForBackgroundWork();
+      host.runtime().waitForBackgroundWork();
       frame();
     }
-  }
-  // The next dish in catalogue order (the next-dish path: home, then the open-dish step).
-  void visitNextDish() {
-    shell().nextImage();
-    waitForDish();
   }
   // Opens the dish of `themeKey` from the home screen as a tap on its thumbnail does, and returns
   // at once: the package is still on its way.
   void tapThumbnail(const std::string& themeKey) {
     pf::PointerEvent tap;
-    tap.currentTarget = tap.target = stage->findDescendant(themeKey).get();
+    tap.currentTarget = tap.target = stage().findDescendant(themeKey).get();
     shell().buttonClick(&tap);
   }
 
   fs::path out;
-  pf::HostOptions options;
-  pf::VirtualClock clock;
-  pf::Ref<pf::Stage> stage;
-  pf::Runtime runtime;
-  pf::RenderEnvironment render;
-  std::unique_ptr<pf::HeadlessServices> services;
-  std::optional<pf::AppContext> context;
-  std::unique_ptr<pf::App> app;
+  pf::HostFrontEnd host;
 };
 
 }  // namespace bench

@@ -29,10 +29,9 @@ double elapsedMs(SteadyClock::time_point since) {
 // The app with a software renderer drawing its stage into a frame of the stage's size.
 struct ScreenRun {
   explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate) {
-    surface = pf::makeArgbSurface(app.stage->stageWidth(), app.stage->stageHeight());
+    surface = pf::makeArgbSurface(app.stage().stageWidth(), app.stage().stageHeight());
     sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-    renderer =
-        std::make_unique<pf::StageRenderer>(sdl.get(), app.render.fonts(), pf::StageRendererDef{timing});
+    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), app.fonts(), pf::StageRendererDef{timing});
   }
   ~ScreenRun() {
     renderer.reset();
@@ -42,13 +41,13 @@ struct ScreenRun {
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       app.frame();
-      renderer->draw(*app.stage);
+      renderer->draw(app.stage());
     }
   }
   double timedDraw(bool isFull) {
     if (isFull) renderer->invalidate();
     auto start = SteadyClock::now();
-    renderer->draw(*app.stage);
+    renderer->draw(app.stage());
     return elapsedMs(start);
   }
 
@@ -63,10 +62,10 @@ void keepHomeStripGliding(ScreenRun& run) {
   pf::KineticScroller* scroller = run.app.shell().homeScroll();
   if (!scroller || scroller->isMoving()) return;
   static bool isLeftward = true;
-  double y = 0.4 * run.app.stage->stageHeight() + 200;
+  double y = 0.4 * run.app.stage().stageHeight() + 200;
   double from = isLeftward ? 900 : 180, to = isLeftward ? 300 : 780;
   isLeftward = !isLeftward;
-  pf::GesturePlayer player(run.app.runtime, [&](int n) {
+  pf::GesturePlayer player(run.app.runtime(), [&](int n) {
     run.frames(n);
     return true;
   });
@@ -77,8 +76,8 @@ void keepHomeStripGliding(ScreenRun& run) {
 // fingers, as the composer's zoom does.
 struct ZoomallPinch {
   explicit ZoomallPinch(ScreenRun& run) : run_(run) {
-    auto zoomall = run.app.stage->findDescendant("zoomall");
-    recognizer_ = std::make_unique<pf::PinchRecognizer>(run.app.runtime, zoomall);
+    auto zoomall = run.app.stage().findDescendant("zoomall");
+    recognizer_ = std::make_unique<pf::PinchRecognizer>(run.app.runtime(), zoomall);
     std::weak_ptr<pf::DisplayObject> weak = zoomall;
     recognizer_->onChanged.subscribe(this, [weak](const pf::PinchReport& r) {
       auto z = weak.lock();
@@ -92,7 +91,7 @@ struct ZoomallPinch {
   }
   // One finger step of a pinch in or out, spread over `frames` frames each drawn by `onFrame`.
   void pinch(double factor, const std::function<void()>& onFrame) {
-    pf::GesturePlayer player(run_.app.runtime, [&](int n) {
+    pf::GesturePlayer player(run_.app.runtime(), [&](int n) {
       for (int i = 0; i < n; ++i) {
         run_.app.frame();
         onFrame();
@@ -152,7 +151,7 @@ void registerScreens() {
           [screen, isFull](benchmark::State& state) {
             ScreenRun run;
             screen.reach(run);
-            run.renderer->draw(*run.app.stage);
+            run.renderer->draw(run.app.stage());
             for (auto _ : state) {
               screen.step(run);
               state.SetIterationTime(run.timedDraw(isFull) / 1000);
@@ -197,14 +196,14 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
   for (auto _ : state) {
     ScreenRun run(pf::RasterTiming::Background);
     run.frames(3);
-    run.app.runtime.waitForBackgroundWork();
-    run.renderer->drawExact(*run.app.stage);
+    run.app.runtime().waitForBackgroundWork();
+    run.renderer->drawExact(run.app.stage());
     double runMs = 0;
     auto frameStart = SteadyClock::now();
     run.app.tapThumbnail(themeKey);
     for (int frame = 0; frame < 600; ++frame) {
       run.app.frame();
-      run.renderer->draw(*run.app.stage);
+      run.renderer->draw(run.app.stage());
       double ms = elapsedMs(frameStart);
       runMs += ms;
       longestMs = std::max(longestMs, ms);
@@ -229,18 +228,18 @@ void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
   for (auto _ : state) {
     ScreenRun run;
     run.frames(3);
-    run.renderer->drawExact(*run.app.stage);
+    run.renderer->drawExact(run.app.stage());
     double homeMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
     for (const auto& theme : app::themeCatalogue()) {
       run.app.tapThumbnail(theme.key);
       run.app.waitForDish();
       run.frames(2);
-      run.renderer->drawExact(*run.app.stage);
+      run.renderer->drawExact(run.app.stage());
       run.app.shell().goToHome();
       run.frames(3);
     }
     run.frames(30);
-    run.renderer->drawExact(*run.app.stage);
+    run.renderer->drawExact(run.app.stage());
     double afterMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
     state.counters["home_MB"] = homeMB;
     state.counters["after_ten_dishes_MB"] = afterMB;

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/render/sdl_handles.h"
-#include "window/child_process.h"
+#include "support/child_process.h"
 #include "window/xvfb_display.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 # pictures/), from what the build draws now. Run it when the art changes on purpose, look at the
 # pictures it wrote (build/screenshots/ has them at full size), and commit them.
 #   --full DIR   writes them at full size into DIR instead; then
-#                COOKING_REFERENCE_PICTURES=DIR build/tests/test_shell --gtest_filter='DishGallery.*'
+#                COOKING_REFERENCE_PICTURES=DIR build/tests/test_shell --gtest_filter='DishGallery*'
 #                checks a later build against them pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,4 +15,4 @@ if [ "${1:-}" = "--full" ]; then
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target test_shell
-env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery.*' --gtest_brief=1
+env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery*' --gtest_brief=1

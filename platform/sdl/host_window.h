@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window and its renderer: sized to the stage's aspect within the usable desktop,
+// The desktop window and its renderer: sized to the stage's aspect as it lies on the device's
+// screen (turned when the device is held sideways) within the usable desktop,
 // resizable, full screen on request. The accelerated renderer (with vsync) is tried first; the
 // software renderer is the fallback when there is none or it cannot be created (SDL's own
 // SDL_RENDER_DRIVER=software picks it from the start). The software renderer draws straight into
@@ -18,6 +19,7 @@ namespace pf {
 struct HostWindowDef {
   std::string title = "Cooking";
   SizePx stage;
+  bool isStageTurned = false;  // the device is held sideways: the window is landscape
 };
 
 class HostWindow {
@@ -61,6 +63,7 @@ class HostWindow {
   bool makeSoftwareRenderer();
 
   SizePx stage_;
+  bool isStageTurned_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, while drawing in software

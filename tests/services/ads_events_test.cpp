@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/services/ads_local_network.h"
 #include "platform/services/jsonl_log.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::readJsonLines;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/services/ads_local_network.h"
 #include "platform/services/jsonl_log.h"
 #include "services/ads_handler.h"
-#include "store_temp_folder.h"
 
 // A step of the initialisation that fails leaves the app without the adverts after it, and the
 // counter runs all the same.

@@ -91,8 +91,9 @@ PictureVerdict checkReferencePicture(const pf::BitmapData& picture, const std::s
   }
 
   int factor = reference->width() > 0 ? picture.width() / reference->width() : 0;
-  if (factor < 1 || reference->width() * factor != picture.width() ||
-      reference->height() * factor != picture.height())
+  // Rows and columns past the last whole block are left out.
+  if (factor < 1 || picture.width() / factor != reference->width() ||
+      picture.height() / factor != reference->height())
     return {false, file.string() + " is " + std::to_string(reference->width()) + "x" +
                        std::to_string(reference->height()) + ", not a whole fraction of the " +
                        std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +

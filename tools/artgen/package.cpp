@@ -91,6 +91,7 @@ Json textNode(const TextField& t) {
   if (t.wordWrap) node["wordWrap"] = true;
   if (t.multiline) node["multiline"] = true;
   if (!t.embedFonts) node["embedFonts"] = false;
+  if (t.isCentredVertically) node["verticalAlign"] = "middle";
   node["selectable"] = false;
   return node;
 }
