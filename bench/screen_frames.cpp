@@ -57,6 +57,19 @@ struct ScreenRun {
   std::unique_ptr<pf::StageRenderer> renderer;
 };
 
+// The more-apps panel shows over the home screen on its first visit; its play button closes it.
+void closeMoreAppsPanel(ScreenRun& run) {
+  run.frames(3);
+  auto play = run.app.stage().findDescendant("start");
+  if (!play || !play->isVisibleOnStage()) return;
+  pf::GesturePlayer player(run.app.runtime(), [&](int n) {
+    run.frames(n);
+    return true;
+  });
+  player.tap(play->visibleBounds(nullptr).center());
+  run.frames(30);
+}
+
 // Flings the home strip one way or the other whenever it has come to rest.
 void keepHomeStripGliding(ScreenRun& run) {
   pf::KineticScroller* scroller = run.app.shell().homeScroll();
@@ -126,15 +139,15 @@ struct Screen {
 
 std::vector<Screen> screens() {
   std::vector<Screen> out;
-  out.push_back({"HomeStill", [](ScreenRun& run) { run.frames(3); }});
-  out.push_back({"HomeGliding", [](ScreenRun& run) { run.frames(3); },
-                 [](ScreenRun& run) {
+  out.push_back({"HomeWithMoreAppsPanel", [](ScreenRun& run) { run.frames(3); }});
+  out.push_back({"HomeStill", closeMoreAppsPanel});
+  out.push_back({"HomeGliding", closeMoreAppsPanel, [](ScreenRun& run) {
                    keepHomeStripGliding(run);
                    run.app.frame();
                  }});
   for (const auto& theme : app::themeCatalogue()) {
     out.push_back({"DishAtRest/" + theme.key, [key = theme.key](ScreenRun& run) {
-                     run.frames(3);
+                     closeMoreAppsPanel(run);
                      run.app.tapThumbnail(key);
                      run.app.waitForDish();
                      run.frames(30);
@@ -167,7 +180,7 @@ void registerScreens() {
 void BM_FramePinchingZoomall(benchmark::State& state) {
   // Rasters for the new scales are made in the background, as in the window.
   ScreenRun run(pf::RasterTiming::Background);
-  run.frames(3);
+  closeMoreAppsPanel(run);
   run.app.tapThumbnail("burgerThumb");
   run.app.waitForDish();
   run.frames(10);
@@ -195,7 +208,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
   int slowFrames = 0, frameCount = 0;
   for (auto _ : state) {
     ScreenRun run(pf::RasterTiming::Background);
-    run.frames(3);
+    closeMoreAppsPanel(run);
     run.app.runtime().waitForBackgroundWork();
     run.renderer->drawExact(run.app.stage());
     double runMs = 0;
@@ -218,7 +231,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
     state.SetIterationTime(runMs / 1000);
   }
   state.counters["longest_frame_ms"] = longestMs;
-  state.counters["frames_over_16ms"] = slowFrames;
+  state.counters["frames_over_16ms"] = double(slowFrames) / double(state.iterations());
   state.counters["frames"] = double(frameCount) / double(state.iterations());
 }
 
@@ -227,7 +240,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
 void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
   for (auto _ : state) {
     ScreenRun run;
-    run.frames(3);
+    closeMoreAppsPanel(run);
     run.renderer->drawExact(run.app.stage());
     double homeMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
     for (const auto& theme : app::themeCatalogue()) {
