@@ -5,18 +5,42 @@ else()
   set(COOKING_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
 endif()
 
-# cooking_library(NAME DEPS ...): a static library of every .cpp in the calling folder.
-# Sources are globbed so that adding a file needs no edit here.
+# Each library exposes only its own folder: its include root holds one link, named by the folder's
+# path, to the folder itself. Code that includes a header of a library it does not link therefore
+# fails to compile. cmake/layers.txt says which folder may use which; tests/layering checks it.
+function(cooking_include_root target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_target_property(kind ${target} TYPE)
+  set(scope PUBLIC)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# cooking_library(NAME DEPS ...): a static library of every .cpp in the calling folder (a header-only
+# one when there are none), linking exactly the libraries it uses. Sources are globbed so that adding
+# a file needs no edit here.
 function(cooking_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${COOKING_WARNINGS})
-  if(COOKING_FUZZ)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${COOKING_WARNINGS})
+    if(COOKING_FUZZ)
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  set_property(GLOBAL APPEND PROPERTY COOKING_LIBRARIES ${name})
+  cooking_include_root(${name} ${folder})
 endfunction()

@@ -2,7 +2,7 @@
 // The labels of the stacking dishes' clear buttons.
 #include <string_view>
 
-#include "localisation/english_dish_texts.h"
+#include "localisation/stacking_texts.h"
 #include "platform/display/text_field.h"
 
 namespace app {

@@ -1,5 +1,6 @@
 #include "localisation/dish_text_book.h"
 
+#include "catalogue/dish_catalogue.h"
 #include "localisation/language.h"
 
 namespace app {
@@ -16,10 +17,10 @@ auto findForLanguage(const Map& byLanguage, std::string_view lang) {
 
 DishTextBook DishTextBook::english() {
   DishTextBook book;
-  for (std::string_view theme : kThemeKeys)
+  for (const ThemeDefinition& theme : themeCatalogue())
     for (std::string_view lang : kLanguageCodes) {
-      book.setCategoryLabels(theme, lang, englishCategoryNames(theme));
-      book.setStackingTexts(theme, lang, englishStackingTexts());
+      book.setCategoryLabels(theme.key, lang, theme.englishCategoryNames());
+      book.setStackingTexts(theme.key, lang, englishStackingTexts());
     }
   return book;
 }

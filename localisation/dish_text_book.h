@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "localisation/english_dish_texts.h"
+#include "localisation/stacking_texts.h"
 
 namespace app {
 

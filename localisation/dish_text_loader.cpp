@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "catalogue/dish_catalogue.h"
 #include "localisation/language.h"
 #include "platform/files/json_document.h"
 #include "platform/files/regular_file.h"
@@ -115,9 +116,9 @@ class DishTextParser {
     const json* themes = objectSection(section, "categoryLabels");
     if (!themes) return;
     reportUnknownKeys(*themes, "categoryLabels", isThemeKey, "dish");
-    for (std::string_view theme : kThemeKeys) {
-      std::string where = "categoryLabels." + std::string(theme);
-      const json* languages = objectSection(memberOrNull(*themes, theme), where);
+    for (const ThemeDefinition& theme : themeCatalogue()) {
+      std::string where = "categoryLabels." + theme.key;
+      const json* languages = objectSection(memberOrNull(*themes, theme.key), where);
       if (!languages) continue;
       reportUnknownKeys(*languages, where, isSupportedLanguage, "language code");
       for (std::string_view lang : kLanguageCodes)
@@ -125,9 +126,9 @@ class DishTextParser {
     }
   }
 
-  void readLabelList(std::string_view theme, std::string_view lang, const json* list,
+  void readLabelList(const ThemeDefinition& theme, std::string_view lang, const json* list,
                      const std::string& where) {
-    const std::vector<std::string>& names = englishCategoryNames(theme);
+    const std::vector<std::string> names = theme.englishCategoryNames();
     if (!list) return reportFallback(where, "is missing");
     if (!list->is_array()) return reportFallback(where, "is not a list of labels");
     if (list->size() != names.size())
@@ -143,7 +144,7 @@ class DishTextParser {
     // English labels are the category names themselves; a changed one would no longer match.
     if (lang == kFallbackLanguage && labels != names)
       return report(where, "differs from the category names; the names are shown");
-    out_.book.setCategoryLabels(theme, lang, std::move(labels));
+    out_.book.setCategoryLabels(theme.key, lang, std::move(labels));
   }
 
   // Writes the members of `object` that are usable texts into `texts`, reporting the others.
@@ -178,13 +179,13 @@ class DishTextParser {
           readStackingMembers(*texts, where, base[std::string(lang)], true);
       }
     }
-    for (std::string_view theme : kThemeKeys) {
-      if (!isStackingTheme(theme)) continue;
+    for (const ThemeDefinition& theme : themeCatalogue()) {
+      if (!theme.isStacking()) continue;
       ByLanguage themed = base;
       if (overrideSection && overrideSection->is_object())
-        if (const json* languages = memberOrNull(*overrideSection, theme))
-          readOverrides(*languages, "stackingOverrides." + std::string(theme), themed);
-      for (auto& [lang, texts] : themed) out_.book.setStackingTexts(theme, lang, std::move(texts));
+        if (const json* languages = memberOrNull(*overrideSection, theme.key))
+          readOverrides(*languages, "stackingOverrides." + theme.key, themed);
+      for (auto& [lang, texts] : themed) out_.book.setStackingTexts(theme.key, lang, std::move(texts));
     }
     if (overrideSection && !overrideSection->is_object())
       report("stackingOverrides", "is not an object and is ignored");

@@ -1,32 +1,36 @@
 #pragma once
-// The app shell: the document object at the root of the display. It holds all app-level state
-// (screen metrics, language, advert controller, dish catalogue position) and the members of the
-// current screen visit, and runs start-up, the home screen and the dish screen host.
+// The app shell: the document object at the root of the display, created once at start-up and
+// living until the app exits. It holds what lives for the run (screen metrics, language, advert
+// controller, analytics, catalogue position, the dish texts) and the current screen's visit: a
+// HomeVisit or a DishVisit, made on entering its screen and destroyed on leaving it.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "layout/screen_metrics.h"
 #include "platform/display/clip.h"
 #include "platform/runtime/document.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/platform_services.h"
 #include "services/ads_handler.h"
-#include "shell/screen_metrics.h"
+#include "services/usage_analytics.h"
 
 namespace pf {
 class KeyValueStore;
 class KineticScroller;
 class PackageLoader;
+class Runtime;
 class SymbolRegistry;
 struct KeyEvent;
+struct PlatformServices;
 }  // namespace pf
 
 namespace app {
 
 class AllFoodClass;
-class DishTextBook;
+class DishTextSource;
+class DishVisit;
+class ExitDialog;
+class HomeVisit;
 class MoreAppsPanel;
-class PictureExport;
 
 // Everything the shell needs from outside: the platform, the symbol registry and the document.
 struct ShellContext {
@@ -36,6 +40,7 @@ struct ShellContext {
   std::vector<pf::SceneDefinition> scenes;  // "Scene 1" (home) and "Scene 2" (dish)
   AdIds adIds;
   std::string analyticsKey;
+  std::string packageId;  // this app's store package id
 };
 
 inline constexpr const char* kHomeScene = "Scene 1";
@@ -47,8 +52,6 @@ class HomeView_android : public pf::Clip {
   explicit HomeView_android(ShellContext context);
   ~HomeView_android() override;
   void enterFirstScreen();
-  // Reads the dish texts in the background; needs the shell to be shared-owned.
-  void startLoadingDishTexts() { loadDishTexts(); }
 
   // Screen metrics and scaling (W and H of the shell).
   void detectDevice();
@@ -58,86 +61,63 @@ class HomeView_android : public pf::Clip {
 
   // Home screen.
   void homeSetup();
-  void addListeners();
   // A tap on a thumbnail, or nullptr for the next dish in catalogue order.
   void buttonClick(pf::PointerEvent* tap);
-  void onThumbnailTap(pf::PointerEvent& tap) { buttonClick(&tap); }
   void chooseLanguage();
 
   // Dish screen host.
   void dishSetup();
-  void _initSettings();
-  void progress();
-  void finishedloadingImg();
   void goToHome();
-  void onHomeButtonTap(pf::PointerEvent&) { goToHome(); }
   // The next-dish path: home, then at once the following dish.
-  void nextDish();
+  void nextImage();
 
   // Back key and activation.
   void handleKeys(pf::KeyEvent& event);
   void handleDeactivate();
   void handleActivate();
 
-  // Usage analytics.
-  void flurryInit();
-  void logEvent(const std::string& name);
-  void logEventFlurry(const std::string& name,
-                      const std::vector<std::pair<std::string, std::string>>& params);
-  void logEventGameOpened(const std::string& key);
-
-  // State that tests and the other screens read.
+  // State that tests and the other screens read; transient.
   const std::string& currentScene() const { return document_.currentScene(); }
   const std::string& target() const { return target_; }
   const std::string& language() const { return _lang; }
   int catalogueIndex() const { return itemCookingListNum; }
-  AllFoodClass* composer() const { return foodClass.get(); }
-  pf::PackageLoader* loader() const { return loader_.get(); }
-  pf::KineticScroller* homeScroll() const { return _homeScroll.get(); }
+  const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
+  HomeVisit* homeVisit() const { return homeVisit_.get(); }
+  MoreAppsPanel& moreApps() const { return *moreApps_; }
+  ExitDialog& exitDialog() const { return *exitDialog_; }
+  DishVisit* dishVisit() const { return dishVisit_.get(); }
+  AllFoodClass* composer() const;
+  pf::PackageLoader* loader() const;
+  pf::KineticScroller* homeScroll() const;
+  // The one advert controller of the run; the more-apps panel calls showBannerAd() and adReq().
+  AdsHandler& adsHandler() const { return *AdsClass; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
 
-  // The dish catalogue order, position 0 to 9.
-  static const std::vector<std::string>& catalogueOrder();
-  // The dish package path for a theme key, or "" for an unknown key.
-  static std::string packagePath(const std::string& themeKey);
-
  private:
-  void loadDishTexts();
-  void startSpinner();
-  void startTwelvePartAnimation();
-  pf::Ref<pf::Clip> findTwelvePartClip() const;
-
   pf::Runtime& runtime_;
   pf::PlatformServices& services_;
   pf::SymbolRegistry& symbols_;
   pf::Document document_;
-  AdIds adIds_;
-  std::string analyticsKey_;
 
   // Kept for the whole run.
   double _width = 0;
   double _height = 0;
   std::string _lang;
   pf::KeyValueStore* permissionStore_ = nullptr;
+  UsageAnalytics analytics_;
   std::unique_ptr<AdsHandler> AdsClass;
   std::unique_ptr<MoreAppsPanel> moreApps_;
+  std::unique_ptr<ExitDialog> exitDialog_;
+  std::unique_ptr<DishTextSource> dishTexts_;
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
   std::string target_;
-  bool isAnalyticsReady_ = false;
-  // Read off the display thread at start-up; English until it arrives.
-  std::shared_ptr<const DishTextBook> dishTexts_;
 
-  // Home screen visit.
-  pf::Ref<pf::Container> homeContainer;
-  std::unique_ptr<pf::KineticScroller> _homeScroll;
-
-  // Dish screen visit.
-  std::unique_ptr<pf::PackageLoader> loader_;
-  pf::Ref<pf::DisplayObject> clip;
-  std::unique_ptr<AllFoodClass> foodClass;
-  std::unique_ptr<PictureExport> export_;
+  // The current screen's visit. During the move from home to a dish both exist until the home
+  // visit ends, right after the dish setup.
+  std::unique_ptr<HomeVisit> homeVisit_;
+  std::unique_ptr<DishVisit> dishVisit_;
 };
 
 }  // namespace app

@@ -23,13 +23,18 @@ struct PackageLoader::Job {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int kFramesBeforeMemoryReturn = 3;
+
 struct WorkerResult {
   PackageRef package;
   std::string error;
 };
 
 // Reads the file chunk by chunk, reporting each chunk, then parses it: all on the worker thread.
-WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::function<bool()>& isAbandoned,
+WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size_t chunkBytes,
+                          const std::function<bool()>& isAbandoned,
                           const std::function<void(LoadProgress)>& report) {
   WorkerResult out;
   RegularFileReadDef def;
@@ -48,7 +53,9 @@ WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::f
   }
   const std::string& bytes = file.bytes;
   if (isAbandoned()) return out;
-  PackageReadResult read = readPackage(bytes, path.label);
+  PackageReadOptions options;
+  options.verifiedIn = assetsDir;
+  PackageReadResult read = readPackage(bytes, path.label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);
     return out;
@@ -90,8 +97,9 @@ void PackageLoader::load(const std::string& packagePath) {
   Runtime* runtime = &runtime_;
   const AssetPath path = resolveAssetPath(assetsDir_, packagePath, kPackageExtension);
   const size_t chunkBytes = chunkBytes_;
+  const fs::path assetsDir = assetsDir_;
 
-  runtime_.runInBackground([job, runtime, path, chunkBytes]() -> std::function<void()> {
+  runtime_.runInBackground([job, runtime, path, chunkBytes, assetsDir]() -> std::function<void()> {
     WorkerResult result;
     if (!path.isValid()) {
       result.error = path.label + ": " + path.error;
@@ -103,7 +111,7 @@ void PackageLoader::load(const std::string& packagePath) {
         });
       };
       try {
-        result = readAndParse(path, chunkBytes, isAbandoned, report);
+        result = readAndParse(assetsDir, path, chunkBytes, isAbandoned, report);
       } catch (const std::exception& e) {
         // Out of memory, say: the load still ends, with a reason, instead of never.
         result.error = path.label + ": cannot be read (" + e.what() + ")";
@@ -139,6 +147,8 @@ void PackageLoader::finish(PackageRef package, std::string error) {
 }
 
 void PackageLoader::unloadAndStop() {
+  // Once the screen that showed the package has been drawn without it, its rasters are gone too.
+  if (job_ || package_) runtime_.returnFreedMemoryAfter(kFramesBeforeMemoryReturn);
   abandonJob();
   if (content_) retireDisplayTree(*content_);
   content_.reset();

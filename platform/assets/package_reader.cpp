@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/svg_check.h"
+#include "platform/assets/verified_packages.h"
 #include "platform/files/json_document.h"
 #include "platform/files/regular_file.h"
 
@@ -226,8 +227,10 @@ class DocumentReader {
     const Rect bounds{v[0], v[1], v[2], v[3]};
     if (bounds.isEmpty()) fail("\"viewBox\" has no area");
     std::string svg = requiredString(entry, "svg");
-    if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty())
-      fail("the SVG " + fault);
+    if (options_.isSvgStructureCheckOn) {
+      if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty())
+        fail("the SVG " + fault);
+    }
     return std::make_shared<const SvgDrawing>(id, std::move(svg), bounds);
   }
 
@@ -423,6 +426,13 @@ class DocumentReader {
     t.isMultiline = optionalBool(n, "multiline", false);
     t.isEmbeddedFont = optionalBool(n, "embedFonts", true);
     t.isSelectable = optionalBool(n, "selectable", true);
+    if (member(n, "verticalAlign")) {
+      const std::string vertical = requiredString(n, "verticalAlign");
+      if (vertical == "middle")
+        t.isCentredVertically = true;
+      else if (vertical != "top")
+        fail("\"verticalAlign\" should be \"top\" or \"middle\", not \"" + vertical + "\"");
+    }
   }
 
   // Counts the nodes being read, one inside another.
@@ -451,7 +461,10 @@ PackageReadResult readPackage(std::string_view bytes, const std::string& fileLab
         fileLabel + ": " + (doc.fault == JsonFault::Malformed ? "not valid JSON: " : "") + doc.problem;
     return result;
   }
-  DocumentReader reader(options);
+  PackageReadOptions chosen = options;
+  if (!chosen.verifiedIn.empty() && isVerifiedPackage(chosen.verifiedIn, fileLabel, bytes))
+    chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  DocumentReader reader(chosen);
   try {
     auto package = std::make_shared<PackageDescription>(reader.read(doc.value));
     package->fileLabel = fileLabel;

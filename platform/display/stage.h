@@ -13,11 +13,6 @@ class Stage : public Container {
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
   void setSize(int width, int height);
-  // The app keeps the stage aligned top-left and unscaled; kept for the record.
-  void setAlignTopLeft(bool v) { isAlignedTopLeft_ = v; }
-  bool isAlignedTopLeft() const { return isAlignedTopLeft_; }
-  void setNoScale(bool v) { isNoScale_ = v; }
-  bool isNoScale() const { return isNoScale_; }
   uint32_t backgroundColor = 0xFFFFFF;
 
   // Layers kept above the app's content, drawn after it and hit first: adverts under system
@@ -38,7 +33,6 @@ class Stage : public Container {
 
  private:
   int width_, height_;
-  bool isAlignedTopLeft_ = false, isNoScale_ = false;
   InputRouter input_{*this};
   Ref<Container> overlays_[2];
 };

@@ -60,8 +60,7 @@ int runHeadlessSession(const HeadlessHostDef& def, std::ostream& log) {
     log << "cooking: " << scriptPath << ": " << script.error << "\n";
     return kExitScriptFailed;
   }
-  const DeviceProfile* profile = findDeviceProfile(def.options.deviceProfile);
-  if (!profile) {
+  if (!findDeviceProfile(def.options.deviceProfile)) {
     log << "cooking: unknown device profile '" << def.options.deviceProfile << "'\n";
     return kExitScriptFailed;
   }
@@ -71,8 +70,9 @@ int runHeadlessSession(const HeadlessHostDef& def, std::ostream& log) {
     log << "cooking: cannot make the output folder " << def.options.outDir << ": " << ec.message() << "\n";
     return kExitScriptFailed;
   }
+
   try {
-    HeadlessSession session(def, *profile, log);
+    HeadlessSession session(def, log);
     for (const ScriptCommand& command : script.commands) {
       if (session.isQuit()) {
         log << "cooking: the app quit before line " << command.line

@@ -16,13 +16,12 @@ namespace pf {
 class App;
 class Runtime;
 class Stage;
-struct DeviceProfile;
 
 class HeadlessSession {
  public:
-  // Makes the app at once; `def` and `profile` must outlive the session. Also sets the process's
-  // device language for text fields. Messages, one line each, go to `log`.
-  HeadlessSession(const HeadlessHostDef& def, const DeviceProfile& profile, std::ostream& log);
+  // Makes the app at once, on the device `def.options` names (an unknown one plays the default);
+  // `log` must outlive the session and gets its messages, one line each.
+  HeadlessSession(const HeadlessHostDef& def, std::ostream& log);
   // The app is destroyed before the services and the runtime.
   ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/platform_services.h"
-
 namespace pf {
+
+class Runtime;
+class Stage;
+struct PlatformServices;
 
 struct AppContext {
   Stage& stage;

@@ -1,6 +1,7 @@
 #include "platform/sdl/host_window.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace pf {
 
@@ -12,31 +13,45 @@ SizePx usableDesktopSize() {
   return {bounds.w, bounds.h};
 }
 
+bool isSoftwareAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+SizePx windowPixels(SDL_Window* window) {
+  SizePx size;
+  SDL_GetWindowSizeInPixels(window, &size.widthPx, &size.heightPx);
+  return size;
+}
+
 }  // namespace
 
-HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage) {
-  SizePx size = initialWindowSize(def.stage, usableDesktopSize());
+HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTurned_(def.isStageTurned) {
+  SizePx shown = isStageTurned_ ? SizePx{stage_.heightPx, stage_.widthPx} : stage_;
+  SizePx size = initialWindowSize(shown, usableDesktopSize());
   window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
                              size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
-    std::string accelerated = SDL_GetError();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      error_ = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+  if (!isSoftwareAsked()) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name ? info.name : "";
+        isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      }
       return;
     }
-    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", accelerated.c_str());
+    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    rendererName_ = info.name ? info.name : "";
-    isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  }
+  // The window's surface in the X server's shared memory, not a GL texture drawn each present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  isSoftware_ = true;
+  rendererName_ = "software";
+  makeSoftwareRenderer();
 }
 
 HostWindow::~HostWindow() {
@@ -44,11 +59,43 @@ HostWindow::~HostWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+bool HostWindow::makeSoftwareRenderer() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    error_ = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    surface_ = nullptr;
+    return false;
+  }
+  surfaceSize_ = {surface_->w, surface_->h};
+  return true;
+}
+
+bool HostWindow::needsNewSurface() const {
+  return isSoftware_ && !(windowPixels(window_) == surfaceSize_);
+}
+
+bool HostWindow::renewSurface() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  return makeSoftwareRenderer();
+}
+
+void HostWindow::present(const std::vector<SDL_Rect>& areas) {
+  if (!isSoftware_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!areas.empty() && SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) != 0)
+    std::fprintf(stderr, "window: cannot show the frame: %s\n", SDL_GetError());
+}
+
 LetterboxView HostWindow::view() const {
   SizePx window, output;
   SDL_GetWindowSize(window_, &window.widthPx, &window.heightPx);
   SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
-  return LetterboxView(stage_, window, output);
+  return LetterboxView(stage_, window, output, isStageTurned_);
 }
 
 bool HostWindow::setFullScreen(bool isOn) {

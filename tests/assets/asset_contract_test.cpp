@@ -6,7 +6,8 @@
 #include <set>
 
 #include "asset_test_support.h"
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
+#include "catalogue/item_names.h"
 #include "platform/assets/app_document.h"
 #include "platform/assets/package_loader.h"
 #include "platform/assets/picture_loader.h"

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 
+#include "catalogue/category_key.h"
+#include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
-#include "composer/category_key.h"
-#include "composer/theme_catalogue.h"
 #include "platform/assets/app_document.h"
 #include "platform/assets/package_loader.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/full_screen.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/platform_services.h"
 
 using namespace pf;
 using app::AllFoodClass;
@@ -36,7 +40,7 @@ class DishFixture {
     EXPECT_TRUE(theme);
     loader_ =
         std::make_unique<PackageLoader>(PackageLoaderOptions{&runtime_, &registry_, COOKING_ASSETS_DIR});
-    composer_ = std::make_unique<AllFoodClass>(runtime_, services_, registry_, nullptr);
+    composer_ = std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
     loader_->load(theme->packagePath);
     for (int i = 0; i < 600 && !loader_->isLoaded() && loader_->state() != PackageLoader::State::Failed;
          ++i) {
@@ -46,8 +50,12 @@ class DishFixture {
     EXPECT_TRUE(loader_->isLoaded()) << loader_->errorMessage();
     package_ = std::dynamic_pointer_cast<Clip>(loader_->content());
     stage_->addChild(package_);
-    composer_->initialDisplay(package_, "en", themeKey);
+    composer_->initialDisplay(package_, "en", *theme);
     return *composer_;
+  }
+  // A composer as the dish screen creates it, before any package is handed to it.
+  std::unique_ptr<AllFoodClass> create() {
+    return std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
   }
   Ref<Container> zoomall() const { return package_->childByName<Container>("zoomall"); }
   bool hasAssets() const { return document_.isLoaded(); }
@@ -90,11 +98,11 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     auto zoomall = dish.zoomall();
     ASSERT_TRUE(zoomall) << theme.key;
     if (theme.isStacking()) {
-      EXPECT_TRUE(composer.food_things.empty()) << theme.key;
+      EXPECT_TRUE(composer.food_things().empty()) << theme.key;
       for (auto& child : zoomall->children())
         EXPECT_TRUE(child->isVisible()) << theme.key << " " << child->name();
     } else {
-      ASSERT_EQ(composer.food_things.size(), theme.layers.size()) << theme.key;
+      ASSERT_EQ(composer.food_things().size(), theme.layers.size()) << theme.key;
       for (auto& name : theme.variantParts()) {
         auto part = zoomall->childByName(name);
         ASSERT_TRUE(part) << theme.key << " lacks " << name;
@@ -103,10 +111,10 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
         EXPECT_EQ(part->isVisible(), isDefault) << theme.key << " " << name;
       }
     }
-    EXPECT_EQ(composer.topScrollcontentArray.size(), theme.categories.size()) << theme.key;
-    for (auto& strip : composer.topScrollcontentArray)
+    EXPECT_EQ(composer.topScrollcontentArray().size(), theme.categories.size()) << theme.key;
+    for (auto& strip : composer.topScrollcontentArray())
       EXPECT_FALSE(strip->isVisible()) << theme.key << " " << strip->name();
-    EXPECT_EQ(composer.bottomItemArr.size(), theme.categories.size());
+    EXPECT_EQ(composer.bottomItemArr().size(), theme.categories.size());
   }
 }
 
@@ -138,13 +146,34 @@ TEST(InitialDisplay, DishCoversTheScreenCentred) {
     REQUIRE_ASSETS(dish);
     AllFoodClass& composer = dish.open("donutThumb");
     auto zoomall = dish.zoomall();
-    EXPECT_GE(zoomall->width() + 1e-6, composer._W) << w << "x" << h;
-    EXPECT_GE(zoomall->height() + 1e-6, composer._H) << w << "x" << h;
-    EXPECT_NEAR(zoomall->x(), (composer._W - zoomall->width()) / 2, 1e-6);
+    EXPECT_GE(zoomall->width() + 1e-6, composer.metrics().width) << w << "x" << h;
+    EXPECT_GE(zoomall->height() + 1e-6, composer.metrics().height) << w << "x" << h;
+    EXPECT_NEAR(zoomall->x(), (composer.metrics().width - zoomall->width()) / 2, 1e-6);
     EXPECT_NEAR(zoomall->scaleX(), zoomall->scaleY(), 1e-9);
     auto bar = dish.zoomall()->parent()->childByName("bottomBar");
-    EXPECT_NEAR(bar->y(), 0.9 * composer._H, 1e-9);
-    EXPECT_NEAR(bar->width(), composer._W, 1e-6);
+    EXPECT_NEAR(bar->y(), 0.9 * composer.metrics().height, 1e-9);
+    EXPECT_NEAR(bar->width(), composer.metrics().width, 1e-6);
+  }
+}
+
+// The composer's own metrics follow the stage it is created on by the platform rule, with no
+// portrait swap: a stage wider than tall gives it W > H. The hosts never give the portrait-only app
+// such a stage, so this rule is seen here only.
+TEST(ComposerMetrics, FollowTheStageWithoutThePortraitSwap) {
+  struct Case {
+    int stageW, stageH;
+    const char* profile;
+    double w, h;
+  };
+  const Case cases[] = {{1080, 1920, "android-phone", 1080, 1920},
+                        {1920, 1080, "android-landscape", 1920, 1080},
+                        {1920, 1080, "desktop-test", 1920, 1080},
+                        {1080, 1794, "android-no-fullscreen", 1080, 1794}};
+  for (const Case& c : cases) {
+    DishFixture dish(c.stageW, c.stageH, c.profile);
+    auto composer = dish.create();
+    EXPECT_DOUBLE_EQ(composer->metrics().width, c.w) << c.profile;
+    EXPECT_DOUBLE_EQ(composer->metrics().height, c.h) << c.profile;
   }
 }
 
@@ -152,7 +181,7 @@ TEST(InitialDisplay, LandscapeStageGivesTheComposerLandscapeMetrics) {
   DishFixture dish(1920, 1080, "android-landscape");
   REQUIRE_ASSETS(dish);
   AllFoodClass& composer = dish.open("burgerThumb");
-  EXPECT_GT(composer._W, composer._H);
+  EXPECT_GT(composer.metrics().width, composer.metrics().height);
 }
 
 TEST(ClearAllData, DropsClearButtonsOnEveryTheme) {
@@ -160,11 +189,11 @@ TEST(ClearAllData, DropsClearButtonsOnEveryTheme) {
     DishFixture dish;
     REQUIRE_ASSETS(dish);
     AllFoodClass& composer = dish.open(key);
-    EXPECT_TRUE(composer.clearAllBtn1) << key;
+    EXPECT_TRUE(composer.clearAllBtn1()) << key;
     int childrenBefore = dish.zoomall()->parent()->numChildren();
     composer.clearAllData();
-    EXPECT_FALSE(composer.clearAllBtn1);
-    EXPECT_FALSE(composer.clearLastBtn1);
+    EXPECT_FALSE(composer.clearAllBtn1());
+    EXPECT_FALSE(composer.clearLastBtn1());
     EXPECT_EQ(dish.zoomall()->parent()->numChildren(), childrenBefore) << key;
   }
 }

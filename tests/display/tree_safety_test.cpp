@@ -7,7 +7,6 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
 
 using namespace pf;
 
@@ -126,33 +125,6 @@ TEST(TreeSafety, TapHandlerThatRemovesItsOwnScreenFinishesItsRoute) {
   EXPECT_EQ(route, (std::vector<std::string>{"thumb", "screen", "stage"}));
   EXPECT_TRUE(home.thumb.expired());
   EXPECT_EQ(stage->numChildren(), 0);
-}
-
-TEST(TreeSafety, EnterFrameHandlerThatRemovesItselfRunsOnceAndIsFreed) {
-  Stage stage(400, 400);
-  VirtualClock clock;
-  Runtime runtime(stage, clock, {60, 1});
-  auto spinner = button("spinner", 0, 0);
-  auto next = button("next", 0, 0);
-  stage.addChild(spinner);
-  stage.addChild(next);
-  std::weak_ptr<Container> watched = spinner;
-  int spins = 0, nextFrames = 0;
-  DisplayObject* self = spinner.get();
-  spinner->onEnterFrame.subscribe(&spins, [&spins, self] {
-    ++spins;
-    self->onEnterFrame.unsubscribe(&spins);
-    self->removeFromParent();
-  });
-  next->onEnterFrame.subscribe(&nextFrames, [&] { ++nextFrames; });
-  spinner.reset();
-  next.reset();
-
-  runtime.runFrame();
-  runtime.runFrame();
-  EXPECT_EQ(spins, 1);
-  EXPECT_EQ(nextFrames, 2) << "the others still run, in the frame it left too";
-  EXPECT_TRUE(watched.expired());
 }
 
 // A finger held down on the bare stage must not make the stage own itself.

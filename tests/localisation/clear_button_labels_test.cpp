@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/dish_catalogue.h"
+#include "localisation/catalogue_names.h"
 #include "localisation/dish_text_book.h"
 #include "localisation/language.h"
 #include "text_field_tree.h"
@@ -27,7 +29,7 @@ TEST(ClearButtonLabels, DeviceFontsForDeviceFontScriptsOnlyAlwaysUprightAndFixed
 
 TEST(DishTextBook, OnlyTheStackingDishesHaveStackingTexts) {
   DishTextBook book = DishTextBook::english();
-  for (std::string_view theme : kThemeKeys)
+  for (const auto& [theme, names] : catalogueNames())
     EXPECT_EQ(book.textsFor(theme, "fr").stacking.has_value(),
               theme == "burgerThumb" || theme == "sandwichThumb")
         << theme;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "catalogue/dish_catalogue.h"
+#include "localisation/catalogue_names.h"
 #include "localisation/language.h"
 
 using namespace app;
@@ -32,12 +34,12 @@ bool mentions(const std::vector<std::string>& problems, const std::string& part)
 
 // Every theme and language still has one non-empty label per category.
 void expectCompleteBook(const DishTextBook& book) {
-  for (std::string_view theme : kThemeKeys)
+  for (const auto& [theme, names] : catalogueNames())
     for (std::string_view lang : kLanguageCodes) {
       auto texts = book.textsFor(theme, lang);
-      ASSERT_EQ(texts.categoryLabels.size(), englishCategoryNames(theme).size()) << theme << lang;
+      ASSERT_EQ(texts.categoryLabels.size(), names.size()) << theme << lang;
       for (const std::string& label : texts.categoryLabels) EXPECT_FALSE(label.empty());
-      EXPECT_EQ(texts.stacking.has_value(), isStackingTheme(theme));
+      EXPECT_EQ(texts.stacking.has_value(), app::isStackingTheme(theme));
     }
 }
 
@@ -74,7 +76,8 @@ TEST(DishTextLoader, UnreadableDocumentsFallBackToEnglishEverywhere) {
     EXPECT_TRUE(mentions(load.problems, "labels.json: " + c.problem)) << load.problems[0];
     expectOneLineEach(load.problems);
     expectCompleteBook(load.book);
-    EXPECT_EQ(load.book.textsFor("pizzaThumb", "fr").categoryLabels, englishCategoryNames("pizzaThumb"));
+    EXPECT_EQ(load.book.textsFor("pizzaThumb", "fr").categoryLabels,
+              app::findTheme("pizzaThumb")->englishCategoryNames());
     EXPECT_EQ(load.book.textsFor("sandwichThumb", "fr").stacking, englishStackingTexts());
   }
 }
@@ -110,7 +113,8 @@ TEST(DishTextLoader, AFaultyEntryFallsBackAloneAndIsNamed) {
     ASSERT_EQ(load.problems.size(), 1u);
     EXPECT_TRUE(mentions(load.problems, c.problem)) << load.problems[0];
     expectCompleteBook(load.book);
-    EXPECT_EQ(load.book.textsFor(c.theme, c.lang).categoryLabels, englishCategoryNames(c.theme));
+    EXPECT_EQ(load.book.textsFor(c.theme, c.lang).categoryLabels,
+              app::findTheme(c.theme)->englishCategoryNames());
     // The rest of the resource is still used.
     EXPECT_EQ(load.book.textsFor("burgerThumb", "de").categoryLabels[1], "Pastetchen");
   }

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
+#include "localisation/catalogue_names.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/language.h"
 
@@ -37,9 +38,8 @@ TEST(ShippedDishTexts, LoadWithoutProblems) {
 
 TEST(ShippedDishTexts, EveryListHasOneLabelPerCategoryInCategoryOrder) {
   const nlohmann::json labels = shippedDocument().at("categoryLabels");
-  EXPECT_EQ(labels.size(), kThemeKeys.size());
-  for (std::string_view theme : kThemeKeys) {
-    const std::vector<std::string>& names = englishCategoryNames(theme);
+  EXPECT_EQ(labels.size(), app::themeCatalogue().size());
+  for (const auto& [theme, names] : catalogueNames()) {
     ASSERT_FALSE(names.empty()) << theme;
     const nlohmann::json& byLanguage = labels.at(std::string(theme));
     EXPECT_EQ(byLanguage.size(), kLanguageCodes.size()) << theme;
@@ -106,18 +106,6 @@ TEST(ShippedDishTexts, LabelsShowTheRightLanguage) {
 
 TEST(ShippedDishTexts, ChineseAndSimplifiedChineseListsAreTheSame) {
   const nlohmann::json labels = shippedDocument().at("categoryLabels");
-  for (std::string_view theme : kThemeKeys)
+  for (const auto& [theme, names] : catalogueNames())
     EXPECT_EQ(labels.at(std::string(theme)).at("zh"), labels.at(std::string(theme)).at("zh-CN")) << theme;
-}
-
-TEST(EnglishDishTexts, AreTheComposerCatalogueCategoryNames) {
-  ASSERT_EQ(themeCatalogue().size(), kThemeKeys.size());
-  for (size_t i = 0; i < kThemeKeys.size(); ++i) {
-    const ThemeDefinition& theme = themeCatalogue()[i];
-    EXPECT_EQ(theme.key, kThemeKeys[i]);
-    EXPECT_EQ(theme.isStacking(), isStackingTheme(theme.key)) << theme.key;
-    std::vector<std::string> names;
-    for (const CategoryDefinition& category : theme.categories) names.push_back(category.englishName);
-    EXPECT_EQ(names, englishCategoryNames(theme.key)) << theme.key;
-  }
 }

@@ -206,3 +206,32 @@ TEST(Timer, AStalledFrameDoesNotMakeATimerCatchUp) {
   ASSERT_EQ(tickFrames.size(), 3u);
   EXPECT_EQ(tickFrames.back(), stalled + 6) << "the next tick comes a whole interval after the late one";
 }
+
+// A handler may take its object off the stage, and drop the last reference to it, from inside its
+// own enter-frame call.
+TEST(Runtime, EnterFrameHandlerThatRemovesItselfRunsOnceAndIsFreed) {
+  Stage stage(400, 400);
+  VirtualClock clock;
+  Runtime runtime(stage, clock, {60, 1});
+  auto spinner = std::make_shared<Container>(), next = std::make_shared<Container>();
+  spinner->addChild(std::make_shared<Shape>());
+  stage.addChild(spinner);
+  stage.addChild(next);
+  std::weak_ptr<Container> watched = spinner;
+  int spins = 0, nextFrames = 0;
+  DisplayObject* self = spinner.get();
+  spinner->onEnterFrame.subscribe(&spins, [&spins, self] {
+    ++spins;
+    self->onEnterFrame.unsubscribe(&spins);
+    self->removeFromParent();
+  });
+  next->onEnterFrame.subscribe(&nextFrames, [&] { ++nextFrames; });
+  spinner.reset();
+  next.reset();
+
+  runtime.runFrame();
+  runtime.runFrame();
+  EXPECT_EQ(spins, 1);
+  EXPECT_EQ(nextFrames, 2) << "the others still run, in the frame it left too";
+  EXPECT_TRUE(watched.expired());
+}

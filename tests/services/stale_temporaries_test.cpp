@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "file_helpers.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/headless_camera_roll.h"
 #include "platform/services/key_value_store.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_helpers.h"
 #include "platform/services/key_value_store.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::entriesIn;

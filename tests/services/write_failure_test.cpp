@@ -3,12 +3,12 @@
 // And the content is synced before it gets its name, so a crash cannot leave an empty file there.
 #include <gtest/gtest.h>
 
+#include "file_helpers.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/headless_camera_roll.h"
 #include "platform/services/key_value_store.h"
 #include "recording_file_system.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 namespace fs = std::filesystem;

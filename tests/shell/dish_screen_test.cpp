@@ -1,6 +1,8 @@
 #include "app_session.h"
+#include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
 #include "platform/assets/package_loader.h"
+#include "platform/services/native_alert.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
@@ -123,10 +125,11 @@ TEST(DishScreen, HomeTappedWhileLoadingReturnsAtOnceAndTheLoadNeverShows) {
   // A dish entered meanwhile is not disturbed by the old load either.
   app.tapNow("pizzaThumb");
   app.waitForDish();
-  EXPECT_EQ(app.shell().composer()->curTheme, "pizzaThumb");
+  EXPECT_EQ(app.shell().composer()->curTheme()->key, "pizzaThumb");
 }
 
-TEST(DishScreen, AMissingOrDamagedPackageLeavesTheScreenUsable) {
+// The child is told, the spinner stops and the home button still leads home.
+TEST(DishScreen, AMissingOrDamagedPackageSaysSoAndLeavesTheScreenUsable) {
   const std::pair<const char*, std::string> cases[] = {{"missing", ""},
                                                        {"damaged", "{\"format\": \"cooking-art"}};
   for (auto& [label, content] : cases) {
@@ -135,6 +138,14 @@ TEST(DishScreen, AMissingOrDamagedPackageLeavesTheScreenUsable) {
     app.openDish("burgerThumb");
     EXPECT_EQ(app.shell().currentScene(), "Scene 2") << label;
     EXPECT_EQ(app.find("zoomall"), nullptr) << label;
+    EXPECT_FALSE(app.isShown("loadingImg")) << label;
+    EXPECT_FALSE(app.isShown("loadingtextmc")) << label;
+    const pf::AlertContent* alert = app.services().bundle().alert->current();
+    ASSERT_TRUE(alert) << label;
+    EXPECT_EQ(alert->title, "");
+    EXPECT_EQ(alert->message, "This dish could not be opened.");
+    EXPECT_EQ(alert->buttonLabel, "OK");
+    app.tap("alertButton");
     EXPECT_TRUE(app.isShown("homeButton")) << label;
     app.tap("homeButton");
     EXPECT_EQ(app.shell().currentScene(), "Scene 1") << label;
@@ -144,11 +155,11 @@ TEST(DishScreen, AMissingOrDamagedPackageLeavesTheScreenUsable) {
 TEST(DishScreen, NextFromTheLastDishOpensTheFirst) {
   AppSession app(phone(), freshFolder("next"));
   app.openDish("iceCream2Thumb");
-  app.shell().nextDish();
+  app.shell().nextImage();
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
   EXPECT_EQ(app.shell().target(), "burgerThumb");
   app.waitForDish();
-  app.shell().nextDish();
+  app.shell().nextImage();
   EXPECT_EQ(app.shell().target(), "icecreamThumb");
   app.close();
   auto names = app.analyticsEventNames();
@@ -159,15 +170,15 @@ TEST(DishScreen, NextFromTheLastDishOpensTheFirst) {
 
 // From every dish, next opens the one after it in the catalogue, the last going round to the first.
 TEST(DishScreen, NextOpensTheFollowingDishFromEveryPosition) {
-  const auto& order = app::HomeView_android::catalogueOrder();
-  ASSERT_EQ(order.size(), 10u);
   AppSession app(phone(), freshFolder("next-every"));
+  const std::vector<std::string> order = app.shell().catalogueOrder();
+  ASSERT_EQ(order.size(), 10u);
   app.openDish(order[0]);
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE(order[i]);
     ASSERT_EQ(app.shell().target(), order[i]);
     EXPECT_EQ(app.shell().catalogueIndex(), static_cast<int>(i));
-    app.shell().nextDish();
+    app.shell().nextImage();
     app.waitForDish();
     EXPECT_EQ(app.shell().currentScene(), "Scene 2");
     EXPECT_EQ(app.shell().target(), order[(i + 1) % order.size()]);

@@ -23,7 +23,7 @@ TEST(HomeScreen, ThumbnailsInCatalogueOrderAndATapOnAStillStripOpensItsDish) {
   ASSERT_TRUE(strip);
   std::vector<std::string> names;
   for (auto& c : strip->children()) names.push_back(c->name());
-  EXPECT_EQ(names, app::HomeView_android::catalogueOrder());
+  EXPECT_EQ(names, app.shell().catalogueOrder());
   EXPECT_NEAR(strip->height(), 0.5 * 1920, 1e-6);
   app.tap("icecreamThumb");
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
@@ -42,6 +42,30 @@ TEST(HomeScreen, ATapWhileTheStripGlidesOpensNothing) {
   for (int i = 0; i < 600 && app.shell().homeScroll()->isMoving(); ++i) app.frames(1);
   app.tapAt({540, 1150});
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+}
+
+TEST(HomeScreen, ADragFromBetweenTwoThumbnailsScrollsTheStripAndATapThereOpensNothing) {
+  AppSession app(phone(), freshFolder("gap"));
+  auto* strip = app.find("mainScrollContent");
+  ASSERT_TRUE(strip);
+  // A point of the strip's band that no thumbnail covers: between the first two of the top row.
+  pf::Rect first = app.find("burgerThumb")->visibleBounds(nullptr);
+  pf::Rect second = app.find("sandwichThumb")->visibleBounds(nullptr);
+  ASSERT_LT(first.right(), second.x) << "the thumbnails have no gap between them";
+  pf::Point gap{(first.right() + second.x) / 2, first.y + first.height / 2};
+  pf::DisplayObject* hit = app.stage().hitTest(gap);
+  for (auto& thumb : dynamic_cast<pf::Container*>(strip)->children())
+    ASSERT_FALSE(dynamic_cast<pf::Container*>(thumb.get())->contains(hit))
+        << "the point is on " << thumb->name();
+
+  app.tapAt(gap);
+  app.frames(2);
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+
+  double leftEnd = strip->bounds(nullptr).x;
+  app.drag(gap, {gap.x - 400, gap.y}, 0.5);
+  app.settleHomeStrip();
+  EXPECT_LT(strip->bounds(nullptr).x, leftEnd - 200);
 }
 
 TEST(HomeScreen, TwoQuickTapsOpenOneDish) {

@@ -3,7 +3,8 @@
 #include <cassert>
 #include <set>
 
-#include "composer/theme_catalogue.h"
+#include "catalogue/dish_catalogue.h"
+#include "catalogue/item_names.h"
 
 namespace artgen {
 

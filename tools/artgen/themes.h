@@ -1,4 +1,4 @@
-// The themes as the art modules read them: the app's own catalogue (composer/theme_catalogue),
+// The themes as the art modules read them: the app's own catalogue (catalogue/dish_catalogue),
 // plus which layers the art lets the child leave empty. The art modules paint what these tables
 // name; nothing else decides names in the packages.
 #pragma once

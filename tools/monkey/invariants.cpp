@@ -30,13 +30,21 @@ std::string describe(const pf::DisplayObject& obj) {
   return obj.name().empty() ? std::string("a ") + obj.typeName() : "'" + obj.name() + "'";
 }
 
+// The document read as the app reads it, without the raster check.
+pf::PackageReadOptions readOptions(bool isRasterCheckOn) {
+  pf::PackageReadOptions options;
+  options.isRasterCheckOn = isRasterCheckOn;
+  options.rasterThreads = 1;
+  return options;
+}
+
 }  // namespace
 
 ScreenParts readScreenParts(const std::string& assetsDir) {
   ScreenParts parts;
   const std::string label(pf::kAppDocumentFile);
   pf::PackageReadResult read =
-      pf::readPackageFile(std::filesystem::path(assetsDir) / label, label, {false, 1});
+      pf::readPackageFile(std::filesystem::path(assetsDir) / label, label, readOptions(false));
   if (!read.isOk()) {
     parts.error = read.error;
     return parts;
@@ -93,7 +101,7 @@ std::string Invariants::check(pf::Stage& stage, const pf::App& app) {
 
   if (dish.isVisibleOnStage()) {
     const pf::Rect shown = dish.bounds(nullptr);
-    const pf::Rect& need = screen_;
+    const pf::Rect need{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
     if (shown.x > need.x + kCoverTolerancePx || shown.y > need.y + kCoverTolerancePx ||
         shown.right() < need.right() - kCoverTolerancePx ||
         shown.bottom() < need.bottom() - kCoverTolerancePx) {

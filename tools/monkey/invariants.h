@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "platform/display/geometry.h"
-
 namespace pf {
 class App;
 class Container;
@@ -25,20 +23,19 @@ ScreenParts readScreenParts(const std::string& assetsDir);
 
 class Invariants {
  public:
-  // `screen` is the part of the stage the app may use (the stage less system bars that stay).
-  Invariants(ScreenParts parts, pf::Rect screen) : parts_(std::move(parts)), screen_(screen) {}
+  explicit Invariants(ScreenParts parts) : parts_(std::move(parts)) {}
 
   // The first rule that does not hold, as "rule: what was seen"; empty when all hold.
   // - one screen: the scene is "Scene 1" or "Scene 2", no part that only the other screen has is
   //   on the stage, and at most one dish (a `zoomall`) is;
-  // - the dish covers the screen: on the dish screen, a shown `zoomall` covers all of `screen`;
+  // - the dish covers the screen: on the dish screen, a shown `zoomall` covers the whole stage
+  //   (the part of the device's screen the app is given);
   // - at most ten stacked items: `zoomall` holds at most ten children more than when it appeared;
   // - every object on the stage has a finite position, scale and rotation.
   std::string check(pf::Stage& stage, const pf::App& app);
 
  private:
   ScreenParts parts_;
-  pf::Rect screen_;
   std::weak_ptr<pf::Container> dish_;  // the `zoomall` seen last
   int dishChildrenAtStart_ = 0;
 };

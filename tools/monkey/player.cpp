@@ -1,28 +1,12 @@
 #include "tools/monkey/player.h"
 
-#include "platform/device/device_profile.h"
 #include "platform/headless/session_script.h"
 #include "platform/runtime/app.h"
 #include "shell/cooking_app.h"
 
 namespace monkey {
 
-namespace {
-// What the app may draw on: the whole screen where it can go full screen, else less the bars.
-pf::Rect usableScreen(const pf::DeviceProfile& profile) {
-  if (profile.hasFullScreenExtension)
-    return {0, 0, double(profile.screen.widthPx), double(profile.screen.heightPx)};
-  return pf::usableBounds(profile.screen, profile.systemBars);
-}
-
-const pf::DeviceProfile& profileNamed(const std::string& name) {
-  const pf::DeviceProfile* profile = pf::findDeviceProfile(name);
-  return profile ? *profile : pf::defaultDeviceProfile();
-}
-}  // namespace
-
-Player::Player(const PlayerDef& def, ScreenParts parts)
-    : invariants_(std::move(parts), usableScreen(profileNamed(def.device))) {
+Player::Player(const PlayerDef& def, ScreenParts parts) : invariants_(std::move(parts)) {
   options_.isHeadless = true;
   options_.deviceProfile = def.device;
   options_.language = def.language;
@@ -33,9 +17,7 @@ Player::Player(const PlayerDef& def, ScreenParts parts)
                                     : pf::AdsMode::Ok;
   std::filesystem::create_directories(options_.outDir);
   host_ = pf::HeadlessHostDef{options_, def.assetsDir, app::makeCookingApp};
-  const pf::DeviceProfile* profile = pf::findDeviceProfile(def.device);
-  session_ =
-      std::make_unique<pf::HeadlessSession>(host_, profile ? *profile : pf::defaultDeviceProfile(), log_);
+  session_ = std::make_unique<pf::HeadlessSession>(host_, log_);
 }
 
 Player::~Player() = default;

@@ -1,0 +1,53 @@
+#include "localisation/dish_text_source.h"
+
+#include <cstdio>
+#include <map>
+
+#include "localisation/dish_text_loader.h"
+#include "platform/runtime/runtime.h"
+
+namespace app {
+
+struct DishTextSource::State {
+  std::unique_ptr<const DishTextBook> book;
+  std::map<const void*, std::function<void()>> waiters;
+
+  void arrive(DishTextLoad load) {
+    for (auto& problem : load.problems) std::fprintf(stderr, "cooking: %s\n", problem.c_str());
+    book = std::make_unique<const DishTextBook>(std::move(load.book));
+    auto ready = std::move(waiters);
+    waiters.clear();
+    for (auto& [key, fn] : ready) fn();
+  }
+};
+
+DishTextSource::DishTextSource(pf::Runtime& runtime, std::filesystem::path file)
+    : state_(std::make_shared<State>()) {
+  std::weak_ptr<State> weak = state_;
+  runtime.runInBackground([weak, file] {
+    auto load = std::make_shared<DishTextLoad>(loadDishTexts(file));
+    return [weak, load] {
+      if (auto state = weak.lock()) state->arrive(std::move(*load));
+    };
+  });
+}
+
+DishTextSource::~DishTextSource() = default;
+
+const DishTextBook* DishTextSource::book() const {
+  return state_->book.get();
+}
+
+void DishTextSource::whenReady(const void* key, std::function<void()> ready) {
+  if (state_->book) {
+    ready();
+    return;
+  }
+  state_->waiters[key] = std::move(ready);
+}
+
+void DishTextSource::cancelWait(const void* key) {
+  state_->waiters.erase(key);
+}
+
+}  // namespace app

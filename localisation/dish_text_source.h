@@ -1,0 +1,38 @@
+#pragma once
+// The dish texts of the run: the translation resource read once on a worker at start-up. A dish
+// that opens before the read has arrived waits for it, so every visit shows its language's texts.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "localisation/dish_text_book.h"
+
+namespace pf {
+class Runtime;
+}
+
+namespace app {
+
+class DishTextSource {
+ public:
+  // Starts reading `file`; one line per fault goes to stderr when the read arrives. The runtime
+  // must outlive the source.
+  DishTextSource(pf::Runtime& runtime, std::filesystem::path file);
+  ~DishTextSource();
+  DishTextSource(const DishTextSource&) = delete;
+  DishTextSource& operator=(const DishTextSource&) = delete;
+
+  // The texts once the read has arrived (always complete: English where the resource fails), else
+  // nullptr. Owned by the source.
+  const DishTextBook* book() const;
+  // Runs `ready` on the display thread when the book is there: at once if it already is. Keyed by
+  // `key` (one waiter per key; a later call replaces it); cancelWait(key) drops it.
+  void whenReady(const void* key, std::function<void()> ready);
+  void cancelWait(const void* key);
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace app

@@ -1,0 +1,191 @@
+#include "shell/home_view.h"
+
+#include "catalogue/dish_catalogue.h"
+#include "localisation/dish_text_loader.h"
+#include "localisation/dish_text_source.h"
+#include "localisation/home_logo.h"
+#include "localisation/language.h"
+#include "platform/device/device_capabilities.h"
+#include "platform/device/full_screen.h"
+#include "platform/device/key_codes.h"
+#include "platform/device/native_application.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/camera_roll.h"
+#include "platform/services/key_value_store.h"
+#include "platform/services/platform_services.h"
+#include "promo/exit_dialog.h"
+#include "promo/more_apps_panel.h"
+#include "shell/dish_visit.h"
+#include "shell/home_visit.h"
+
+namespace app {
+
+HomeView_android::HomeView_android(ShellContext context)
+    : runtime_(context.runtime),
+      services_(context.services),
+      symbols_(context.symbols),
+      document_(*this),
+      analytics_(context.services.analytics, std::move(context.analyticsKey)),
+      dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))) {
+  setName("HomeView_android");
+  for (auto& scene : context.scenes) document_.addScene(std::move(scene));
+  document_.setSceneSetup(kHomeScene, [this] { homeSetup(); });
+  document_.setSceneSetup(kDishScene, [this] { dishSetup(); });
+  permissionStore_ = &services_.stores->open("permission");
+  detectDevice();
+  analytics_.flurryInit();
+  analytics_.logEvent("ZEPH - Cooking App Started");
+  // The shell always lays out in portrait.
+  if (_height < _width) std::swap(_width, _height);
+  // Only ARM devices (the real phones and tablets) get the back key and activation handling.
+  if (services_.device->processorFamily() == "ARM") {
+    services_.application->onKeyDown.subscribe(this, &HomeView_android::handleKeys);
+    services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
+  }
+  AdsClass = std::make_unique<AdsHandler>(
+      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
+  auto placedPart = [this](const std::string& name) { return placed(name); };
+  moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
+                                                               .assetsDir = services_.assetsDir,
+                                                               .metrics = metrics(),
+                                                               .language = &_lang,
+                                                               .ownPackageId = std::move(context.packageId),
+                                                               .placed = placedPart,
+                                                               .homeScroll = [this] { return homeScroll(); },
+                                                               .ads = AdsClass.get(),
+                                                               .analytics = &analytics_,
+                                                               .urls = services_.urls});
+  exitDialog_ = std::make_unique<ExitDialog>(ExitDialogDef{
+      .metrics = metrics(), .language = &_lang, .placed = placedPart, .application = services_.application});
+}
+
+HomeView_android::~HomeView_android() {
+  if (services_.application) {
+    services_.application->onKeyDown.unsubscribe(this, &HomeView_android::handleKeys);
+    services_.application->onDeactivate.unsubscribe(this, &HomeView_android::handleDeactivate);
+    services_.application->onActivate.unsubscribe(this, &HomeView_android::handleActivate);
+  }
+  // Visits take their parts off the shell; end them while it is whole.
+  dishVisit_.reset();
+  homeVisit_.reset();
+}
+
+void HomeView_android::enterFirstScreen() {
+  document_.moveToScene(kHomeScene);
+}
+
+void HomeView_android::detectDevice() {
+  _lang = services_.device->languageCode();
+  ScreenMetrics m = usableScreen(runtime_.stage(), *services_.device, services_.fullScreen);
+  _width = m.width;
+  _height = m.height;
+}
+
+AllFoodClass* HomeView_android::composer() const {
+  return dishVisit_ ? dishVisit_->composer() : nullptr;
+}
+pf::PackageLoader* HomeView_android::loader() const {
+  return dishVisit_ ? dishVisit_->loader() : nullptr;
+}
+pf::KineticScroller* HomeView_android::homeScroll() const {
+  return homeVisit_ ? homeVisit_->homeScroll() : nullptr;
+}
+
+void HomeView_android::homeSetup() {
+  stop();  // screens never advance by themselves
+  homeVisit_ = std::make_unique<HomeVisit>(
+      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); }});
+  chooseLanguage();
+  moreApps_->fillList();
+  if (firstTime) {
+    firstTime = false;
+    moreApps_->createMoreApps();
+  }
+  homeVisit_->addListeners([this](pf::PointerEvent& tap) { buttonClick(&tap); });
+  itemCookingList.clear();
+  for (const ThemeDefinition& theme : themeCatalogue()) itemCookingList.push_back(theme.key);
+}
+
+void HomeView_android::chooseLanguage() {
+  auto logo = std::dynamic_pointer_cast<pf::Container>(placed("logoTxt"));
+  auto log = [this](const std::string& name) { analytics_.logEvent(name); };
+  if (!logo) {
+    log(std::string(kDeviceLanguageEvent) + _lang);
+    _lang = resolveLanguage(_lang);
+    return;
+  }
+  app::chooseLanguage(_lang, *logo, log);
+}
+
+void HomeView_android::buttonClick(pf::PointerEvent* tap) {
+  if (tap) {
+    // The handler runs on the thumbnail itself: the current target names the dish.
+    target_ = tap->currentTarget ? tap->currentTarget->name() : std::string();
+    for (size_t i = 0; i < itemCookingList.size(); ++i)
+      if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
+  } else {
+    itemCookingListNum = itemCookingListNum < 9 ? itemCookingListNum + 1 : 0;
+    target_ = itemCookingList.at(itemCookingListNum);
+  }
+  // Synchronous: the dish setup has run when this returns.
+  document_.moveToScene(kDishScene);
+  // The home strip goes; a second quick tap can no longer reach a thumbnail.
+  homeVisit_.reset();
+  // The gallery question, at most once per installation; nobody waits for the answer.
+  auto* roll = services_.cameraRoll;
+  if (roll && roll->permissionStatus() != pf::PermissionStatus::Granted &&
+      !permissionStore_->has("request")) {
+    roll->requestPermission();
+    permissionStore_->set("request", true);
+    permissionStore_->flush();
+  }
+}
+
+void HomeView_android::dishSetup() {
+  stop();
+  AdsClass->setBannerPosition(true);
+  const ThemeDefinition* theme = findTheme(target_);
+  if (!theme) return;
+  dishVisit_ = std::make_unique<DishVisit>(
+      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), this, metrics(), theme, _lang,
+                   [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
+                   [this] { nextImage(); }});
+  analytics_.logEventGameOpened(target_);
+  dishVisit_->startLoading();
+}
+
+void HomeView_android::goToHome() {
+  AdsClass->refreshAdMobAd();
+  dishVisit_.reset();
+  document_.moveToScene(kHomeScene);
+}
+
+void HomeView_android::nextImage() {
+  goToHome();
+  buttonClick(nullptr);
+}
+
+void HomeView_android::handleKeys(pf::KeyEvent& event) {
+  if (event.keyCode != pf::keys::kBack) return;
+  event.preventDefault();
+  if (currentScene() == kDishScene) {
+    goToHome();
+    return;
+  }
+  // Home: the exit question over the more-apps panel; once it shows, only its buttons answer.
+  moreApps_->armPlayButton();
+  if (!exitDialog_->isShown()) {
+    if (!moreApps_->isShown()) moreApps_->createMoreApps();
+    exitDialog_->createDialog();
+  }
+}
+
+void HomeView_android::handleDeactivate() {
+  services_.application->onActivate.subscribe(this, &HomeView_android::handleActivate);
+}
+
+void HomeView_android::handleActivate() {
+  if (services_.fullScreen && services_.fullScreen->isSupported()) services_.fullScreen->setImmersive(true);
+}
+
+}  // namespace app

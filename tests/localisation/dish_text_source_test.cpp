@@ -1,0 +1,56 @@
+// The dish texts are read in the background; a dish that asks before they arrive waits for them.
+#include "localisation/dish_text_source.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/stage.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+const std::filesystem::path kShippedFile =
+    std::filesystem::path(COOKING_SOURCE_DIR) / "assets" / "text" / "category_labels.json";
+
+struct Frames {
+  pf::Stage stage{100, 100};
+  pf::VirtualClock clock;
+  pf::Runtime runtime{stage, clock};
+  void runUntilWorkArrives() {
+    runtime.waitForBackgroundWork();
+    runtime.runFrame();
+  }
+};
+
+}  // namespace
+
+TEST(DishTextSource, AWaiterRunsOnceTheTextsArriveAndLaterOnesAtOnce) {
+  Frames f;
+  app::DishTextSource source(f.runtime, kShippedFile);
+  int early = 0, late = 0, cancelled = 0;
+  source.whenReady(&early, [&] { ++early; });
+  source.whenReady(&cancelled, [&] { ++cancelled; });
+  source.cancelWait(&cancelled);
+  EXPECT_EQ(source.book(), nullptr);
+  EXPECT_EQ(early, 0);
+  f.runUntilWorkArrives();
+  ASSERT_NE(source.book(), nullptr);
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(source.book()->textsFor("burgerThumb", "de").categoryLabels.at(1), "Pastetchen");
+  source.whenReady(&late, [&] { ++late; });
+  EXPECT_EQ(late, 1);
+  f.runUntilWorkArrives();
+  EXPECT_EQ(early, 1);
+}
+
+TEST(DishTextSource, AReadArrivingAfterTheSourceIsGoneTouchesNothing) {
+  Frames f;
+  int calls = 0;
+  {
+    app::DishTextSource source(f.runtime, kShippedFile);
+    source.whenReady(&calls, [&] { ++calls; });
+  }
+  f.runUntilWorkArrives();
+  EXPECT_EQ(calls, 0);
+}
