@@ -5,21 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-root=$PWD
 jobs=$(nproc)
 build=build-sanitize
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOKING_SANITIZE=ON \
   -DCOOKING_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# Whole allocation stacks, so that the suppressions match only inside the libraries they name.
-export ASAN_OPTIONS="fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan_suppressions.txt:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source scripts/sanitizer-env.sh
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -E '^WindowHostXvfbTest\.'
-# The window test's program loads the X client libraries and the GL driver, which keep memory to the
-# end and are unloaded before the leak check can name them: memory errors are checked, leaks not.
-ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+# The window tests' program loads the X client libraries and the GL driver, which keep memory to the
+# end and are unloaded before the leak check can name them: memory errors are checked, leaks not
+# (and without whole stacks, which would slow the GL driver past the tests' waits).
+ASAN_OPTIONS="check_initialization_order=1:strict_init_order=1:detect_leaks=0" \
   ctest --test-dir "$build" --output-on-failure --timeout 600 -R '^WindowHostXvfbTest\.'
 
-"$build/tools/monkey" --events "${MONKEY_EVENTS:-3000}" --seed 1 --jobs "$jobs" --out "$build/monkey"
+bash scripts/monkey.sh --events "${MONKEY_EVENTS:-3000}" --seed 1 --jobs "$jobs"

@@ -391,15 +391,17 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   std::map<pid_t, std::unique_ptr<Child>> running;
-  long planned = 0, played = 0;
+  // Sessions end early when the child leaves the app (the exit question's yes): new ones start
+  // until the events played reach the number asked for.
+  long inFlight = 0, played = 0;
   int sessions = 0, failures = 0, dishesOpened = 0;
   uint64_t nextSeed = s.seed;
   std::map<std::string, int> perDevice;
-  while (planned < s.events || !running.empty()) {
-    while (planned < s.events && static_cast<int>(running.size()) < s.jobs) {
-      const int events = static_cast<int>(std::min<long>(s.sessionEvents, s.events - planned));
+  while (played + inFlight < s.events || !running.empty()) {
+    while (played + inFlight < s.events && static_cast<int>(running.size()) < s.jobs) {
+      const int events = static_cast<int>(std::min<long>(s.sessionEvents, s.events - played - inFlight));
       SessionPlan plan = planFor(s, nextSeed++, events);
-      planned += events;
+      inFlight += events;
       auto child = std::make_unique<Child>(s, plan, std::vector<std::string>{}, "session");
       running.emplace(child->pid(), std::move(child));
     }
@@ -419,6 +421,7 @@ int main(int argc, char** argv) {
     child->cleanUp();
     ++sessions;
     played += o.attempted;
+    inFlight -= child->plan().events;
     dishesOpened += o.dishesOpened;
     ++perDevice[child->plan().player.device];
     if (o.isFailure) {
