@@ -12,6 +12,7 @@
 #include "catalogue/dish_catalogue.h"
 #include "localisation/catalogue_names.h"
 #include "localisation/language.h"
+#include "support/temp_folder.h"
 
 using namespace app;
 using nlohmann::json;
@@ -140,8 +141,9 @@ TEST(DishTextLoader, StackingTextFaultsFallBackTextByText) {
 }
 
 TEST(DishTextLoader, FilesThatCannotBeUsedAreReportedNotRead) {
-  auto dir = std::filesystem::path(testing::TempDir()) / "dish_text_loader_test";
-  std::filesystem::create_directories(dir);
+  // A folder of this run's own: test runs of other builds may be going on at the same time.
+  test_support::TempFolder folder("dish-text-loader");
+  const std::filesystem::path& dir = folder.path();
   auto oversized = dir / "huge.json";
   {
     std::ofstream out(oversized, std::ios::binary);
@@ -165,7 +167,6 @@ TEST(DishTextLoader, FilesThatCannotBeUsedAreReportedNotRead) {
     EXPECT_TRUE(mentions(load.problems, c.file.string() + ": " + c.problem)) << load.problems[0];
     expectCompleteBook(load.book);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(DishTextLoader, TheInstalledLocationIsUnderText) {
