@@ -1,6 +1,5 @@
 // The category bar and the item strip, played through the app: the bar's buttons and labels, the
 // pick with its glow and its strip, the top bar's slides and the single tap on the dish.
-#include "composer/category_bar.h"
 
 #include "dish_session.h"
 #include "platform/display/text_field.h"

@@ -10,6 +10,7 @@
 #include "app_session.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
+#include "composer/category_bar.h"
 #include "composer/stack_builder.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
