@@ -19,6 +19,7 @@
 #include "platform/assets/package_loader.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
+#include "platform/host/host_front_end.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
@@ -36,51 +37,53 @@ constexpr double kFrameMs = 1000.0 / 60;
 struct DishScreen {
   DishScreen()
       : out(fs::temp_directory_path() / ("cooking-bench-frames-" + std::to_string(::getpid()))),
-        stage(std::make_shared<pf::Stage>(kWidth, kHeight)),
-        runtime(*stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}),
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}),
+        stage(host.stage()),
+        runtime(host.runtime()),
+        clock(host.virtualClock()),
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    options.isHeadless = true;
-    options.galleryPermission = pf::GalleryPermissionMode::Granted;
-    fs::create_directories(out);
-    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
-    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
-    app = app::makeCookingApp(*context);
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), render.fonts(),
+    host.startApp(app::makeCookingApp);
+    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), host.render().fonts(),
                                                    pf::StageRendererDef{pf::RasterTiming::Background});
   }
   ~DishScreen() {
     renderer.reset();
-    app.reset();
-    runtime.waitForBackgroundWork();
-    services.reset();
+    host.close();
     fs::remove_all(out);
   }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
   app::AllFoodClass& composer() { return *shell().composer(); }
 
   // One display-thread step: the frame's updates and its draw.
   void step() {
     clock.advance(kFrameMs);
     runtime.runFrame();
-    renderer->draw(*stage);
+    renderer->draw(stage);
   }
   void settle(int frames) {
     for (int i = 0; i < frames; ++i) {
       runtime.waitForBackgroundWork();
       step();
     }
-    renderer->drawExact(*stage);
+    renderer->drawExact(stage);
   }
   pf::Point centreOf(pf::DisplayObject& obj) { return pf::visibleAreaOnStage(obj).center(); }
   void tap(pf::Point p) {
-    stage->input().pointerDown(0, p, clock.nowMs());
+    stage.input().pointerDown(0, p, clock.nowMs());
     step();
-    stage->input().pointerUp(0, p, clock.nowMs());
+    stage.input().pointerUp(0, p, clock.nowMs());
     step();
   }
-  pf::DisplayObject* find(const std::string& name) { return stage->findDescendant(name).get(); }
+  pf::DisplayObject* find(const std::string& name) { return stage.findDescendant(name).get(); }
   // The open-dish step, as a tap on the dish's thumbnail runs it.
   void openDish(const std::string& themeKey) {
     pf::PointerEvent tapOnThumbnail;
@@ -114,34 +117,30 @@ struct DishScreen {
     step();
   }
   void fingersAt(pf::Point centre, double spread, void (pf::InputRouter::*event)(int, pf::Point, double)) {
-    (stage->input().*event)(1, {centre.x - spread / 2, centre.y}, clock.nowMs());
-    (stage->input().*event)(2, {centre.x + spread / 2, centre.y}, clock.nowMs());
+    (stage.input().*event)(1, {centre.x - spread / 2, centre.y}, clock.nowMs());
+    (stage.input().*event)(2, {centre.x + spread / 2, centre.y}, clock.nowMs());
   }
 
   // A quick flick along the strip: it glides on for a second or more after the finger lifts.
   void flickStrip(double direction) {
     pf::DisplayObject* strip = find("topScrollcontentsyrups");
     pf::Point p = centreOf(*strip);
-    stage->input().pointerDown(0, p, clock.nowMs());
+    stage.input().pointerDown(0, p, clock.nowMs());
     step();
     for (int i = 1; i <= 4; ++i) {
-      stage->input().pointerMove(0, {p.x + direction * 60 * i, p.y}, clock.nowMs());
+      stage.input().pointerMove(0, {p.x + direction * 60 * i, p.y}, clock.nowMs());
       step();
     }
-    stage->input().pointerUp(0, {p.x + direction * 240, p.y}, clock.nowMs());
+    stage.input().pointerUp(0, {p.x + direction * 240, p.y}, clock.nowMs());
   }
 
   fs::path out;
-  pf::HostOptions options;
-  pf::VirtualClock clock;
-  pf::Ref<pf::Stage> stage;
-  pf::Runtime runtime;
-  pf::RenderEnvironment render;
+  pf::HostFrontEnd host;
+  pf::Stage& stage;
+  pf::Runtime& runtime;
+  pf::VirtualClock& clock;
   pf::SurfacePtr surface;
   pf::RendererPtr sdl;
-  std::unique_ptr<pf::HeadlessServices> services;
-  std::optional<pf::AppContext> context;
-  std::unique_ptr<pf::App> app;
   std::unique_ptr<pf::StageRenderer> renderer;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/assets/package_loader.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
+#include "platform/host/host_front_end.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
 #include "shell/cooking_app.h"
@@ -41,47 +42,49 @@ struct BurgerScreen {
   explicit BurgerScreen(bool drawn)
       : isDrawn(drawn),
         out(fs::temp_directory_path() / ("cooking-bench-stack-" + std::to_string(::getpid()))),
-        stage(std::make_shared<pf::Stage>(kWidth, kHeight)),
-        runtime(*stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}),
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}),
+        stage(host.stage()),
+        runtime(host.runtime()),
+        clock(host.virtualClock()),
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    options.isHeadless = true;
-    options.galleryPermission = pf::GalleryPermissionMode::Granted;
-    fs::create_directories(out);
-    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
-    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
-    app = app::makeCookingApp(*context);
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), render.fonts(),
+    host.startApp(app::makeCookingApp);
+    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), host.render().fonts(),
                                                    pf::StageRendererDef{pf::RasterTiming::Background});
     pf::PointerEvent tapOnThumbnail;
-    tapOnThumbnail.currentTarget = stage->findDescendant("burgerThumb").get();
+    tapOnThumbnail.currentTarget = stage.findDescendant("burgerThumb").get();
     shell().buttonClick(&tapOnThumbnail);
     while (shell().loader() && !shell().loader()->isLoaded()) frames(1);
     frames(2);
   }
   ~BurgerScreen() {
     renderer.reset();
-    app.reset();
-    runtime.waitForBackgroundWork();
-    services.reset();
+    host.close();
     fs::remove_all(out);
   }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
   // Frames of 1/60 s, each drawn as the window draws a changing screen (when `isDrawn`).
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       runtime.waitForBackgroundWork();
       clock.advance(1000.0 / 60);
       runtime.runFrame();
-      if (isDrawn) renderer->draw(*stage);
+      if (isDrawn) renderer->draw(stage);
     }
   }
   void tap(const std::string& name) {
-    pf::Point p = pf::visibleAreaOnStage(*stage->findDescendant(name)).center();
-    stage->input().pointerDown(0, p, clock.nowMs());
+    pf::Point p = pf::visibleAreaOnStage(*stage.findDescendant(name)).center();
+    stage.input().pointerDown(0, p, clock.nowMs());
     frames(1);
-    stage->input().pointerUp(0, p, clock.nowMs());
+    stage.input().pointerUp(0, p, clock.nowMs());
     frames(1);
   }
   // Ten items of the Base strip (a base may go anywhere in the stack), their falls, then clear all,
@@ -100,16 +103,12 @@ struct BurgerScreen {
 
   bool isDrawn;
   fs::path out;
-  pf::HostOptions options;
-  pf::VirtualClock clock;
-  pf::Ref<pf::Stage> stage;
-  pf::Runtime runtime;
-  pf::RenderEnvironment render;
+  pf::HostFrontEnd host;
+  pf::Stage& stage;
+  pf::Runtime& runtime;
+  pf::VirtualClock& clock;
   pf::SurfacePtr surface;
   pf::RendererPtr sdl;
-  std::unique_ptr<pf::HeadlessServices> services;
-  std::optional<pf::AppContext> context;
-  std::unique_ptr<pf::App> app;
   std::unique_ptr<pf::StageRenderer> renderer;
 };
 

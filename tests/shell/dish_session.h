@@ -25,6 +25,8 @@ inline pf::HostOptions headlessDevice(const std::string& lang = "en",
   o.isHeadless = true;
   o.language = lang;
   o.deviceProfile = profile;
+  // No adverts: an interstitial on the way home would cover the home strip.
+  o.ads = pf::AdsMode::Off;
   return o;
 }
 
