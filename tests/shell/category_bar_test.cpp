@@ -348,3 +348,54 @@ TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
     EXPECT_DOUBLE_EQ(strip->x(), x) << width;
   }
 }
+
+namespace {
+// The middle of the gap between two neighbouring children of a row, on the stage.
+pf::Point gapBetween(pf::DisplayObject& left, pf::DisplayObject& right) {
+  pf::Rect a = pf::visibleAreaOnStage(left), b = pf::visibleAreaOnStage(right);
+  return {(a.right() + b.x) / 2, (a.center().y + b.center().y) / 2};
+}
+}  // namespace
+
+// A drag that starts between two buttons or two items scrolls the row like one on a button; a tap
+// there reaches nothing: no category, no item, not the dish behind.
+TEST(Scrolling, ADragFromAGapScrollsAndATapThereHitsNothing) {
+  AppSession app(headlessDevice(), freshFolder("gap-drag"));
+  DishSession dish(app);
+  dish.open("donutThumb");
+  dish.pick("syrup");
+  struct Row {
+    const char* what;
+    pf::DisplayObject* first;
+    pf::DisplayObject* second;
+    pf::DisplayObject* moving;
+    pf::KineticScroller* scroller;
+  };
+  auto* strip = app.find("topScrollcontentsyrups")->as<pf::Container>().get();
+  auto* bar = dish.composer().content();
+  const Row rows[] = {
+      {"item strip", strip->childAt(1).get(), strip->childAt(2).get(), strip, dish.composer().topScroll()},
+      {"category bar", bar->childAt(1).get(), bar->childAt(2).get(), bar, dish.composer().bottomScroll()}};
+  const auto variants = app::findTheme("donutThumb")->layerForStrip("topScrollcontentsyrups")->variants();
+  for (const Row& row : rows) {
+    pf::Point gap = gapBetween(*row.first, *row.second);
+    ASSERT_GT(pf::visibleAreaOnStage(*row.second).x - pf::visibleAreaOnStage(*row.first).right(), 2)
+        << row.what;
+    const auto shown = dish.shownAmong(variants);
+    app.tapAt(gap);
+    app.frames(dish.frames(kSlideSeconds));
+    EXPECT_EQ(dish.composer().prevCategoryBtnName(), "syrup") << row.what;
+    EXPECT_TRUE(dish.composer().isTopbar()) << row.what << ": the tap reached the dish";
+    EXPECT_EQ(dish.shownAmong(variants), shown) << row.what;
+    const double x = row.moving->x();
+    app.drag(gap, {gap.x + 0.3 * dish.W(), gap.y}, 0.5);
+    // The bar was at its left end: it follows the finger past it, then springs back.
+    EXPECT_NE(row.moving->x(), x) << row.what;
+    dish.settle(row.scroller);
+    app.drag(gap, {gap.x - 0.3 * dish.W(), gap.y}, 0.5);
+    dish.settle(row.scroller);
+    EXPECT_LT(row.moving->x(), x - 0.1 * dish.W()) << row.what;
+    EXPECT_EQ(dish.composer().prevCategoryBtnName(), "syrup") << row.what;
+    EXPECT_EQ(dish.shownAmong(variants), shown) << row.what;
+  }
+}
