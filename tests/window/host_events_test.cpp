@@ -255,6 +255,8 @@ TEST_F(HostEventsTest, DoubleClickIsADoubleTapAndTwoTouchFingersPinch) {
   double total = 1;
   for (double f : factors) total *= f;
   EXPECT_NEAR(total, (0.2 + 0.2) / 0.2, 1e-3) << "the spread doubled";
+  finger(SDL_FINGERUP, 51, 0.3f, 0.5f);
+  finger(SDL_FINGERUP, 52, 0.7f, 0.5f);
 }
 
 }  // namespace
