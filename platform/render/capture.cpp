@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/render/occlusion.h"
 #include "platform/render/tree_drawer.h"
 
 namespace pf {
@@ -52,6 +53,9 @@ void drawIntoBitmap(BitmapData& target, const DisplayObject& source, const Matri
     drawer.beginPass(Rect{0, 0, double(target.width()), double(target.height())}, PassKind::Exact);
     drawer.drawContent(source, extra, 1.0);
     drawer.endPass();
+    std::vector<DrawOp> ops = drawer.takeOps();
+    dropHiddenOps(ops);
+    drawOps(renderer.get(), ops);
     SDL_RenderFlush(renderer.get());
   }
   std::vector<uint32_t> packed(static_cast<size_t>(target.width()) * target.height());
