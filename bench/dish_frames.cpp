@@ -1,7 +1,7 @@
 // The dish screen's frames at 1080 x 1920 with the software renderer, as the window draws them
 // (rasters made in the background). A frame is one display-thread step: the input of the frame, the
 // frame's updates (scrollers, tweens, gestures) and the draw. References, measured in the same run:
-//   - BM_StillFrame: the same screen redrawn with nothing moving (every raster ready);
+//   - BM_StillFrame: the same screen painted again in full with nothing moving (every raster ready);
 // against it:
 //   - BM_GlidingStripFrame: the bar up, an item strip gliding after a flick, the dish zoomed;
 //   - BM_PinchFrame: both fingers moving one step of a pinch, so the dish is scaled and its leaves
@@ -148,7 +148,8 @@ void BM_StillFrame(benchmark::State& state) {
   DishScreen screen;
   screen.openZoomedDonutWithItsStrip();
   for (auto _ : state) {
-    // Nothing moves; the frame is drawn again in full, as any change would make it.
+    // Nothing moves; the whole frame is painted again, every raster ready.
+    screen.renderer->invalidate();
     pf::markDisplayChanged();
     screen.step();
   }
