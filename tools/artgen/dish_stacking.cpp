@@ -302,17 +302,20 @@ void pepperStrips(Svg& svg, const Colour& colour) {
 void herbLeaves(Svg& svg, const Colour& colour, int kind) {
   for (int row = 0; row < 2; ++row) {
     const double y = row == 0 ? 150 : 170;
-    // Centres from 50 to 350 keep the leaves inside the box; the second row fills the gaps.
+    // A leaf grows rightwards from its stem: stems from 16 to 392 less a leaf's length keep every
+    // leaf inside the box; the second row fills the gaps.
+    const double length = kind == 0 ? 84 : kind == 1 ? 72 : 0;
     const int count = (kind == 1 ? 10 : 8) - row;
-    const double step = 300.0 / ((kind == 1 ? 10 : 8) - 1);
+    const double first = kind == 2 ? 50 : 16, last = kind == 2 ? 350 : 392 - length;
+    const double step = (last - first) / ((kind == 1 ? 10 : 8) - 1);
     for (int i = 0; i < count; ++i) {
-      const double x = 50 + i * step + row * step / 2;
+      const double x = first + i * step + row * step / 2;
       const double angle = ((i + row) % 2 == 0) ? -14 : 12;
       const Colour shade = row == 0 ? colour.darker(0.12) : colour;
       if (kind == 0)
-        leaf(svg, x, y, 84, 30, angle, shade);
+        leaf(svg, x, y, length, 30, angle, shade);
       else if (kind == 1)
-        leaf(svg, x, y, 72, 16, angle - 6, shade);
+        leaf(svg, x, y, length, 16, angle - 6, shade);
       else
         for (int k = 0; k < 3; ++k)
           svg.circle(x - 10 + k * 12, y + (k % 2) * 8 - 4, 14, Paint::outlined(shade, kThin * 0.8));
