@@ -45,8 +45,9 @@ struct DishScreen {
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
     host.startApp(app::makeCookingApp);
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), host.render().fonts(),
-                                                   pf::StageRendererDef{pf::RasterTiming::Background});
+    renderer = std::make_unique<pf::StageRenderer>(
+        sdl.get(), host.render().fonts(),
+        pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
   }
   ~DishScreen() {
     renderer.reset();

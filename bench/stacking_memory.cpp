@@ -50,8 +50,9 @@ struct BurgerScreen {
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
     host.startApp(app::makeCookingApp);
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), host.render().fonts(),
-                                                   pf::StageRendererDef{pf::RasterTiming::Background});
+    renderer = std::make_unique<pf::StageRenderer>(
+        sdl.get(), host.render().fonts(),
+        pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
     pf::PointerEvent tapOnThumbnail;
     tapOnThumbnail.currentTarget = stage.findDescendant("burgerThumb").get();
     shell().buttonClick(&tapOnThumbnail);

@@ -38,8 +38,8 @@ class ScreenshotMaker {
       if (surface_) sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
       if (!sdl_)
         return ServiceStatus::failure(std::string("cannot make a software renderer: ") + SDL_GetError());
-      renderer_ =
-          std::make_unique<StageRenderer>(sdl_.get(), fonts_, StageRendererDef{RasterTiming::Immediate});
+      renderer_ = std::make_unique<StageRenderer>(
+          sdl_.get(), fonts_, StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
     }
     renderer_->drawExact(stage);
     return savePng(path, renderer_->readPixels(stage));
