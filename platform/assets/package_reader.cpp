@@ -431,21 +431,45 @@ std::string parseFault(const nlohmann::json::parse_error& e, size_t size) {
   return "not valid JSON: " + what;
 }
 
+// The document from the package's binary twin, when the twin is exactly the one the build wrote for
+// the verified bytes; nullopt sends the reader to the JSON.
+std::optional<Json> readBinaryTwin(const std::filesystem::path& file, const VerifiedPackage& verified) {
+  if (verified.twinSizeBytes == 0) return std::nullopt;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || static_cast<uint64_t>(in.tellg()) != verified.twinSizeBytes) return std::nullopt;
+  std::string twin(static_cast<size_t>(verified.twinSizeBytes), '\0');
+  in.seekg(0);
+  in.read(twin.data(), static_cast<std::streamsize>(twin.size()));
+  if (static_cast<size_t>(in.gcount()) != twin.size() || packageContentHash(twin) != verified.twinHash)
+    return std::nullopt;
+  Json doc = Json::from_cbor(twin, true, false);
+  if (doc.is_discarded()) return std::nullopt;
+  return doc;
+}
+
 }  // namespace
 
 PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
                               const PackageReadOptions& options) {
   PackageReadResult result;
-  Json doc;
-  try {
-    doc = Json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    result.error = fileLabel + ": " + parseFault(e, bytes.size());
-    return result;
-  }
   PackageReadOptions chosen = options;
-  if (!chosen.verifiedIn.empty() && isVerifiedPackage(chosen.verifiedIn, fileLabel, bytes))
-    chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  std::optional<VerifiedPackage> verified;
+  if (!chosen.verifiedIn.empty()) verified = findVerifiedPackage(chosen.verifiedIn, fileLabel, bytes);
+  if (verified) chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  std::optional<Json> twin;
+  if (verified)
+    twin = readBinaryTwin(chosen.verifiedIn / (fileLabel + std::string(kBinaryTwinSuffix)), *verified);
+  Json doc;
+  if (twin) {
+    doc = std::move(*twin);
+  } else {
+    try {
+      doc = Json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::parse_error& e) {
+      result.error = fileLabel + ": " + parseFault(e, bytes.size());
+      return result;
+    }
+  }
   DocumentReader reader(chosen);
   try {
     auto package = std::make_shared<PackageDescription>(reader.read(doc));
