@@ -27,6 +27,9 @@ RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
     BitmapData::setDrawer([&fonts](BitmapData& target, const DisplayObject& source, const Matrix& extra) {
       drawIntoBitmap(target, source, extra, fonts);
     });
+    BitmapCapture::setMaker([&fonts](int widthPx, int heightPx) -> std::unique_ptr<BitmapCapture> {
+      return std::make_unique<CaptureRenderer>(widthPx, heightPx, fonts);
+    });
   }
 }
 
@@ -34,6 +37,7 @@ RenderEnvironment::~RenderEnvironment() {
   SvgDrawing::setMaskMaker(nullptr);
   TextField::setMeasurer(nullptr);
   BitmapData::setDrawer(nullptr);
+  BitmapCapture::setMaker(nullptr);
   fonts_.reset();  // closes the fonts before SDL_ttf stops
   if (isReady()) TTF_Quit();
   g_installed = nullptr;
