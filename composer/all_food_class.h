@@ -45,6 +45,12 @@ class AllFoodClass {
   // The category labels, clear-button labels and alerts for the theme in `language`.
   void initLangArray();
 
+  // The dish screen's preview: hides the item strips, the top bar, the category bar and the clear
+  // buttons; leaving it shows the category bar (scrolled to its left end) and the clear buttons
+  // again, with no category highlighted or open, so the next pick opens its strip afresh.
+  void enterPreview();
+  void leavePreview();
+
   // W and H of the composer.
   ScreenMetrics metrics() const { return {W_, H_}; }
   void scalingwidth(pf::DisplayObject& o, double percent) { scaleToWidth(o, percent, metrics()); }
