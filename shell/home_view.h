@@ -30,6 +30,7 @@ class DishTextSource;
 class DishVisit;
 class HomeVisit;
 class MoreAppsPanel;
+class RunningSaves;
 
 // Everything the shell needs from outside: the platform, the symbol registry and the document.
 struct ShellContext {
@@ -85,6 +86,8 @@ class HomeView_android : public pf::Clip {
   AllFoodClass* composer() const;
   pf::PackageLoader* loader() const;
   pf::KineticScroller* homeScroll() const;
+  // The picture saves still running, whatever screen is shown.
+  RunningSaves& runningSaves() const { return *saves_; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
 
  private:
@@ -102,6 +105,7 @@ class HomeView_android : public pf::Clip {
   std::unique_ptr<AdsHandler> AdsClass;
   std::unique_ptr<MoreAppsPanel> moreApps_;
   std::unique_ptr<DishTextSource> dishTexts_;
+  std::unique_ptr<RunningSaves> saves_;  // outlives the visits that start them
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
