@@ -1,0 +1,102 @@
+// What the saved picture holds: the dish layer in its own coordinates over a fresh orange fill.
+#include "composer/all_food_class.h"
+#include "export_session.h"
+
+using namespace testing_export;
+
+namespace {
+
+constexpr uint32_t kFill = 0x80FF9900;
+
+// A layered dish's variant that shows at open, and another of the same layer that does not.
+struct Swap {
+  pf::Ref<> shown, other;
+};
+Swap firstLayerSwap(AppSession& app) {
+  auto* composer = app.shell().composer();
+  for (auto& layer : composer->food_things()) {
+    Swap s;
+    for (auto& variant : layer) (variant->isVisible() ? s.shown : s.other) = variant;
+    if (s.shown && s.other) return s;
+  }
+  ADD_FAILURE() << "no layer with a shown and a hidden variant";
+  return {};
+}
+
+// Pixels where `a` has the fill and `b` does not, or the other way round.
+int fillDifferences(const test_support::DecodedPicture& a, const test_support::DecodedPicture& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.argb.size() && i < b.argb.size(); ++i)
+    if ((a.argb[i] == kFill) != (b.argb[i] == kFill)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Capture, IsTheDishLayerAt750By1000WhereverTheDishIsZoomedOrPanned) {
+  AppSession app(phone(), freshFolder("capture-zoom"));
+  app.openDish("cake1Thumb");
+  auto unzoomed = decodeFile(finishAndSave(app));
+  ASSERT_TRUE(unzoomed.isDecoded);
+  EXPECT_EQ(unzoomed.widthPx, 750);
+  EXPECT_EQ(unzoomed.heightPx, 1000);
+
+  // Zoomed in about a point and moved, as pinch and drag leave the dish layer.
+  auto* zoomall = app.find("zoomall");
+  zoomall->setScale(zoomall->scaleX() * 2.5);
+  zoomall->setPosition(zoomall->x() - 700, zoomall->y() - 900);
+  auto zoomed = decodeFile(finishAndSave(app));
+  ASSERT_TRUE(zoomed.isDecoded);
+  EXPECT_EQ(zoomed.argb, unzoomed.argb) << "zoom and pan never reach the picture";
+}
+
+TEST(Capture, ASecondCaptureNoLongerShowsWhatWasTakenOffSince) {
+  AppSession app(phone(), freshFolder("capture-again"));
+  app.openDish("cakeThumb");
+  hideDishBackground(app);
+  Swap swap = firstLayerSwap(app);
+  ASSERT_TRUE(swap.shown && swap.other);
+  auto first = decodeFile(finishAndSave(app));
+
+  // The layer's part goes (as a stacked item does when cleared).
+  app.tap("backButton");
+  swap.shown->setVisible(false);
+  auto second = decodeFile(finishAndSave(app));
+
+  // The same dish drawn once over a fresh fill: what the second picture must be.
+  pf::BitmapData expected(750, 1000, kFill);
+  expected.draw(*app.find("zoomall"));
+  ASSERT_TRUE(second.isDecoded);
+  EXPECT_EQ(second.argb, expected.pixels());
+  EXPECT_GT(fillDifferences(first, second), 100) << "where the part was, the fill shows again";
+}
+
+TEST(Capture, TheFirstCaptureOfTheNextVisitStartsFromTheOrangeFill) {
+  AppSession app(phone(), freshFolder("capture-next"));
+  app.openDish("pizzaThumb");
+  hideDishBackground(app);
+  finishAndSave(app);
+  app.tap("nextButton");
+  app.waitForDish();
+  ASSERT_EQ(app.shell().target(), "cake1Thumb");
+  hideDishBackground(app);
+  ASSERT_TRUE(pictureExport(app)->picture());
+  for (uint32_t p : pictureExport(app)->picture()->pixels()) ASSERT_EQ(p, kFill);
+  auto picture = decodeFile(finishAndSave(app));
+  pf::BitmapData expected(750, 1000, kFill);
+  expected.draw(*app.find("zoomall"));
+  EXPECT_EQ(picture.argb, expected.pixels()) << "nothing of the pizza shows through";
+  EXPECT_GT(std::count(picture.argb.begin(), picture.argb.end(), kFill), 1000);
+}
+
+TEST(Capture, TwoSavesInTheSameSecondKeepBothPictures) {
+  AppSession app(phone(), freshFolder("capture-twice"));
+  app.openDish("donutThumb");
+  fs::path first = finishAndSave(app);
+  fs::path second = finishAndSave(app);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(decodeFile(first).isDecoded);
+  EXPECT_TRUE(decodeFile(second).isDecoded);
+}
