@@ -14,6 +14,7 @@ class PlainCapture final : public BitmapCapture {
  public:
   PlainCapture(int widthPx, int heightPx) : BitmapCapture(widthPx, heightPx) {}
   void prepare(const DisplayObject&, const Matrix&) override {}
+  bool isPrepared() const override { return true; }
   void draw(BitmapData& target, const DisplayObject& source, const Matrix& extra) override {
     target.draw(source, extra);
   }

@@ -16,6 +16,8 @@ class BitmapCapture {
 
   // Starts making, off the display thread, what a draw of `source` will need, and returns at once.
   virtual void prepare(const DisplayObject& source, const Matrix& extra = {}) = 0;
+  // Nothing prepare() asked for is still being made: a draw now waits for nothing.
+  virtual bool isPrepared() const = 0;
   // What BitmapData::draw does: `source` and its descendants in its own coordinates, carried by
   // `extra`, composited over what `target` holds and cut at its edges. Waits for what prepare()
   // has not finished yet. `target` should have the capture's size; another size is drawn the

@@ -93,6 +93,10 @@ void CaptureRenderer::prepare(const DisplayObject& source, const Matrix& extra) 
   if (isReady()) drawPass(source, extra);
 }
 
+bool CaptureRenderer::isPrepared() const {
+  return !isReady() || drawer_->areRastersMade();
+}
+
 void CaptureRenderer::draw(BitmapData& target, const DisplayObject& source, const Matrix& extra) {
   if (!isReady()) return;
   if (target.width() != widthPx() || target.height() != heightPx()) {

@@ -32,6 +32,7 @@ class CaptureRenderer final : public BitmapCapture {
   ~CaptureRenderer() override;
 
   void prepare(const DisplayObject& source, const Matrix& extra = {}) override;
+  bool isPrepared() const override;
   void draw(BitmapData& target, const DisplayObject& source, const Matrix& extra = {}) override;
 
   // Rasters made since creation (how much a draw had to make).
