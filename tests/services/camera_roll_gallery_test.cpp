@@ -185,9 +185,11 @@ TEST_F(CameraRollGallery, AFullDiskAnswersTheAddAsNotSavedAndLeavesNothing) {
   HeadlessCameraRoll roll(runtime, def());
   fs::create_directories(gallery());
   std::vector<GalleryAddOutcome> outcomes;
-  roll.addPng(pngOf(noisyPicture(600, 600)), [&](const GalleryAddOutcome& o) { outcomes.push_back(o); });
+  const std::vector<uint8_t> png = pngOf(noisyPicture(600, 600));
   {
+    // Set before the add: the write starts on a worker at once.
     FileSizeLimit diskFull(256 * 1024);
+    roll.addPng(png, [&](const GalleryAddOutcome& o) { outcomes.push_back(o); });
     runtime.waitForBackgroundWork();
   }
   runtime.runFrame();
