@@ -5,6 +5,7 @@
 #include "export/save_job.h"
 #include "export/saving_overlay.h"
 #include "platform/display/container.h"
+#include "platform/runtime/runtime.h"
 #include "platform/services/camera_roll.h"
 #include "platform/services/platform_services.h"
 
@@ -14,7 +15,14 @@ PictureExport::PictureExport(PictureExportDef def)
     : def_(std::move(def)),
       savingView(std::make_shared<SavingOverlay>(SavingOverlayDef{def_.metrics, def_.placed})) {}
 
-PictureExport::~PictureExport() = default;
+namespace {
+// How long the dish must hold still in the preview before its picture is drawn ahead of the tap.
+constexpr int kStillFramesBeforeCapture = 6;
+}  // namespace
+
+PictureExport::~PictureExport() {
+  def_.saves->runtime().onEnterFrame.unsubscribe(this);
+}
 
 void PictureExport::setShown(std::initializer_list<const char*> names, bool isShown) {
   for (const char* name : names)
@@ -28,6 +36,7 @@ pf::Ref<> PictureExport::zoomall() const {
 
 void PictureExport::saveImgSettings() {
   myBitmapData = std::make_shared<pf::BitmapData>(kPictureWidthPx, kPictureHeightPx, kPictureFillArgb);
+  isReady_ = true;
   encoder = def_.saves->makeEncoder();
   capture_ = pf::BitmapCapture::make(kPictureWidthPx, kPictureHeightPx);
   savingView->layOut();
@@ -39,13 +48,46 @@ void PictureExport::ImageCompleted() {
   setShown({"saveBtn", "homeButton"}, false);
   def_.composer->enterPreview();
   setShown({"captureButton", "nextButton", "backButton"}, true);
-  // The dish is as it will be captured: its rasters are made on a worker while the child looks.
+  // The dish is as it will be captured: its rasters are made on a worker while the child looks,
+  // and the picture is drawn once they are in, so that the capture tap only has to save it.
   if (auto layer = zoomall()) capture_->prepare(*layer);
+  stillFrames_ = 0;
+  def_.saves->runtime().onEnterFrame.subscribe(this, [this] { captureWhenSettled(); });
+}
+
+bool PictureExport::isPictureCurrent() const {
+  auto layer = zoomall();
+  return hasPicture_ && layer && layer->contentRevision() == pictureRevision_;
+}
+
+void PictureExport::captureWhenSettled() {
+  auto layer = zoomall();
+  if (!layer || isPictureCurrent() || savingView->isShown()) return;
+  if (layer->contentRevision() != watchedRevision_) {
+    watchedRevision_ = layer->contentRevision();
+    stillFrames_ = 0;
+    return;
+  }
+  if (++stillFrames_ < kStillFramesBeforeCapture || !capture_->isPrepared()) return;
+  capture(*layer);
+}
+
+void PictureExport::capture(const pf::DisplayObject& layer) {
+  // A fresh fill every time, so that nothing removed since an earlier capture shows. A picture a
+  // save still holds is never drawn over: the capture then gets a new one.
+  if (myBitmapData.use_count() == 1)
+    myBitmapData->fill(kPictureFillArgb);
+  else
+    myBitmapData = std::make_shared<pf::BitmapData>(kPictureWidthPx, kPictureHeightPx, kPictureFillArgb);
+  capture_->draw(*myBitmapData, layer);
+  hasPicture_ = true;
+  pictureRevision_ = layer.contentRevision();
 }
 
 void PictureExport::backImage() {
   if (!isReady()) return;
   isPreviewing_ = false;
+  def_.saves->runtime().onEnterFrame.unsubscribe(this);
   setShown({"captureButton", "nextButton", "backButton"}, false);
   setShown({"saveBtn", "homeButton"}, true);
   def_.composer->leavePreview();
@@ -60,11 +102,10 @@ void PictureExport::saveImage() {
   auto layer = zoomall();
   if (!layer) return;
   savingView->show();
-  // A fresh fill every time, so that nothing removed since an earlier capture shows.
-  myBitmapData->fill(kPictureFillArgb);
-  capture_->draw(*myBitmapData, *layer);
-  auto job = std::make_shared<SaveJob>(
-      SaveJobDef{roll, def_.services->alert, std::move(encoder), myBitmapData, savingView});
+  if (!isPictureCurrent()) capture(*layer);
+  // The save shares the picture: an unchanged dish captured again is saved from it again.
+  auto job = std::make_shared<SaveJob>(SaveJobDef{&def_.saves->runtime(), roll, def_.services->alert,
+                                                  std::move(encoder), myBitmapData, savingView});
   encoder = def_.saves->makeEncoder();
   def_.saves->add(std::move(job));
 }

@@ -12,7 +12,6 @@
 #include "platform/services/png_encoder.h"
 
 namespace pf {
-class Runtime;
 struct PlatformServices;
 }  // namespace pf
 
@@ -55,21 +54,34 @@ class PictureExport {
   // `zoomall` into a freshly filled picture and starts saving it behind the saving overlay.
   void saveImage();
 
-  bool isReady() const { return myBitmapData != nullptr; }
+  bool isReady() const { return isReady_; }
   bool isPreviewing() const { return isPreviewing_; }
-  // The picture of the last capture (the fill before any); null before saveImgSettings. Transient.
+  // The capture bitmap: the fill until the first capture, then the last picture drawn (saved, or
+  // drawn ahead of the tap); null before saveImgSettings. Transient.
   const pf::BitmapData* picture() const { return myBitmapData.get(); }
+  // The picture holds the dish as it is now: a capture tap saves it without drawing again.
+  bool isPictureCurrent() const;
 
  private:
   void setShown(std::initializer_list<const char*> names, bool isShown);
   pf::Ref<> zoomall() const;
+  // Draws the dish into the freshly filled picture.
+  void capture(const pf::DisplayObject& layer);
+  // Each preview frame: once the dish has held still and its rasters are made, the picture is
+  // drawn ahead of the tap.
+  void captureWhenSettled();
 
   PictureExportDef def_;
-  std::shared_ptr<pf::BitmapData> myBitmapData;
+  std::shared_ptr<pf::BitmapData> myBitmapData;  // shared with the saves that encode it
   std::unique_ptr<pf::AsyncPngEncoder> encoder;  // the next capture's; each save takes its own
   std::shared_ptr<SavingOverlay> savingView;     // saves hold it weakly
   std::unique_ptr<pf::BitmapCapture> capture_;   // keeps the dish's rasters between captures
+  bool isReady_ = false;
   bool isPreviewing_ = false;
+  bool hasPicture_ = false;       // myBitmapData holds a capture of the dish at pictureRevision_
+  uint64_t pictureRevision_ = 0;  // the dish layer's content revision when it was drawn
+  uint64_t watchedRevision_ = 0;  // the revision seen last frame, and for how many frames since
+  int stillFrames_ = 0;
 };
 
 }  // namespace app

@@ -29,11 +29,7 @@ void RunningSaves::add(std::shared_ptr<SaveJob> job) {
   jobs_.push_back(job);
   bool isAnotherEncoding =
       std::any_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->isEncoding(); });
-  if (isAnotherEncoding) {
-    job->keepOwnPicture();
-  } else {
-    job->start();
-  }
+  if (!isAnotherEncoding) job->start();
 }
 
 void RunningSaves::startNextEncoding() {

@@ -30,8 +30,9 @@ class RunningSaves {
 
   // A new encoder for one save.
   std::unique_ptr<pf::AsyncPngEncoder> makeEncoder() const;
+  pf::Runtime& runtime() const { return *def_.runtime; }
   // Keeps `job` until it has finished. Its encoding starts now, or once the saves before it have
-  // finished encoding (it then keeps its own copy of the picture meanwhile).
+  // finished encoding.
   void add(std::shared_ptr<SaveJob> job);
 
   // Saves not finished yet; transient.

@@ -3,13 +3,15 @@
 #include <cstdio>
 
 #include "export/saving_overlay.h"
+#include "platform/runtime/runtime.h"
 #include "platform/services/camera_roll.h"
 #include "platform/services/native_alert.h"
 
 namespace app {
 
 SaveJob::SaveJob(SaveJobDef def)
-    : cameraRoll_(def.cameraRoll),
+    : runtime_(def.runtime),
+      cameraRoll_(def.cameraRoll),
       alert_(def.alert),
       encoder_(std::move(def.encoder)),
       picture_(std::move(def.picture)),
@@ -18,6 +20,7 @@ SaveJob::SaveJob(SaveJobDef def)
 
 SaveJob::~SaveJob() {
   *self_ = nullptr;
+  runtime_->onExitFrame.unsubscribe(this);
   unsubscribe();
 }
 
@@ -31,6 +34,15 @@ void SaveJob::unsubscribe() {
 void SaveJob::start() {
   if (isStarted_) return;
   isStarted_ = true;
+  // The encoder begins at the end of the capture's frame, so that its first slice has the next
+  // frame to itself.
+  runtime_->onExitFrame.subscribe(this, [this] {
+    runtime_->onExitFrame.unsubscribe(this);
+    beginEncoding();
+  });
+}
+
+void SaveJob::beginEncoding() {
   encoder_->onProgress.subscribe(this, &SaveJob::encodeProgressHandler);
   encoder_->onComplete.subscribe(this, &SaveJob::encodeCompleteHandler);
   encoder_->onError.subscribe(this, [this](const std::string& why) {
@@ -38,18 +50,13 @@ void SaveJob::start() {
     unsubscribe();
     fail();
   });
-  pf::ServiceStatus started = picture_ ? encoder_->start(*picture_, kSaveFrameBudgetMs)
-                                       : pf::ServiceStatus::failure("no picture to save");
-  picture_.reset();  // the encoder works on its own copy
+  // The encoder holds the picture until it has been encoded.
+  pf::ServiceStatus started = encoder_->start(std::move(picture_), kSaveFrameBudgetMs);
   if (!started) {
     std::fprintf(stderr, "saving: %s\n", started.message.c_str());
     unsubscribe();
     fail();
   }
-}
-
-void SaveJob::keepOwnPicture() {
-  if (picture_ && !isStarted_) picture_ = std::make_shared<const pf::BitmapData>(*picture_);
 }
 
 void SaveJob::encodeProgressHandler(const pf::PngEncodeProgress& progress) {

@@ -24,10 +24,11 @@ inline constexpr const char* kImageNotSavedMessage = "Image could not be saved";
 inline constexpr double kSaveFrameBudgetMs = 20;
 
 struct SaveJobDef {
+  pf::Runtime* runtime = nullptr;        // must outlive the job
   pf::CameraRoll* cameraRoll = nullptr;  // may be null; must outlive the job
   pf::NativeAlert* alert = nullptr;      // may be null; must outlive the job
   std::unique_ptr<pf::AsyncPngEncoder> encoder;
-  std::shared_ptr<const pf::BitmapData> picture;  // the capture; released once the encoder has its copy
+  std::shared_ptr<const pf::BitmapData> picture;  // the capture, which no one changes any more
   std::weak_ptr<SavingOverlay> overlay;           // the visit's; may expire at any time
 };
 
@@ -38,10 +39,9 @@ class SaveJob {
   SaveJob(const SaveJob&) = delete;
   SaveJob& operator=(const SaveJob&) = delete;
 
-  // Starts the encoding with the frame budget; a refused start ends the save as a failure.
+  // Starts the encoding with the frame budget: the encoder takes its copy of the picture at the end
+  // of this frame and slices from the next one on. A refused start ends the save as a failure.
   void start();
-  // For a save that waits its turn: a copy of the picture, so the capture can be reused.
-  void keepOwnPicture();
   bool isStarted() const { return isStarted_; }
   bool isEncoding() const { return isStarted_ && !isEncoded_; }
   bool isFinished() const { return isFinished_; }
@@ -59,11 +59,13 @@ class SaveJob {
   pf::AsyncPngEncoder& encoder() { return *encoder_; }
 
  private:
+  void beginEncoding();
   void unsubscribe();
   void hideOverlay();
   void fail();
   void finish();
 
+  pf::Runtime* runtime_;
   pf::CameraRoll* cameraRoll_;
   pf::NativeAlert* alert_;
   std::unique_ptr<pf::AsyncPngEncoder> encoder_;

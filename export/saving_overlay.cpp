@@ -53,4 +53,9 @@ void SavingOverlay::hide() {
   setVisible(false);
 }
 
+bool SavingOverlay::isShown() const {
+  auto view = def_.placed("savingView");
+  return view && view->isVisible();
+}
+
 }  // namespace app

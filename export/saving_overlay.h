@@ -31,6 +31,7 @@ class SavingOverlay {
   // Writes the status text for `percent` (0 to 100) of the picture encoded.
   void showProgress(double percent);
   void hide();
+  bool isShown() const;
 
  private:
   void setVisible(bool isVisible);

@@ -25,10 +25,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSavesPerRun = 10;
 
-// Open the cake, finish, then capture again and again with short pauses.
+// Open the cake, finish, then capture again and again.
 std::string saveScript() {
   std::string s = "tap cakeThumb\nwait 1\ntap saveBtn\nwait 0.2\n";
-  for (int i = 0; i < kSavesPerRun; ++i) s += "tap captureButton\nwait 0.1\ntap alertButton\n";
+  // The alert comes once the picture is on disk; a loaded machine gives the encoder less of each
+  // frame, so the wait is generous (frames cost next to nothing while nothing else happens).
+  for (int i = 0; i < kSavesPerRun; ++i) s += "tap captureButton\nwait 1\ntap alertButton\n";
   return s;
 }
 
