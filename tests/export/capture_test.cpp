@@ -1,4 +1,6 @@
 // What the saved picture holds: the dish layer in its own coordinates over a fresh orange fill.
+#include <thread>
+
 #include "composer/all_food_class.h"
 #include "export_session.h"
 
@@ -87,6 +89,35 @@ TEST(Capture, TheFirstCaptureOfTheNextVisitStartsFromTheOrangeFill) {
   expected.draw(*app.find("zoomall"));
   EXPECT_EQ(picture.argb, expected.pixels()) << "nothing of the pizza shows through";
   EXPECT_GT(std::count(picture.argb.begin(), picture.argb.end(), kFill), 1000);
+}
+
+// The picture is drawn while the child looks at the preview; what changes after that is drawn again.
+TEST(Capture, ADishChangedAfterItsPictureWasDrawnAheadIsDrawnAgainAtTheTap) {
+  AppSession app(phone(), freshFolder("capture-ahead"));
+  app.openDish("donutThumb");
+  hideDishBackground(app);
+  app.tap("saveBtn");
+  // The dish's rasters are made on a worker thread, in real time.
+  for (int i = 0; i < 1000 && !pictureExport(app)->isPictureCurrent(); ++i) {
+    app.frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(pictureExport(app)->isPictureCurrent()) << "drawn ahead of the tap";
+  auto* zoomall = app.find("zoomall");
+  zoomall->setScale(zoomall->scaleX() * 2);
+  EXPECT_TRUE(pictureExport(app)->isPictureCurrent()) << "zoom does not reach the picture";
+
+  Swap swap = firstLayerSwap(app);
+  ASSERT_TRUE(swap.shown);
+  swap.shown->setVisible(false);
+  EXPECT_FALSE(pictureExport(app)->isPictureCurrent());
+  app.tapNow("captureButton");  // before any frame could draw it ahead again
+  waitForSaves(app);
+  auto files = galleryFiles(app);
+  ASSERT_EQ(files.size(), 1u);
+  pf::BitmapData expected(750, 1000, kFill);
+  expected.draw(*zoomall);
+  EXPECT_EQ(decodeFile(files[0]).argb, expected.pixels());
 }
 
 TEST(Capture, TwoSavesInTheSameSecondKeepBothPictures) {
