@@ -148,13 +148,14 @@ class WindowHostXvfbTest : public ::testing::Test {
             "granted"};
   }
 
-  // The same input in a headless run of the binary: a screenshot after each step, by its name.
-  void runHeadless(const std::vector<Step>& steps) {
+  // The same input in a headless run of the binary: a screenshot after each step, by its name,
+  // then `tail`.
+  void runHeadless(const std::vector<Step>& steps, const std::string& tail) {
     std::ofstream script(folder / "oracle.session");
     script << "wait 1\nscreenshot start.png\n";
     // Long enough for flings and bounces to come to rest.
     for (auto& s : steps) script << s.scriptLines << "\nwait 2\nscreenshot " << s.name << ".png\n";
-    script << "tap " << kDishButtonX << " " << kDishButtonY << "\nwait 2\nscreenshot letterboxed-tap.png\n";
+    script << tail;
     script.close();
     std::vector<std::string> argv = {binary.string(), "--headless",
                                      "--script",      (folder / "oracle.session").string(),
@@ -183,6 +184,19 @@ class WindowHostXvfbTest : public ::testing::Test {
     return crop(screen, g.x, g.y, g.width, g.height);
   }
 
+  // Starts the program in a window on `display`; the window must show the stage at its own size.
+  void startWindow(XvfbDisplay& display, WindowDriver& window, std::unique_ptr<ChildProcess>& app) {
+    std::vector<std::string> argv = {binary.string()};
+    for (auto& o : commonOptions("window-data")) argv.push_back(o);
+    app = std::make_unique<ChildProcess>(ChildProcessDef{
+        argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
+    ASSERT_TRUE(app->isStarted()) << app->error();
+    ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
+    WindowGeometry g = window.geometry();
+    ASSERT_EQ(g.width, kStageWidthPx) << "a stage that fits the screen is shown at its own size";
+    ASSERT_EQ(g.height, kStageHeightPx);
+  }
+
   // Waits until the window shows `want` (the stage at one pixel per pixel, filling the window).
   void expectWindowShows(XvfbDisplay& display, WindowDriver& window, const RgbImage& want,
                          const std::string& step) {
@@ -208,7 +222,8 @@ class WindowHostXvfbTest : public ::testing::Test {
 
 TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   std::vector<Step> plan = steps();
-  runHeadless(plan);
+  runHeadless(plan, "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY) +
+                        "\nwait 2\nscreenshot letterboxed-tap.png\n");
   if (HasFatalFailure()) return;
   RgbImage previous = expected("start");
   for (auto& s : plan) {
@@ -221,16 +236,11 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
 
   XvfbDisplay display(folder / "x", "1280x1024");
   ASSERT_TRUE(display.isReady()) << display.error();
-  std::vector<std::string> argv = {binary.string()};
-  for (auto& o : commonOptions("window-data")) argv.push_back(o);
-  ChildProcess app(ChildProcessDef{
-      argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
-  ASSERT_TRUE(app.isStarted()) << app.error();
   WindowDriver window(display.name());
-  ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
-  WindowGeometry g = window.geometry();
-  ASSERT_EQ(g.width, kStageWidthPx) << "a stage that fits the screen is shown at its own size";
-  ASSERT_EQ(g.height, kStageHeightPx);
+  std::unique_ptr<ChildProcess> app;
+  startWindow(display, window, app);
+  if (HasFatalFailure()) return;
+  WindowGeometry g;
 
   expectWindowShows(display, window, expected("start"), "start");
   for (auto& s : plan) {
@@ -268,8 +278,77 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   window.resize(kStageWidthPx, kStageHeightPx);
   expectWindowShows(display, window, expected("letterboxed-tap"), "letterboxed-tap");
 
-  app.terminate();
-  EXPECT_EQ(app.waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
+  app->terminate();
+  EXPECT_EQ(app->waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
+}
+
+// The same picture in the window's gallery as in the headless run's: the cupcake, opened from the
+// end of the strip, finished and captured.
+TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) {
+  // Where the 360 x 640 stage puts things: the cupcake's thumbnail once the strip is at its end,
+  // the finish button (top right) and the capture button (bottom centre).
+  constexpr int kCupcakeX = 45, kCupcakeY = 334, kFinishX = 334, kFinishY = 89, kCaptureX = 180,
+                kCaptureY = 601;
+  auto click = [](int x, int y) {
+    return Step{"", "tap " + std::to_string(x) + " " + std::to_string(y),
+                [x, y](WindowDriver& w) { w.click(x, y); }};
+  };
+  std::vector<Step> plan = {
+      {"strip-end", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
+       [](WindowDriver& w) {
+         w.drag(340, 470, 20, 470);
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         w.drag(340, 470, 20, 470);
+       }},
+      click(kCupcakeX, kCupcakeY),
+      click(kFinishX, kFinishY),
+  };
+  plan[1].name = "cupcake";
+  plan[2].name = "preview";
+  runHeadless(plan, "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwait 2\n");
+  if (HasFatalFailure()) return;
+  const fs::path headlessGallery = folder / "headless" / "gallery";
+  std::vector<fs::path> oracle;
+  for (auto& e : fs::directory_iterator(headlessGallery)) oracle.push_back(e.path());
+  ASSERT_EQ(oracle.size(), 1u) << "the headless run saved one picture";
+  std::string error;
+  RgbImage picture = readPng(oracle[0], error);
+  ASSERT_FALSE(picture.isEmpty()) << error;
+  EXPECT_EQ(picture.width, 750);
+  EXPECT_EQ(picture.height, 1000);
+
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  WindowDriver window(display.name());
+  std::unique_ptr<ChildProcess> app;
+  startWindow(display, window, app);
+  if (HasFatalFailure()) return;
+  expectWindowShows(display, window, expected("start"), "start");
+  for (auto& s : plan) {
+    s.drive(window);
+    expectWindowShows(display, window, expected(s.name), s.name);
+  }
+  window.click(kCaptureX, kCaptureY);
+
+  const fs::path gallery = folder / "window-data" / "gallery";
+  std::vector<fs::path> saved;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+  while (saved.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(gallery, ec)) saved.push_back(e.path());
+    if (saved.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(saved.size(), 1u) << "the window saved one picture in " << gallery;
+  auto bytes = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(saved[0]), bytes(oracle[0])) << "the same pixels, encoded the same way";
+  RgbImage shown = readPng(saved[0], error);
+  EXPECT_EQ(differingPixels(picture, shown), 0) << error;
+
+  app->terminate();
+  EXPECT_EQ(app->waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
 }
 
 }  // namespace
