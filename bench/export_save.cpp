@@ -20,7 +20,7 @@
 #include "platform/assets/package_loader.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
-#include "platform/render/render_environment.h"
+#include "platform/host/host_front_end.h"
 #include "platform/services/png_row_encoder.h"
 #include "shell/cooking_app.h"
 #include "shell/dish_visit.h"
@@ -36,60 +36,75 @@ constexpr double kBudgetMs = 20;
 struct AppRun {
   AppRun()
       : out(fs::temp_directory_path() / ("cooking-bench-save-" + std::to_string(::getpid()))),
-        stage(std::make_shared<pf::Stage>(1080, 1920)),
-        runtime(*stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
-    options.isHeadless = true;
-    options.galleryPermission = pf::GalleryPermissionMode::Granted;
-    fs::create_directories(out);
-    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
-    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
-    app = app::makeCookingApp(*context);
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
+    host.startApp(app::makeCookingApp);
+    frame();
+    // The more-apps panel of the first home visit goes with its play button.
+    for (const char* play : {"appName1.start", "appName2.start"}) {
+      if (isTappable(play)) {
+        tap(play);
+        break;
+      }
+    }
   }
   ~AppRun() {
-    app.reset();
-    runtime.waitForBackgroundWork();
-    services.reset();
+    host.close();
     fs::remove_all(out);
   }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
   app::PictureExport& pictureExport() { return *shell().dishVisit()->pictureExport(); }
+  pf::Runtime& runtime() { return host.runtime(); }
 
   // One frame; its display-thread time in ms.
   double frame() {
-    clock.advance(1000.0 / 60);
+    host.virtualClock().advance(runtime().frameIntervalMs());
     double before = bench::wallMs();
-    runtime.runFrame();
+    runtime().runFrame();
     return bench::wallMs() - before;
   }
+  pf::DisplayObject* find(const std::string& path) {
+    std::vector<std::string> parts;
+    for (size_t from = 0, dot; from <= path.size(); from = dot + 1) {
+      dot = path.find('.', from);
+      if (dot == std::string::npos) dot = path.size();
+      parts.push_back(path.substr(from, dot - from));
+    }
+    return pf::findByPath(host.stage(), parts);
+  }
+  bool isTappable(const std::string& path) {
+    pf::DisplayObject* target = find(path);
+    return target && target->isVisibleOnStage() && !pf::visibleAreaOnStage(*target).isEmpty();
+  }
   // A finger down for a frame, then up; the up is handled in the frame this returns the time of.
-  double tap(const std::string& name) {
-    pf::DisplayObject* target = pf::findByPath(*stage, {name});
+  double tap(const std::string& path) {
+    pf::DisplayObject* target = find(path);
     if (!target) return 0;
     pf::Point p = pf::visibleAreaOnStage(*target).center();
-    runtime.post([this, p] { stage->input().pointerDown(1, p, clock.nowMs()); });
+    pf::Stage& stage = host.stage();
+    runtime().post([this, &stage, p] { stage.input().pointerDown(1, p, host.clock().nowMs()); });
     frame();
-    runtime.post([this, p] { stage->input().pointerUp(1, p, clock.nowMs()); });
+    runtime().post([this, &stage, p] { stage.input().pointerUp(1, p, host.clock().nowMs()); });
     return frame();
   }
   void openNextDish() {
     shell().nextImage();
     while (shell().loader() && !shell().loader()->isLoaded()) {
-      runtime.waitForBackgroundWork();
+      runtime().waitForBackgroundWork();
       frame();
     }
     frame();
   }
 
   fs::path out;
-  pf::HostOptions options;
-  pf::VirtualClock clock;
-  pf::Ref<pf::Stage> stage;
-  pf::Runtime runtime;
-  pf::RenderEnvironment render;
-  std::unique_ptr<pf::HeadlessServices> services;
-  std::optional<pf::AppContext> context;
-  std::unique_ptr<pf::App> app;
+  pf::HostFrontEnd host;
 };
 
 struct SaveRun {
@@ -118,7 +133,7 @@ SaveRun saveOnce(AppRun& run) {
   };
   while (isSaving()) {
     // As the headless host does: the gallery write finishes before the next frame.
-    run.runtime.waitForBackgroundWork();
+    run.runtime().waitForBackgroundWork();
     save.longestFrameMs = std::max(save.longestFrameMs, run.frame());
   }
   save.cpuMs = bench::processCpuMs() - before;

@@ -9,7 +9,7 @@
 #include "platform/assets/package_loader.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/headless/headless_services.h"
-#include "platform/render/render_environment.h"
+#include "platform/host/host_front_end.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 
@@ -21,45 +21,37 @@ namespace {
 struct AppRun {
   AppRun()
       : out(fs::temp_directory_path() / ("cooking-bench-" + std::to_string(::getpid()))),
-        stage(std::make_shared<pf::Stage>(1080, 1920)),
-        runtime(*stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
-    options.isHeadless = true;
-    options.galleryPermission = pf::GalleryPermissionMode::Granted;
-    fs::create_directories(out);
-    services = pf::makeHeadlessServices({options, COOKING_ASSETS_DIR, out, out / "data", *stage, runtime});
-    context.emplace(pf::AppContext{*stage, runtime, services->bundle()});
-    app = app::makeCookingApp(*context);
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
+    host.startApp(app::makeCookingApp);
   }
   ~AppRun() {
-    app.reset();
-    runtime.waitForBackgroundWork();
-    services.reset();
+    host.close();
     fs::remove_all(out);
   }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app).shell(); }
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
   void frame() {
-    clock.advance(1000.0 / 60);
-    runtime.runFrame();
+    host.virtualClock().advance(host.runtime().frameIntervalMs());
+    host.runtime().runFrame();
   }
   // The next dish, until it shows.
   void visitNextDish() {
     shell().nextImage();
     while (shell().loader() && !shell().loader()->isLoaded()) {
-      runtime.waitForBackgroundWork();
+      host.runtime().waitForBackgroundWork();
       frame();
     }
   }
 
   fs::path out;
-  pf::HostOptions options;
-  pf::VirtualClock clock;
-  pf::Ref<pf::Stage> stage;
-  pf::Runtime runtime;
-  pf::RenderEnvironment render;
-  std::unique_ptr<pf::HeadlessServices> services;
-  std::optional<pf::AppContext> context;
-  std::unique_ptr<pf::App> app;
+  pf::HostFrontEnd host;
 };
 
 double residentMegabytes() {

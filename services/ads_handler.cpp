@@ -1,17 +1,182 @@
 #include "services/ads_handler.h"
 
+#include <cstdio>
+#include <exception>
+
+#include "platform/device/device_capabilities.h"
+
 namespace app {
 
-AdsHandler::AdsHandler(pf::Stage& stage, pf::AdsNetwork* network, AdIds ids)
-    : stage_(stage), network_(network), ids_(std::move(ids)) {
-  (void)stage_;
-  (void)network_;
+namespace {
+
+constexpr double kTickMs = 1000;
+constexpr double kInterstitialPacingSeconds = 90;
+
+// The prefix that marks a desktop test run, which gets no personalised requests.
+constexpr const char* kDesktopTestOs = "Wi";
+
+}  // namespace
+
+AdsHandler::AdsHandler(pf::Runtime& runtime, AdsHandlerDef def)
+    : runtime_(runtime), network_(def.network), ids_(std::move(def.ids)), secondTimer_(runtime, kTickMs) {
+  if (def.device) os = def.device->osName().substr(0, 2);
+  initAdMob();
+  if (os != kDesktopTestOs) {
+    isInitMobCalled = true;
+    loadBanner(pf::AdRequest::nonPersonalized(false));
+    loadInterstitial(pf::AdRequest::nonPersonalized(false));
+  }
 }
 
-void AdsHandler::setBannerPosition(bool atTop) {
-  isBannerAtTop_ = atTop;
+void AdsHandler::initAdMob() {
+  // Runs once: one banner, one interstitial and one timer for the whole run.
+  if (hasRunInitialisation_) return;
+  hasRunInitialisation_ = true;
+  // A failing step leaves the app without the rest of the adverts, never without the app.
+  try {
+    if (network_ && network_->isSupported() && network_->isAdMobSupported()) {
+      // A failed initialisation (the network says why) is a failed step: nothing after it is made.
+      if (network_->initializeAdMob(ids_.applicationId)) {
+        createBanner();
+        createInterstitial();
+      }
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "ads: initialisation stopped: %s\n", error.what());
+  }
+  secondTimer_.onTick.subscribe(this, &AdsHandler::clock);
+  secondTimer_.start();
 }
 
-void AdsHandler::refreshAdMobAd() {}
+void AdsHandler::createBanner() {
+  _adView = network_->createBannerView();
+  _adView->setUnitId(ids_.bannerUnitId);
+  _adView->setAdaptiveSize();
+  _adView->setPlacement(pf::BannerVertical::Top, pf::BannerHorizontal::Centre);
+  _adView->onLoaded.subscribe(this, &AdsHandler::adverts_receivedAdHandler);
+  _adView->onError.subscribe(this, &AdsHandler::adverts_errorHandler);
+  loadBanner(pf::AdRequest::plain());
+  _adView->onOpened.subscribe(this, &AdsHandler::openedBannerHandler);
+  _adView->onLeftApplication.subscribe(this, &AdsHandler::leftBannerApplicationHandler);
+  _adView->onClosed.subscribe(this, &AdsHandler::closedBannerHandler);
+}
+
+void AdsHandler::createInterstitial() {
+  interstitial = network_->createInterstitial();
+  interstitial->setUnitId(ids_.interstitialUnitId);
+  interstitial->onLoaded.subscribe(this, &AdsHandler::loadedInterstitialHandler);
+  interstitial->onError.subscribe(this, &AdsHandler::errorInterstitialHandler);
+  loadInterstitial(pf::AdRequest::plain());
+  interstitial->onOpened.subscribe(this, &AdsHandler::openedInterstitialHandler);
+  interstitial->onLeftApplication.subscribe(this, &AdsHandler::leftInterstitialApplicationHandler);
+  interstitial->onClosed.subscribe(this, &AdsHandler::closedInterstitialHandler);
+}
+
+void AdsHandler::adReq() {
+  showPA();
+}
+
+void AdsHandler::showPA() {
+  if (os == kDesktopTestOs) return;
+  if (!isInitMobCalled) {
+    initAdMob();
+    isInitMobCalled = true;
+  }
+  loadBanner(pf::AdRequest::nonPersonalized(false));
+  loadInterstitial(pf::AdRequest::nonPersonalized(false));
+}
+
+void AdsHandler::setBannerPosition(bool bannerTop) {
+  bool_bannerTop = bannerTop;
+  if (!isInitMobCalled || !_adView) return;
+  _adView->setPlacement(bannerTop ? pf::BannerVertical::Top : pf::BannerVertical::Bottom,
+                        pf::BannerHorizontal::Centre);
+}
+
+void AdsHandler::showInterstitial() {
+  if (second < kInterstitialPacingSeconds) return;
+  // Restarted whether or not an advert is loaded: the next chance comes 90 s later.
+  second = 0;
+  setBannerPosition(bool_bannerTop);
+  showInter();
+}
+
+void AdsHandler::showInter() {
+  if (interstitial && interstitial->isLoaded()) interstitial->show();
+}
+
+void AdsHandler::refreshAdMobAd() {
+  if (!isInitMobCalled) return;
+  showInterstitial();
+  setBannerPosition(false);
+}
+
+void AdsHandler::showBannerAd() {
+  if (_adView) _adView->show();
+}
+
+void AdsHandler::clock() {
+  second += 1;
+  const double nowMs = runtime_.nowMs();
+  if (_adView) bannerBackoff_.sendHeldLoad(*_adView, nowMs);
+  if (interstitial) interstitialBackoff_.sendHeldLoad(*interstitial, nowMs);
+}
+
+void AdsHandler::loadBanner(const pf::AdRequest& request) {
+  if (_adView) bannerBackoff_.load(*_adView, request, runtime_.nowMs());
+}
+
+void AdsHandler::loadInterstitial(const pf::AdRequest& request) {
+  if (interstitial) interstitialBackoff_.load(*interstitial, request, runtime_.nowMs());
+}
+
+void AdsHandler::adverts_receivedAdHandler() {
+  bannerBackoff_.recordSuccess();
+}
+
+void AdsHandler::adverts_errorHandler(const std::string&) {
+  bannerBackoff_.recordFailure(runtime_.nowMs());
+  loadBanner(pf::AdRequest::plain());
+  adReq();
+}
+
+void AdsHandler::openedBannerHandler() {
+  // The child tapped it: it stays hidden until the more-apps panel is next dismissed.
+  if (_adView) _adView->hide();
+  loadBanner(pf::AdRequest::plain());
+}
+
+void AdsHandler::leftBannerApplicationHandler() {
+  loadBanner(pf::AdRequest::plain());
+}
+
+void AdsHandler::closedBannerHandler() {
+  second = 0;
+  loadBanner(pf::AdRequest::plain());
+  adReq();
+}
+
+void AdsHandler::loadedInterstitialHandler() {
+  interstitialBackoff_.recordSuccess();
+}
+
+void AdsHandler::openedInterstitialHandler() {}
+
+void AdsHandler::leftInterstitialApplicationHandler() {
+  loadInterstitial(pf::AdRequest::plain());
+}
+
+void AdsHandler::closedInterstitialHandler() {
+  second = 0;
+  loadBanner(pf::AdRequest::plain());
+  loadInterstitial(pf::AdRequest::plain());
+  adReq();
+}
+
+void AdsHandler::errorInterstitialHandler(const std::string&) {
+  interstitialBackoff_.recordFailure(runtime_.nowMs());
+  loadInterstitial(pf::AdRequest::plain());
+  adReq();
+}
 
 }  // namespace app

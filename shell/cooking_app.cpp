@@ -25,9 +25,9 @@ CookingApp::CookingApp(pf::AppContext& context) {
   auto& registry = pf::SymbolRegistry::app();
   pf::AppDocument document = pf::loadAppDocument(context.services.assetsDir, registry);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
-  shell_ = std::make_shared<HomeView_android>(ShellContext{context.runtime, context.services, registry,
-                                                           std::move(document.scenes), adIdsFromBuild(),
-                                                           std::string(pf::build_settings::kAnalyticsKey)});
+  shell_ = std::make_shared<HomeView_android>(ShellContext{
+      context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
+      std::string(pf::build_settings::kAnalyticsKey), std::string(pf::build_settings::kAppPackageId)});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }

@@ -14,6 +14,7 @@
 #include "platform/services/camera_roll.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/platform_services.h"
+#include "promo/exit_dialog.h"
 #include "promo/more_apps_panel.h"
 #include "shell/dish_visit.h"
 #include "shell/home_visit.h"
@@ -26,7 +27,6 @@ HomeView_android::HomeView_android(ShellContext context)
       symbols_(context.symbols),
       document_(*this),
       analytics_(context.services.analytics, std::move(context.analyticsKey)),
-      moreApps_(std::make_unique<MoreAppsPanel>()),
       dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))),
       saves_(std::make_unique<RunningSaves>(RunningSavesDef{&runtime_, {}})) {
   setName("HomeView_android");
@@ -44,7 +44,21 @@ HomeView_android::HomeView_android(ShellContext context)
     services_.application->onKeyDown.subscribe(this, &HomeView_android::handleKeys);
     services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
-  AdsClass = std::make_unique<AdsHandler>(runtime_.stage(), services_.ads, std::move(context.adIds));
+  AdsClass = std::make_unique<AdsHandler>(
+      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
+  auto placedPart = [this](const std::string& name) { return placed(name); };
+  moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
+                                                               .assetsDir = services_.assetsDir,
+                                                               .metrics = metrics(),
+                                                               .language = &_lang,
+                                                               .ownPackageId = std::move(context.packageId),
+                                                               .placed = placedPart,
+                                                               .homeScroll = [this] { return homeScroll(); },
+                                                               .ads = AdsClass.get(),
+                                                               .analytics = &analytics_,
+                                                               .urls = services_.urls});
+  exitDialog_ = std::make_unique<ExitDialog>(ExitDialogDef{
+      .metrics = metrics(), .language = &_lang, .placed = placedPart, .application = services_.application});
 }
 
 HomeView_android::~HomeView_android() {
@@ -87,7 +101,7 @@ void HomeView_android::homeSetup() {
   moreApps_->fillList();
   if (firstTime) {
     firstTime = false;
-    moreApps_->createAndShow(*this);
+    moreApps_->createMoreApps();
   }
   homeVisit_->addListeners([this](pf::PointerEvent& tap) { buttonClick(&tap); });
   itemCookingList.clear();
@@ -160,8 +174,12 @@ void HomeView_android::handleKeys(pf::KeyEvent& event) {
     goToHome();
     return;
   }
-  // On the home screen the back key leads to the exit question over the more-apps panel, which
-  // come with the panel and the dialog.
+  // Home: the exit question over the more-apps panel; once it shows, only its buttons answer.
+  moreApps_->armPlayButton();
+  if (!exitDialog_->isShown()) {
+    if (!moreApps_->isShown()) moreApps_->createMoreApps();
+    exitDialog_->createDialog();
+  }
 }
 
 void HomeView_android::handleDeactivate() {

@@ -28,6 +28,7 @@ namespace app {
 class AllFoodClass;
 class DishTextSource;
 class DishVisit;
+class ExitDialog;
 class HomeVisit;
 class MoreAppsPanel;
 class RunningSaves;
@@ -40,6 +41,7 @@ struct ShellContext {
   std::vector<pf::SceneDefinition> scenes;  // "Scene 1" (home) and "Scene 2" (dish)
   AdIds adIds;
   std::string analyticsKey;
+  std::string packageId;  // this app's store package id
 };
 
 inline constexpr const char* kHomeScene = "Scene 1";
@@ -82,12 +84,16 @@ class HomeView_android : public pf::Clip {
   int catalogueIndex() const { return itemCookingListNum; }
   const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
   HomeVisit* homeVisit() const { return homeVisit_.get(); }
+  MoreAppsPanel& moreApps() const { return *moreApps_; }
+  ExitDialog& exitDialog() const { return *exitDialog_; }
   DishVisit* dishVisit() const { return dishVisit_.get(); }
   AllFoodClass* composer() const;
   pf::PackageLoader* loader() const;
   pf::KineticScroller* homeScroll() const;
   // The picture saves still running, whatever screen is shown.
   RunningSaves& runningSaves() const { return *saves_; }
+  // The one advert controller of the run; the more-apps panel calls showBannerAd() and adReq().
+  AdsHandler& adsHandler() const { return *AdsClass; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
 
  private:
@@ -104,6 +110,7 @@ class HomeView_android : public pf::Clip {
   UsageAnalytics analytics_;
   std::unique_ptr<AdsHandler> AdsClass;
   std::unique_ptr<MoreAppsPanel> moreApps_;
+  std::unique_ptr<ExitDialog> exitDialog_;
   std::unique_ptr<DishTextSource> dishTexts_;
   std::unique_ptr<RunningSaves> saves_;  // outlives the visits that start them
   bool firstTime = true;

@@ -1,8 +1,9 @@
-// The program: parses the command line and runs the host it asks for.
+// The program: parses the command line, finds its installed files and runs the host it asks for.
 #include <iostream>
 
 #include "platform/headless/headless_host.h"
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
+#include "platform/host/installed_files.h"
 #include "platform/sdl/window_host.h"
 #include "shell/cooking_app.h"
 
@@ -16,12 +17,18 @@ int main(int argc, char** argv) {
     std::cout << pf::hostOptionsHelp("cooking");
     return 0;
   }
+  std::filesystem::path programDir = pf::executableDir(argc > 0 ? argv[0] : nullptr);
+  std::optional<std::filesystem::path> assetsDir = pf::findInstalledFiles(programDir);
+  if (!assetsDir) {
+    std::cerr << "cooking: " << pf::installedFilesError(programDir) << "\n";
+    return 1;
+  }
   if (!parsed.options.isHeadless) {
-    int exitCode = pf::runWindowHost(parsed.options, app::makeCookingApp, COOKING_ASSETS_DIR);
+    int exitCode = pf::runWindowHost(parsed.options, app::makeCookingApp, *assetsDir);
     if (exitCode != pf::kWindowHostNoDisplay) return exitCode;
     std::cerr << "cooking: no display to open a window on; run a session with --headless --script FILE\n";
     return 1;
   }
-  pf::HeadlessHostDef def{parsed.options, COOKING_ASSETS_DIR, app::makeCookingApp};
+  pf::HeadlessHostDef def{parsed.options, *assetsDir, app::makeCookingApp};
   return pf::runHeadlessSession(def, std::cerr);
 }

@@ -50,6 +50,7 @@ Ref<> buildText(const TextTemplate& t) {
   field->setWordWrap(t.isWordWrap);
   field->setMultiline(t.isMultiline);
   field->setSelectable(t.isSelectable);
+  field->setCentredVertically(t.isCentredVertically);
   field->setFontMode(t.isEmbeddedFont ? FontMode::Embedded : FontMode::Device);
   field->setDefaultFormat(field->defaultFormat().mergedWith(t.format));
   field->setText(t.text);

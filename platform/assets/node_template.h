@@ -22,6 +22,7 @@ struct TextTemplate {
   bool isMultiline = false;
   bool isEmbeddedFont = true;  // false: the device's fonts
   bool isSelectable = true;
+  bool isCentredVertically = false;
 };
 
 struct NodeTemplate {

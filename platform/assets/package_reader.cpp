@@ -404,6 +404,13 @@ class DocumentReader {
     t.isMultiline = optionalBool(n, "multiline", false);
     t.isEmbeddedFont = optionalBool(n, "embedFonts", true);
     t.isSelectable = optionalBool(n, "selectable", true);
+    if (member(n, "verticalAlign")) {
+      const std::string vertical = requiredString(n, "verticalAlign");
+      if (vertical == "middle")
+        t.isCentredVertically = true;
+      else if (vertical != "top")
+        fail("\"verticalAlign\" should be \"top\" or \"middle\", not \"" + vertical + "\"");
+    }
   }
 
   const PackageReadOptions& options_;

@@ -11,7 +11,7 @@ std::vector<DeviceProfile> makeProfiles() {
       {"android-tablet", "Android 13", "aarch64", "en", {1536, 2048}, {0, 96, 0, 0}, true},
       {"android-landscape", "Android 13", "aarch64", "en", {1920, 1080}, {0, 0, 0, 126}, true},
       {"android-no-fullscreen", "Android 13", "armv7l", "en", {1080, 1920}, {0, 126, 0, 0}, false},
-      {"ios-phone", "iPhone OS 17.1", "arm64", "en", {1170, 2532}, {141, 0, 0, 0}, false},
+      {"ios-phone", "iPhone OS 17.1", "arm64", "en", {1170, 2532}, {141, 0, 0, 0}, false, true},
       {"desktop-test", "Windows 10", "x86_64", "en", {1080, 1920}, {0, 0, 0, 0}, false},
   };
 }

@@ -27,6 +27,7 @@ struct DeviceProfile {
   ScreenSizePx screen;                  // full screen resolution, portrait or landscape as held
   SystemBarsPx systemBars;              // the main screen's usable bounds are the screen less these
   bool hasFullScreenExtension = false;  // immersive mode can be requested
+  bool hasBarsOverApp = false;          // the bars are drawn over the app (iOS), not beside it
 };
 
 // Every known profile, the default first.

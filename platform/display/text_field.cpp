@@ -92,6 +92,11 @@ void TextField::setFieldSize(double w, double h) {
   contentChanged();
 }
 
+void TextField::setCentredVertically(bool v) {
+  isCentredVertically_ = v;
+  markDisplayChanged();
+}
+
 void TextField::setWordWrap(bool v) {
   isWordWrap_ = v;
   contentChanged();

@@ -65,6 +65,10 @@ class TextField : public DisplayObject {
   void setMultiline(bool v);
   bool isSelectable() const { return isSelectable_; }
   void setSelectable(bool v) { isSelectable_ = v; }
+  // Whether the lines sit in the middle of the box's height rather than from its top, so that a
+  // title keeps to the middle of the artwork behind it at any size.
+  bool isCentredVertically() const { return isCentredVertically_; }
+  void setCentredVertically(bool v);
 
   // Lines the text takes in the box (wrapping at fieldWidth when word wrap is on).
   int numLines() const { return layout().numLines; }
@@ -83,7 +87,7 @@ class TextField : public DisplayObject {
   FontMode fontMode_ = FontMode::Embedded;
   std::string language_;
   double fieldWidth_ = 100, fieldHeight_ = 20;
-  bool isWordWrap_ = false, isMultiline_ = false, isSelectable_ = true;
+  bool isWordWrap_ = false, isMultiline_ = false, isSelectable_ = true, isCentredVertically_ = false;
 };
 
 }  // namespace pf

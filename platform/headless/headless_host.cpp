@@ -6,16 +6,14 @@
 #include <sstream>
 
 #include "platform/device/device_profile.h"
-#include "platform/display/text_field.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
 #include "platform/headless/session_script.h"
 #include "platform/headless/tree_dump.h"
-#include "platform/render/render_environment.h"
+#include "platform/host/host_front_end.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/stage_renderer.h"
-#include "platform/runtime/clock.h"
 #include "platform/services/atomic_file.h"
 
 namespace pf {
@@ -56,55 +54,36 @@ class ScreenshotMaker {
 
 class Session {
  public:
-  Session(const HeadlessHostDef& def, const DeviceProfile& profile, std::ostream& log)
+  Session(const HeadlessHostDef& def, std::ostream& log)
       : log_(log),
         outDir_(def.options.outDir),
-        environment_(RenderEnvironmentDef{def.assetsDir / "fonts"}),
-        stage_(std::make_shared<Stage>(def.options.stageWidthPx.value_or(profile.screen.widthPx),
-                                       def.options.stageHeightPx.value_or(profile.screen.heightPx))),
-        runtime_(*stage_, clock_, RuntimeOptions{kSessionFrameRate}),
-        gestures_(runtime_, [this](int frames) { return stepFrames(frames); }),
-        screenshots_(environment_.fonts()) {
-    if (!environment_.isReady()) log_ << "cooking: " << environment_.error() << "\n";
-    fs::path dataDir = def.options.dataDir.empty() ? outDir_ / "data" : fs::path(def.options.dataDir);
-    services_ = makeHeadlessServices({def.options, def.assetsDir, outDir_, dataDir, *stage_, runtime_});
-    // Kept for the whole session: an app may hold on to its context.
-    context_.emplace(AppContext{*stage_, runtime_, services_->bundle()});
-    if (def.makeApp) app_ = def.makeApp(*context_);
+        host_(HostFrontEndDef{def.options, def.assetsDir, HostClockKind::Virtual,
+                              RuntimeOptions{kSessionFrameRate}, makeHeadlessServices}),
+        gestures_(host_.runtime(), [this](int frames) { return host_.runFrames(frames); }),
+        screenshots_(host_.render().fonts()) {
+    if (!host_.render().isReady()) log_ << "cooking: " << host_.render().error() << "\n";
+    host_.startApp(def.makeApp);
   }
 
-  ~Session() {
-    app_.reset();  // the app goes before the services and the runtime it uses
-    runtime_.waitForBackgroundWork();
-    services_.reset();
-  }
+  ~Session() { host_.close(); }  // the app goes before the screenshot renderer
 
-  bool isQuit() const { return runtime_.isQuitRequested(); }
+  bool isQuit() { return host_.runtime().isQuitRequested(); }
 
   ServiceStatus run(const ScriptCommand& command) {
     return std::visit([this](const auto& action) { return perform(action); }, command.action);
   }
 
  private:
-  bool stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (runtime_.isQuitRequested()) return false;
-      // Work started in the background (package loads, picture saves) is done before the next
-      // frame, as if it took no time on the virtual clock: sessions play out the same every run.
-      runtime_.waitForBackgroundWork();
-      clock_.advance(runtime_.frameIntervalMs());
-      runtime_.runFrame();
-    }
-    return !runtime_.isQuitRequested();
-  }
+  HeadlessServices& services() { return host_.servicesAs<HeadlessServices>(); }
+  Stage& stage() { return host_.stage(); }
 
-  Rect stageRect() const { return {0, 0, double(stage_->stageWidth()), double(stage_->stageHeight())}; }
+  Rect stageRect() { return {0, 0, double(stage().stageWidth()), double(stage().stageHeight())}; }
 
-  ServiceStatus onStage(Point p, const char* what) const {
+  ServiceStatus onStage(Point p, const char* what) {
     if (stageRect().contains(p)) return ServiceStatus::ok();
     std::ostringstream s;
-    s << what << " (" << p.x << ", " << p.y << ") is outside the " << stage_->stageWidth() << "x"
-      << stage_->stageHeight() << " stage";
+    s << what << " (" << p.x << ", " << p.y << ") is outside the " << stage().stageWidth() << "x"
+      << stage().stageHeight() << " stage";
     return ServiceStatus::failure(s.str());
   }
 
@@ -112,7 +91,7 @@ class Session {
     Point p = tap.target.point;
     if (!tap.target.path.empty()) {
       std::string path = tap.target.describe();
-      DisplayObject* obj = findByPath(*stage_, tap.target.path);
+      DisplayObject* obj = findByPath(stage(), tap.target.path);
       if (!obj) return ServiceStatus::failure("'" + path + "' is not on the stage");
       if (!obj->isVisibleOnStage()) return ServiceStatus::failure("'" + path + "' is not visible");
       Rect area = visibleAreaOnStage(*obj);
@@ -132,7 +111,7 @@ class Session {
 
   // A covered object is not reached, as on a device; the log says what was.
   void noteCover(DisplayObject& obj, Point p, const std::string& path) {
-    DisplayObject* hit = stage_->hitTest(p);
+    DisplayObject* hit = stage().hitTest(p);
     for (DisplayObject* o = hit; o; o = o->parent())
       if (o == &obj) return;
     for (DisplayObject* o = &obj; o; o = o->parent())
@@ -160,27 +139,27 @@ class Session {
       return ServiceStatus::failure(std::string(what) +
                                     " needs a platform service this host does not have yet");
     ServiceStatus status = hook(args...);
-    if (status) stepFrames(1);
+    if (status) host_.runFrames(1);
     return status;
   }
 
   ServiceStatus perform(const KeyCommand& key) {
-    return callHook(services_->hooks().keyDown, "a key press", key.keyCode);
+    return callHook(services().hooks().keyDown, "a key press", key.keyCode);
   }
 
   ServiceStatus perform(const ActivationCommand& activation) {
-    auto& hooks = services_->hooks();
+    auto& hooks = services().hooks();
     return activation.isActive ? callHook(hooks.activate, "activation")
                                : callHook(hooks.deactivate, "deactivation");
   }
 
   ServiceStatus perform(const AnswerCommand& answer) {
-    return callHook(services_->hooks().answerPermission, "answering the permission question",
+    return callHook(services().hooks().answerPermission, "answering the permission question",
                     answer.isAllowed);
   }
 
   ServiceStatus perform(const FramesCommand& frames) {
-    stepFrames(frames.frames);
+    host_.runFrames(frames.frames);
     return ServiceStatus::ok();
   }
 
@@ -197,7 +176,7 @@ class Session {
   ServiceStatus perform(const ScreenshotCommand& shot) {
     fs::path path;
     if (auto status = prepareOutput(shot.file, path); !status) return status;
-    ServiceStatus status = screenshots_.save(*stage_, path);
+    ServiceStatus status = screenshots_.save(stage(), path);
     if (!status) return ServiceStatus::failure("cannot write " + path.string() + ": " + status.message);
     return status;
   }
@@ -205,23 +184,19 @@ class Session {
   ServiceStatus perform(const DumpCommand& dump) {
     fs::path path;
     if (auto status = prepareOutput(dump.file, path); !status) return status;
-    DumpHeader header{runtime_.frameNumber(), runtime_.nowMs(), app_ ? app_->currentScene() : std::string()};
-    ServiceStatus status = replaceFileAtomically(path, dumpDisplayTree(*stage_, header));
+    Runtime& runtime = host_.runtime();
+    DumpHeader header{runtime.frameNumber(), runtime.nowMs(),
+                      host_.app() ? host_.app()->currentScene() : std::string()};
+    ServiceStatus status = replaceFileAtomically(path, dumpDisplayTree(stage(), header));
     if (!status) return ServiceStatus::failure("cannot write " + path.string() + ": " + status.message);
     return status;
   }
 
   std::ostream& log_;
   fs::path outDir_;
-  RenderEnvironment environment_;
-  Ref<Stage> stage_;
-  VirtualClock clock_;
-  Runtime runtime_;
+  HostFrontEnd host_;
   GesturePlayer gestures_;
   ScreenshotMaker screenshots_;
-  std::unique_ptr<HeadlessServices> services_;
-  std::optional<AppContext> context_;
-  std::unique_ptr<App> app_;
 };
 
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
@@ -250,8 +225,7 @@ int runHeadlessSession(const HeadlessHostDef& def, std::ostream& log) {
     log << "cooking: " << scriptPath << ": " << script.error << "\n";
     return kExitScriptFailed;
   }
-  const DeviceProfile* profile = findDeviceProfile(def.options.deviceProfile);
-  if (!profile) {
+  if (!findDeviceProfile(def.options.deviceProfile)) {
     log << "cooking: unknown device profile '" << def.options.deviceProfile << "'\n";
     return kExitScriptFailed;
   }
@@ -261,10 +235,9 @@ int runHeadlessSession(const HeadlessHostDef& def, std::ostream& log) {
     log << "cooking: cannot make the output folder " << def.options.outDir << ": " << ec.message() << "\n";
     return kExitScriptFailed;
   }
-  TextField::setDeviceLanguage(def.options.language.value_or(profile->languageCode));
 
   try {
-    Session session(def, *profile, log);
+    Session session(def, log);
     for (const ScriptCommand& command : script.commands) {
       if (session.isQuit()) {
         log << "cooking: the app quit before line " << command.line

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 #include "platform/runtime/app.h"
 
 namespace pf {

@@ -16,6 +16,8 @@ namespace pf {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 DeviceOverrides overridesFrom(const HostOptions& o) {
   DeviceOverrides d;
   d.processorName = o.architecture;
@@ -52,21 +54,22 @@ std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) 
 // Every service of a headless run, owned here; the logs are made first so they outlive their users.
 class HeadlessServiceSet : public HeadlessServices {
  public:
-  explicit HeadlessServiceSet(const HeadlessServicesDef& def)
-      : adsLog_(def.outDir / "ads.jsonl"),
-        analyticsLog_(def.outDir / "analytics.jsonl"),
-        urlsLog_(def.outDir / "urls.jsonl"),
-        alertsLog_(def.outDir / "alerts.jsonl"),
-        device_(profileFor(def.options), overridesFrom(def.options)),
-        application_(def.runtime),
+  HeadlessServiceSet(const HostServicesContext& context, const fs::path& outDir, const fs::path& dataDir)
+      : adsLog_(freshLog(outDir / "ads.jsonl")),
+        analyticsLog_(freshLog(outDir / "analytics.jsonl")),
+        urlsLog_(freshLog(outDir / "urls.jsonl")),
+        alertsLog_(freshLog(outDir / "alerts.jsonl")),
+        device_(context.profile, overridesFrom(context.options)),
+        application_(context.runtime),
         fullScreen_(device_.profile().hasFullScreenExtension),
-        stores_(KeyValueStoresDef{storesFolder(def.dataDir)}),
-        cameraRoll_(def.runtime, CameraRollDef{def.outDir / "gallery", permissionFile(def.dataDir),
-                                               startPermissionFrom(def.options.galleryPermission)}),
-        alert_(def.runtime, alertsLog_),
-        urls_(def.runtime.clock(), urlsLog_),
-        ads_(def.runtime, LocalAdsNetworkDef{availabilityFrom(def.options.ads), {}, 300, &adsLog_}),
-        analytics_(def.runtime.clock(), analyticsLog_, AnalyticsSinkDef{def.options.isAnalyticsOn}) {
+        stores_(KeyValueStoresDef{storesFolder(dataDir)}),
+        cameraRoll_(context.runtime, CameraRollDef{outDir / "gallery", permissionFile(dataDir),
+                                                   startPermissionFrom(context.options.galleryPermission)}),
+        alert_(context.runtime, alertsLog_),
+        urls_(context.runtime.clock(), urlsLog_),
+        ads_(context.runtime,
+             LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_, &urlsLog_}),
+        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
     bundle_.device = &device_;
     bundle_.application = &application_;
     bundle_.fullScreen = &fullScreen_;
@@ -76,7 +79,7 @@ class HeadlessServiceSet : public HeadlessServices {
     bundle_.urls = &urls_;
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
-    bundle_.assetsDir = def.assetsDir.string();
+    bundle_.assetsDir = context.assetsDir.string();
 
     hooks_.keyDown = [this](int keyCode) {
       application_.dispatchKeyDown(keyCode);
@@ -97,11 +100,12 @@ class HeadlessServiceSet : public HeadlessServices {
     };
   }
 
- private:
-  static const DeviceProfile& profileFor(const HostOptions& o) {
-    const DeviceProfile* p = findDeviceProfile(o.deviceProfile);
-    return p ? *p : defaultDeviceProfile();
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &analyticsLog_, &urlsLog_, &alertsLog_}) log->flush();
   }
+
+ private:
+  static JsonlLogDef freshLog(fs::path path) { return JsonlLogDef{std::move(path), JsonlLogStart::Fresh}; }
 
   JsonlLog adsLog_, analyticsLog_, urlsLog_, alertsLog_;
   ProfileDeviceCapabilities device_;
@@ -117,8 +121,13 @@ class HeadlessServiceSet : public HeadlessServices {
 
 }  // namespace
 
-std::unique_ptr<HeadlessServices> makeHeadlessServices(const HeadlessServicesDef& def) {
-  return std::make_unique<HeadlessServiceSet>(def);
+fs::path headlessDataDir(const HostOptions& options) {
+  return options.dataDir.empty() ? fs::path(options.outDir) / "data" : fs::path(options.dataDir);
+}
+
+std::unique_ptr<HostServices> makeHeadlessServices(const HostServicesContext& context) {
+  return std::make_unique<HeadlessServiceSet>(context, fs::path(context.options.outDir),
+                                              headlessDataDir(context.options));
 }
 
 }  // namespace pf

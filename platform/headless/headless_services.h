@@ -1,38 +1,28 @@
 #pragma once
 // The platform services of a headless run, and the hooks the session script drives them through.
-#include <filesystem>
+// The logs (analytics.jsonl, ads.jsonl, urls.jsonl, alerts.jsonl) and the gallery are written under
+// the options' --out folder, the stores and the device's permission under --data-dir (default
+// <out>/data). Each run starts its logs afresh; the data folder and the gallery persist.
 #include <memory>
 
-#include "platform/display/stage.h"
 #include "platform/headless/host_hooks.h"
-#include "platform/headless/host_options.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/platform_services.h"
+#include "platform/host/host_services.h"
 
 namespace pf {
 
 // Owns the services; they outlive the app (the host destroys the app first).
-class HeadlessServices {
+class HeadlessServices : public HostServices {
  public:
-  virtual ~HeadlessServices() = default;
-  PlatformServices& bundle() { return bundle_; }
   HostHooks& hooks() { return hooks_; }
 
  protected:
-  PlatformServices bundle_;
   HostHooks hooks_;
 };
 
-struct HeadlessServicesDef {
-  const HostOptions& options;
-  std::filesystem::path assetsDir;  // the app's installed files
-  std::filesystem::path outDir;     // gallery/, analytics.jsonl, ads.jsonl, urls.jsonl, alerts.jsonl
-  std::filesystem::path dataDir;    // the stores; --data-dir, or <out>/data
-  Stage& stage;
-  Runtime& runtime;
-};
+// Makes every service of a headless run and wires the hooks to them. A HostServicesFactory.
+std::unique_ptr<HostServices> makeHeadlessServices(const HostServicesContext& context);
 
-// Makes every service of a headless run and wires the hooks to them.
-std::unique_ptr<HeadlessServices> makeHeadlessServices(const HeadlessServicesDef& def);
+// Where a headless run keeps its stores: --data-dir, or <out>/data.
+std::filesystem::path headlessDataDir(const HostOptions& options);
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/motion/scroll_window.h"
 #include "platform/runtime/runtime.h"
 
 namespace pf {
@@ -13,6 +14,21 @@ KineticScroller::KineticScroller(Runtime& runtime, KineticScrollerOptions option
 
 KineticScroller::~KineticScroller() {
   detach();
+}
+
+void KineticScroller::setScrollsHorizontally(bool isOn) {
+  options_.isHorizontal = isOn;
+  updateWindowAxes();
+}
+
+void KineticScroller::setScrollsVertically(bool isOn) {
+  options_.isVertical = isOn;
+  updateWindowAxes();
+}
+
+void KineticScroller::updateWindowAxes() {
+  if (auto window = std::dynamic_pointer_cast<ScrollWindow>(window_.lock()))
+    window->setScrollAxes(options_.isHorizontal, options_.isVertical);
 }
 
 double KineticScroller::glideToLeftDurationMs(double distancePx) {
@@ -28,8 +44,9 @@ void KineticScroller::attach(const Ref<DisplayObject>& content, const Ref<Contai
   if (content->parent() != container.get()) container->addChild(content);
   int index = container->childIndex(content.get());
 
-  auto window = std::make_shared<Container>();
+  auto window = std::make_shared<ScrollWindow>();
   window->setName("scrollWindow");
+  window->setScrollAxes(options_.isHorizontal, options_.isVertical);
   window->setPosition(content->x() + viewport.x, content->y() + viewport.y);
   window->setClipRect(Rect{0, 0, viewport.width, viewport.height});
   container->addChildAt(window, index);

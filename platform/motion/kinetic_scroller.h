@@ -2,8 +2,10 @@
 // A touch scroller: content seen through a clipping window, dragged by the finger, gliding on with
 // the release speed, springing back when taken past either end.
 //
-// Attaching puts a clipping window (a Container with a clip rectangle) into the container where the
-// content was, and moves the content into it. While the content moves (dragged, gliding, springing
+// Attaching puts a clipping window (a ScrollWindow: a Container with a clip rectangle) into the
+// container where the content was, and moves the content into it. A press anywhere in the
+// content's band (the window across each scrolling axis, the content's extent across the others)
+// can drag it, gaps between items included. While the content moves (dragged, gliding, springing
 // back, or caught by a finger), the window takes hits for its descendants, so taps never reach the
 // content's children; a press that becomes a drag also cancels that finger's tap.
 #include <optional>
@@ -36,8 +38,8 @@ class KineticScroller {
   KineticScroller(const KineticScroller&) = delete;
   KineticScroller& operator=(const KineticScroller&) = delete;
 
-  void setScrollsHorizontally(bool isOn) { options_.isHorizontal = isOn; }
-  void setScrollsVertically(bool isOn) { options_.isVertical = isOn; }
+  void setScrollsHorizontally(bool isOn);
+  void setScrollsVertically(bool isOn);
 
   // Shows `content` through a window of the viewport's size whose corner sits at the content's own
   // position, offset by the viewport's origin (so for content at (0, 0) the window is `viewport`
@@ -92,6 +94,7 @@ class KineticScroller {
   // Forgets the finger that was driving, which can then no longer tap.
   void releaseFinger();
   void setTakesChildHits(bool isOn);
+  void updateWindowAxes();
 
   Runtime& runtime_;
   KineticScrollerOptions options_;

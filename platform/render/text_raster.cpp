@@ -44,6 +44,12 @@ SurfacePtr rasteriseTextField(const TextField& field, double scale, FontLibrary&
   TextAlign align = field.format().align.value_or(TextAlign::Left);
   int lineSkip = TTF_FontLineSkip(font);
   double y = gutter;
+  if (field.isCentredVertically() && !laid.lines.empty()) {
+    // The block from the first line's top to the last line's bottom, in the middle of the box; a
+    // block taller than the box starts at its top as usual.
+    double blockPx = double(laid.lines.size() - 1) * lineSkip + TTF_FontHeight(font);
+    y = std::max(gutter, (heightPx - blockPx) / 2);
+  }
   for (const std::string& line : laid.lines) {
     if (y >= heightPx) break;
     if (!line.empty()) {

@@ -38,7 +38,7 @@ void addTextField(SignatureHash& h, const TextField& f) {
   h.add(f.language().empty() ? TextField::deviceLanguage() : f.language());
   h.add(f.fieldWidth());
   h.add(f.fieldHeight());
-  h.add(uint64_t(f.isWordWrap()) * 2 + uint64_t(f.isMultiline()));
+  h.add(uint64_t(f.isCentredVertically()) * 4 + uint64_t(f.isWordWrap()) * 2 + uint64_t(f.isMultiline()));
 }
 
 // What `obj` and its descendants draw, relative to `obj` (its own transform left out).

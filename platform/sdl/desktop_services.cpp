@@ -16,12 +16,14 @@ namespace pf {
 
 namespace {
 
-DeviceOverrides overridesFrom(const DesktopServicesDef& def) {
+namespace fs = std::filesystem;
+
+DeviceOverrides overridesFrom(const HostOptions& options) {
   DeviceOverrides overrides;
-  overrides.processorName = def.options.architecture;
-  overrides.languageCode = def.languageCode;
-  if (def.options.stageWidthPx && def.options.stageHeightPx) {
-    overrides.screen = ScreenSizePx{*def.options.stageWidthPx, *def.options.stageHeightPx};
+  overrides.processorName = options.architecture;
+  overrides.languageCode = options.language;
+  if (options.stageWidthPx && options.stageHeightPx) {
+    overrides.screen = ScreenSizePx{*options.stageWidthPx, *options.stageHeightPx};
   }
   return overrides;
 }
@@ -52,29 +54,35 @@ AdsAvailability adsAvailabilityFrom(AdsMode mode) {
   return AdsAvailability::Serving;
 }
 
-LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log) {
+JsonlLogDef freshLog(fs::path path) {
+  return JsonlLogDef{std::move(path), JsonlLogStart::Fresh};
+}
+
+LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
   LocalAdsNetworkDef def;
   def.availability = adsAvailabilityFrom(mode);
   def.log = &log;
+  def.linkLog = &linkLog;
   return def;
 }
 
 class DesktopServiceSet : public DesktopServices {
  public:
-  explicit DesktopServiceSet(const DesktopServicesDef& def)
-      : device_(def.profile, overridesFrom(def)),
-        application_(def.runtime),
-        fullScreen_(def.profile.hasFullScreenExtension),
-        stores_(KeyValueStoresDef{storesFolder(def.dataDir)}),
-        cameraRoll_(def.runtime, def.runtime.stage(),
-                    CameraRollDef{.galleryFolder = galleryFolder(def.dataDir),
-                                  .permissionFile = permissionFile(def.dataDir),
-                                  .startPermission = startPermissionFrom(def.options.galleryPermission)}),
-        alert_(def.runtime),
-        adsLog_(def.dataDir / "ads.jsonl"),
-        ads_(def.runtime, adsDef(def.options.ads, adsLog_)),
-        analyticsLog_(def.dataDir / "analytics.jsonl"),
-        analytics_(def.runtime.clock(), analyticsLog_, AnalyticsSinkDef{def.options.isAnalyticsOn}) {
+  DesktopServiceSet(const HostServicesContext& context, const fs::path& dataDir)
+      : device_(context.profile, overridesFrom(context.options)),
+        application_(context.runtime),
+        fullScreen_(context.profile.hasFullScreenExtension),
+        stores_(KeyValueStoresDef{storesFolder(dataDir)}),
+        cameraRoll_(context.runtime, context.runtime.stage(),
+                    CameraRollDef{.galleryFolder = galleryFolder(dataDir),
+                                  .permissionFile = permissionFile(dataDir),
+                                  .startPermission = startPermissionFrom(context.options.galleryPermission)}),
+        alert_(context.runtime),
+        adsLog_(freshLog(dataDir / "ads.jsonl")),
+        advertLinksLog_(freshLog(dataDir / "urls.jsonl")),
+        ads_(context.runtime, adsDef(context.options.ads, adsLog_, advertLinksLog_)),
+        analyticsLog_(freshLog(dataDir / "analytics.jsonl")),
+        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
     bundle_.device = &device_;
     bundle_.application = &application_;
     bundle_.fullScreen = &fullScreen_;
@@ -84,7 +92,11 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.urls = &urls_;
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
-    bundle_.assetsDir = def.assetsDir;
+    bundle_.assetsDir = context.assetsDir.string();
+  }
+
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &advertLinksLog_, &analyticsLog_}) log->flush();
   }
 
   NativeApplication& application() override { return application_; }
@@ -99,6 +111,7 @@ class DesktopServiceSet : public DesktopServices {
   OverlayNativeAlert alert_;
   DesktopUrlNavigator urls_;
   JsonlLog adsLog_;
+  JsonlLog advertLinksLog_;  // the desktop's browser opens real links; followed test adverts only go here
   LocalAdsNetwork ads_;
   JsonlLog analyticsLog_;
   JsonlAnalyticsSink analytics_;
@@ -106,8 +119,8 @@ class DesktopServiceSet : public DesktopServices {
 
 }  // namespace
 
-std::unique_ptr<DesktopServices> makeDesktopServices(const DesktopServicesDef& def) {
-  return std::make_unique<DesktopServiceSet>(def);
+std::unique_ptr<HostServices> makeDesktopServices(const HostServicesContext& context) {
+  return std::make_unique<DesktopServiceSet>(context, fs::path(context.options.dataDir));
 }
 
 }  // namespace pf

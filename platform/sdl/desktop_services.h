@@ -1,43 +1,28 @@
 #pragma once
 // The platform services of the desktop program, made from the command line: the device profile
 // played, the stores, the gallery and the logs under the data folder, the app-drawn alert, the
-// system browser, the advert stand-in and the analytics log.
-#include <filesystem>
+// system browser, the advert stand-in and the analytics log. The window host fills in the options'
+// language (the desktop's own) and data folder (the per-user one) when the command line gives none.
 #include <memory>
-#include <string>
 
-#include "platform/device/device_profile.h"
-#include "platform/headless/host_options.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/platform_services.h"
+#include "platform/host/host_services.h"
 
 namespace pf {
 
 class NativeApplication;
 class WindowFullScreen;
 
-struct DesktopServicesDef {
-  const HostOptions& options;
-  const DeviceProfile& profile;
-  std::string languageCode;       // --lang, or the desktop's own
-  std::filesystem::path dataDir;  // stores/, gallery/, device/, analytics.jsonl, ads.jsonl
-  std::string assetsDir;
-  Runtime& runtime;  // and its stage
-};
-
 // Owns the services; they must outlive the app (the host destroys the app first).
-class DesktopServices {
+class DesktopServices : public HostServices {
  public:
-  virtual ~DesktopServices() = default;
-  PlatformServices& bundle() { return bundle_; }
   // The window host drives these: key presses and activation, and the full-screen switch.
   virtual NativeApplication& application() = 0;
   virtual WindowFullScreen& fullScreen() = 0;
-
- protected:
-  PlatformServices bundle_;
 };
 
-std::unique_ptr<DesktopServices> makeDesktopServices(const DesktopServicesDef& def);
+// Stores, gallery, the device's permission, analytics.jsonl, ads.jsonl and urls.jsonl (links of
+// followed test adverts) go under the options' data folder; each run starts the logs afresh. A
+// HostServicesFactory.
+std::unique_ptr<HostServices> makeDesktopServices(const HostServicesContext& context);
 
 }  // namespace pf

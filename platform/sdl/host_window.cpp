@@ -14,8 +14,9 @@ SizePx usableDesktopSize() {
 
 }  // namespace
 
-HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage) {
-  SizePx size = initialWindowSize(def.stage, usableDesktopSize());
+HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTurned_(def.isStageTurned) {
+  SizePx shown = isStageTurned_ ? SizePx{stage_.heightPx, stage_.widthPx} : stage_;
+  SizePx size = initialWindowSize(shown, usableDesktopSize());
   window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
                              size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -48,7 +49,7 @@ LetterboxView HostWindow::view() const {
   SizePx window, output;
   SDL_GetWindowSize(window_, &window.widthPx, &window.heightPx);
   SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
-  return LetterboxView(stage_, window, output);
+  return LetterboxView(stage_, window, output, isStageTurned_);
 }
 
 bool HostWindow::setFullScreen(bool isOn) {

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window and its renderer: sized to the stage's aspect within the usable desktop,
+// The desktop window and its renderer: sized to the stage's aspect as it lies on the device's
+// screen (turned when the device is held sideways) within the usable desktop,
 // resizable, full screen on request. The accelerated renderer (with vsync) is tried first; the
 // software renderer is the fallback when there is none or it cannot be created (SDL's own
 // SDL_RENDER_DRIVER=software picks it from the start).
@@ -15,6 +16,7 @@ namespace pf {
 struct HostWindowDef {
   std::string title = "Cooking";
   SizePx stage;
+  bool isStageTurned = false;  // the device is held sideways: the window is landscape
 };
 
 class HostWindow {
@@ -44,6 +46,7 @@ class HostWindow {
 
  private:
   SizePx stage_;
+  bool isStageTurned_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;

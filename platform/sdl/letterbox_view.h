@@ -1,6 +1,8 @@
 #pragma once
 // How the window shows the stage: scaled uniformly to fit the renderer's output, centred, with bars
-// where the aspects differ. The stage keeps its own pixel size; only the view scales.
+// where the aspects differ; turned a quarter when the device is held sideways (the portrait stage
+// then lies with its top edge at the window's left edge). The stage keeps its own pixel size;
+// only the view scales and turns.
 #include "platform/display/geometry.h"
 
 namespace pf {
@@ -16,7 +18,7 @@ class LetterboxView {
   LetterboxView() = default;
   // `window` is in window coordinates (where mouse and touch events land), `output` in the
   // renderer's pixels; they differ on high-density screens.
-  LetterboxView(SizePx stage, SizePx window, SizePx output);
+  LetterboxView(SizePx stage, SizePx window, SizePx output, bool isStageTurned = false);
 
   // Output pixels per stage pixel.
   double scale() const { return scale_; }
@@ -34,14 +36,19 @@ class LetterboxView {
   Point clampToStage(Point stagePoint) const;
 
  private:
+  // The stage's size as it lies in the window: width and height exchanged when turned.
+  SizePx shownSize() const;
+
   SizePx stage_, window_;
+  bool isTurned_ = false;
   double scale_ = 1;
   double offsetXPx_ = 0, offsetYPx_ = 0;
   double outputPerWindowX_ = 1, outputPerWindowY_ = 1;
 };
 
-// The window's first size: the stage's aspect at 90% of the usable desktop's height, narrowed to
-// 90% of its width when that is the tighter limit, and never larger than the stage itself.
-SizePx initialWindowSize(SizePx stage, SizePx usableDesktop);
+// The window's first size: `shown` (the stage as it lies in the window) at 90% of the usable
+// desktop's height, narrowed to 90% of its width when that is the tighter limit, and never larger
+// than the stage itself.
+SizePx initialWindowSize(SizePx shown, SizePx usableDesktop);
 
 }  // namespace pf

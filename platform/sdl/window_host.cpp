@@ -10,10 +10,8 @@
 
 #include "platform/device/device_profile.h"
 #include "platform/device/window_full_screen.h"
-#include "platform/display/text_field.h"
-#include "platform/render/render_environment.h"
+#include "platform/host/host_front_end.h"
 #include "platform/render/stage_renderer.h"
-#include "platform/runtime/clock.h"
 #include "platform/sdl/desktop_data_dir.h"
 #include "platform/sdl/desktop_language.h"
 #include "platform/sdl/desktop_services.h"
@@ -31,79 +29,70 @@ namespace fs = std::filesystem;
 // While nothing changes the loop sleeps until the next timer is due, waking at least this often.
 constexpr double kIdleFrameIntervalMs = 1000;
 
-struct WindowSessionDef {
-  const HostOptions& options;
-  const DeviceProfile& profile;
-  SizePx stage;
-  std::string languageCode;
-  fs::path dataDir;
-  std::string assetsDir;
-};
-
 class WindowSession {
  public:
-  explicit WindowSession(const WindowSessionDef& def)
-      : window_(HostWindowDef{"Cooking", def.stage}),
-        environment_(RenderEnvironmentDef{fs::path(def.assetsDir) / "fonts"}),
-        stage_(std::make_shared<Stage>(def.stage.widthPx, def.stage.heightPx)),
-        runtime_(*stage_, clock_),
-        pacer_(runtime_.frameIntervalMs(), window_.isVsync()) {
+  // `options` name the language and the data folder (the host fills in the desktop's own).
+  WindowSession(const HostOptions& options, fs::path assetsDir)
+      : host_(HostFrontEndDef{options, std::move(assetsDir), HostClockKind::Real, {}, makeDesktopServices}),
+        window_(HostWindowDef{"Cooking", stageSize(host_.deviceStage()), host_.deviceStage().isTurned}),
+        pacer_(host_.runtime().frameIntervalMs(), window_.isVsync()) {
     if (!window_.isReady()) return;
-    if (!environment_.isReady()) std::fprintf(stderr, "cooking: %s\n", environment_.error().c_str());
-    renderer_ = std::make_unique<StageRenderer>(window_.renderer(), environment_.fonts());
-    services_ = makeDesktopServices(
-        {def.options, def.profile, def.languageCode, def.dataDir, def.assetsDir, runtime_});
-    services_->fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
+    if (!host_.render().isReady()) std::fprintf(stderr, "cooking: %s\n", host_.render().error().c_str());
+    renderer_ = std::make_unique<StageRenderer>(window_.renderer(), host_.render().fonts());
+    services().fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
     events_ = std::make_unique<HostEvents>(
-        HostEventsDef{runtime_, services_->application(), [this] { toggleFullScreen(); }});
+        HostEventsDef{host_.runtime(), services().application(), [this] { toggleFullScreen(); }});
     updateView();
     int widthPx = 0, heightPx = 0;
     SDL_GetWindowSize(window_.window(), &widthPx, &heightPx);
-    std::fprintf(stderr, "window: %dx%d showing the %dx%d stage of %s, renderer %s%s\n", widthPx, heightPx,
-                 def.stage.widthPx, def.stage.heightPx, def.profile.name.c_str(),
-                 window_.rendererName().c_str(), window_.isVsync() ? " with vsync" : "");
+    const DeviceStage& device = host_.deviceStage();
+    std::fprintf(stderr, "window: %dx%d showing the %dx%d stage of %s%s, renderer %s%s\n", widthPx, heightPx,
+                 device.stage.widthPx, device.stage.heightPx, host_.profile().name.c_str(),
+                 device.isTurned ? " turned (held sideways)" : "", window_.rendererName().c_str(),
+                 window_.isVsync() ? " with vsync" : "");
   }
 
   ~WindowSession() {
-    app_.reset();  // the app goes before the services and the runtime it uses
-    runtime_.waitForBackgroundWork();
     events_.reset();
-    services_.reset();
+    host_.close();  // the app goes before the services it uses and the renderer that drew it
     renderer_.reset();
   }
 
   bool isReady() const { return window_.isReady(); }
   const std::string& error() const { return window_.error(); }
 
-  void makeApp(const AppFactory& factory) {
-    AppContext context{*stage_, runtime_, services_->bundle()};
-    if (factory) app_ = factory(context);
-  }
+  void startApp(const AppFactory& factory) { host_.startApp(factory); }
 
   void run() {
     bool isBusy = true;
-    while (!runtime_.isQuitRequested()) {
+    while (!runtime().isQuitRequested()) {
       waitForFrame(isBusy);
-      if (runtime_.isQuitRequested()) break;
+      if (runtime().isQuitRequested()) break;
       isBusy = runFrame();
     }
   }
 
  private:
+  static SizePx stageSize(const DeviceStage& device) { return {device.stage.widthPx, device.stage.heightPx}; }
+  Runtime& runtime() { return host_.runtime(); }
+  const Clock& clock() const { return host_.clock(); }
+  Stage& stage() { return host_.stage(); }
+  DesktopServices& services() { return host_.servicesAs<DesktopServices>(); }
+
   // Sleeps until the next frame is due, handling events meanwhile. A busy scene gets the next
   // frame on the pacer's grid; an idle one waits for input that reaches the app or the next timer.
   void waitForFrame(bool& isBusy) {
-    double deadlineMs = isBusy ? pacer_.nextFrameDueMs() : clock_.nowMs() + kIdleFrameIntervalMs;
-    if (auto timerDueMs = runtime_.nextTimerDueMs(); !isBusy && timerDueMs)
+    double deadlineMs = isBusy ? pacer_.nextFrameDueMs() : clock().nowMs() + kIdleFrameIntervalMs;
+    if (auto timerDueMs = runtime().nextTimerDueMs(); !isBusy && timerDueMs)
       deadlineMs = std::min(deadlineMs, *timerDueMs);
     if (events_->isPinching()) deadlineMs = std::min(deadlineMs, events_->pinchReleaseDueMs());
     for (;;) {
-      double remainingMs = deadlineMs - clock_.nowMs();
+      double remainingMs = deadlineMs - clock().nowMs();
       SDL_Event event;
       bool hasEvent = remainingMs > 0 ? SDL_WaitEventTimeout(&event, int(std::ceil(remainingMs))) == 1
                                       : SDL_PollEvent(&event) == 1;
       if (!hasEvent) {
-        if (remainingMs <= 0 || clock_.nowMs() >= deadlineMs) return;
+        if (remainingMs <= 0 || clock().nowMs() >= deadlineMs) return;
         continue;
       }
       EventEffect effect = events_->handle(event, view_);
@@ -111,7 +100,7 @@ class WindowSession {
         updateView();
         isViewStale_ = true;
       }
-      if (runtime_.isQuitRequested()) return;
+      if (runtime().isQuitRequested()) return;
       if (effect != EventEffect::None && !isBusy) {
         isBusy = true;
         deadlineMs = pacer_.nextFrameDueMs();
@@ -123,30 +112,30 @@ class WindowSession {
   // scene is busy: it changed, or work is waiting that will change it.
   bool runFrame() {
     events_->update();
-    double startMs = clock_.nowMs();
+    double startMs = clock().nowMs();
     pacer_.noteFrameStart(startMs);
-    runtime_.runFrame();
-    double updatedMs = clock_.nowMs();
+    runtime().runFrame();
+    double updatedMs = clock().nowMs();
     bool isMinimised = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) != 0;
     bool hasDrawn = false;
-    if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(*stage_))) {
-      renderer_->draw(*stage_);
+    if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(stage()))) {
+      renderer_->draw(stage());
       SDL_RenderPresent(window_.renderer());
       pacer_.notePresented();
       isViewStale_ = false;
       hasDrawn = true;
     }
-    stats_.noteFrame(startMs, updatedMs - startMs, clock_.nowMs() - updatedMs, hasDrawn);
+    stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs, hasDrawn);
     return hasDrawn || hasFrameWork();
   }
 
   // Whether the next frame has work even though nothing drawn changed: posted results, background
   // jobs, running tweens, scrollers or encoders (they hang on the frame signals while they run),
   // the wheel's pinch fingers.
-  bool hasFrameWork() const {
-    return runtime_.hasPostedWork() || runtime_.pendingBackgroundJobs() > 0 ||
-           !runtime_.onEnterFrame.isEmpty() || !runtime_.onExitFrame.isEmpty() ||
-           !stage_->onEnterFrame.isEmpty() || events_->isPinching();
+  bool hasFrameWork() {
+    return runtime().hasPostedWork() || runtime().pendingBackgroundJobs() > 0 ||
+           !runtime().onEnterFrame.isEmpty() || !runtime().onExitFrame.isEmpty() ||
+           !stage().onEnterFrame.isEmpty() || events_->isPinching();
   }
 
   void updateView() {
@@ -156,22 +145,17 @@ class WindowSession {
 
   void toggleFullScreen() {
     window_.setFullScreen(!window_.isFullScreen());
-    services_->fullScreen().noteWindowFullScreen(window_.isFullScreen());
+    services().fullScreen().noteWindowFullScreen(window_.isFullScreen());
   }
 
+  HostFrontEnd host_;
   HostWindow window_;
-  RenderEnvironment environment_;
-  Ref<Stage> stage_;
-  RealClock clock_;
-  Runtime runtime_;
   FramePacer pacer_;
   FrameStats stats_;
   std::unique_ptr<StageRenderer> renderer_;
-  std::unique_ptr<DesktopServices> services_;
   std::unique_ptr<HostEvents> events_;
   LetterboxView view_;
   bool isViewStale_ = true;
-  std::unique_ptr<App> app_;
 };
 
 // SDL's video subsystem for the length of the run.
@@ -213,7 +197,7 @@ class SdlVideo {
 
 }  // namespace
 
-int runWindowHost(const HostOptions& options, const AppFactory& factory, std::string assetsDir) {
+int runWindowHost(const HostOptions& options, const AppFactory& factory, std::filesystem::path assetsDir) {
   const DeviceProfile* profile = findDeviceProfile(options.deviceProfile);
   if (!profile) {
     std::fprintf(stderr, "cooking: unknown device profile '%s'; known: %s\n", options.deviceProfile.c_str(),
@@ -232,18 +216,17 @@ int runWindowHost(const HostOptions& options, const AppFactory& factory, std::st
     std::fprintf(stderr, "cooking: %s\n", dataDirError.c_str());
     return kWindowHostFailed;
   }
-  std::string languageCode = options.language.value_or(desktopLanguageCode().value_or(profile->languageCode));
-  TextField::setDeviceLanguage(languageCode);
-  SizePx stage{options.stageWidthPx.value_or(profile->screen.widthPx),
-               options.stageHeightPx.value_or(profile->screen.heightPx)};
+  HostOptions played = options;
+  played.dataDir = dataDir.string();
+  if (!played.language) played.language = desktopLanguageCode().value_or(profile->languageCode);
 
   try {
-    WindowSession session({options, *profile, stage, languageCode, dataDir, std::move(assetsDir)});
+    WindowSession session(played, std::move(assetsDir));
     if (!session.isReady()) {
       std::fprintf(stderr, "cooking: %s\n", session.error().c_str());
       return kWindowHostFailed;
     }
-    session.makeApp(factory);
+    session.startApp(factory);
     session.run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cooking: the window session stopped: %s\n", e.what());

@@ -1,11 +1,12 @@
 #pragma once
 // The desktop host: the app in a window playing the device profile of the command line. The stage
-// keeps the profile's size and is shown scaled to fit the window; input, activation, the back key
+// is the one the device gives the app (see platform/host/device_stage.h), shown scaled to fit the
+// window and turned when the device is held sideways; input, activation, the back key
 // and full screen come from the desktop (see host_events.h). Frames follow the display while
 // something changes and stop while nothing does.
-#include <string>
+#include <filesystem>
 
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 #include "platform/runtime/app.h"
 
 namespace pf {
@@ -17,6 +18,6 @@ inline constexpr int kWindowHostNoDisplay = 3;  // no desktop to open a window o
 
 // Runs the app made by `factory` (which may return nullptr: an empty stage) until it quits.
 // `assetsDir` holds the app's installed files. Blocks; call from the main thread.
-int runWindowHost(const HostOptions& options, const AppFactory& factory, std::string assetsDir);
+int runWindowHost(const HostOptions& options, const AppFactory& factory, std::filesystem::path assetsDir);
 
 }  // namespace pf

@@ -22,7 +22,8 @@ const char* horizontalName(BannerHorizontal h) {
 }
 
 // Drawn in the advert overlay while an advert is loaded and the banner is not hidden. A tap opens
-// the advert: opened and left-application at once, closed on the next frame (the child is back).
+// the advert: opened, then left-application with its link recorded, at once; closed on the next
+// frame (the child is back in the app).
 class LocalBannerView : public BannerView {
  public:
   explicit LocalBannerView(std::shared_ptr<LocalAdsState> state)
@@ -97,7 +98,7 @@ class LocalBannerView : public BannerView {
   void openAdvert(PointerEvent& tap) {
     tap.stopPropagation();
     cycle_.emitEvent("opened", onOpened);
-    cycle_.emitEvent("leftApplication", onLeftApplication);
+    cycle_.followAdvert(onLeftApplication);
     cycle_.state().runtime.post([self = self_] {
       if (*self) (*self)->cycle_.emitEvent("closed", (*self)->onClosed);
     });

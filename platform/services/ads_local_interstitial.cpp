@@ -6,7 +6,8 @@ namespace pf {
 namespace {
 
 // Full screen in the advert overlay from show() until the child taps its close button. A tap
-// elsewhere on it follows the advert (left application); it stays up until closed.
+// elsewhere on it follows the advert (left application, its link recorded); it stays up until
+// closed.
 class LocalInterstitial : public Interstitial {
  public:
   explicit LocalInterstitial(std::shared_ptr<LocalAdsState> state)
@@ -58,7 +59,7 @@ class LocalInterstitial : public Interstitial {
 
   void followAdvert(PointerEvent& tap) {
     tap.stopPropagation();
-    cycle_.emitEvent("leftApplication", onLeftApplication);
+    cycle_.followAdvert(onLeftApplication);
   }
 
   void close(PointerEvent& tap) {

@@ -38,6 +38,11 @@ ServiceStatus LocalAdsNetwork::initializeAdMob(const std::string& applicationId)
   return status;
 }
 
+void LocalAdsNetwork::setLoadsFail(bool isFailing) {
+  if (!state_->isSupported()) return;
+  state_->def.availability = isFailing ? AdsAvailability::FailingLoads : AdsAvailability::Serving;
+}
+
 std::unique_ptr<BannerView> LocalAdsNetwork::createBannerView() {
   return makeLocalBannerView(state_);
 }

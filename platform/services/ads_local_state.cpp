@@ -19,6 +19,15 @@ void LocalAdsState::record(const JsonlObject& line) const {
   if (def.log) def.log->append(line);
 }
 
+void LocalAdsState::recordFollowedLink(const std::string& placement) const {
+  if (!def.linkLog) return;
+  JsonlObject line = jsonlEntry(runtime.nowMs());
+  line["url"] = kTestAdvertLinkUrl;
+  line["isOpened"] = true;
+  line["advertPlacement"] = placement;
+  def.linkLog->append(line);
+}
+
 LoadCycle::LoadCycle(std::shared_ptr<LocalAdsState> state, std::string placementName, AdPlacement& events)
     : state_(std::move(state)),
       placement_(std::move(placementName)),
@@ -73,6 +82,11 @@ void LoadCycle::load(const AdRequest& request) {
 void LoadCycle::emitEvent(const char* eventName, Signal<>& signal) {
   record(line("event", eventName));
   signal.emit();
+}
+
+void LoadCycle::followAdvert(Signal<>& onLeftApplication) {
+  state_->recordFollowedLink(placement_);
+  emitEvent("leftApplication", onLeftApplication);
 }
 
 void LoadCycle::finishLoad() {

@@ -19,6 +19,8 @@ struct LocalAdsState {
 
   bool isSupported() const { return def.availability != AdsAvailability::Unsupported; }
   void record(const JsonlObject& line) const;
+  // The child followed the test advert of `placement`: its link goes to the link log, opened by no one.
+  void recordFollowedLink(const std::string& placement) const;
 };
 
 // A placement's unit id, its load in flight on the runtime's clock and whether an advert is loaded.
@@ -41,6 +43,8 @@ class LoadCycle {
   void record(const JsonlObject& entry) const { state_->record(entry); }
   // Records the event, then emits it.
   void emitEvent(const char* eventName, Signal<>& signal);
+  // Records the advert's link as followed, then emits left-application.
+  void followAdvert(Signal<>& onLeftApplication);
 
   LocalAdsState& state() { return *state_; }
   // Called after a load has put an advert in place.

@@ -15,7 +15,12 @@ JsonlObject jsonlEntry(double timeMs) {
   return entry;
 }
 
-JsonlLog::JsonlLog(std::filesystem::path path) : path_(std::move(path)), writer_([this] { writerLoop(); }) {}
+JsonlLog::JsonlLog(JsonlLogDef def)
+    : path_(std::move(def.path)),
+      start_(def.start),
+      // A fresh log is emptied before flush() returns the first time.
+      isWriting_(def.start == JsonlLogStart::Fresh),
+      writer_([this] { writerLoop(); }) {}
 
 JsonlLog::~JsonlLog() {
   {
@@ -43,7 +48,10 @@ void JsonlLog::flush() {
 }
 
 void JsonlLog::writerLoop() {
+  if (start_ == JsonlLogStart::Fresh) openFile();
   std::unique_lock lock(mutex_);
+  isWriting_ = false;
+  changed_.notify_all();
   for (;;) {
     changed_.wait(lock, [this] { return isStopping_ || !queued_.empty(); });
     if (queued_.empty()) return;  // stopping, and everything is written
@@ -63,7 +71,8 @@ bool JsonlLog::openFile() {
   if (isOpenFailed_) return false;
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  int truncate = start_ == JsonlLogStart::Fresh ? O_TRUNC : 0;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | truncate, 0644);
   if (fd_ < 0) {
     isOpenFailed_ = true;
     std::fprintf(stderr, "log: cannot open %s (%s); its lines are dropped\n", path_.c_str(),

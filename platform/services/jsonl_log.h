@@ -18,12 +18,23 @@ using JsonlObject = nlohmann::ordered_json;
 // A line's start: {"timeMs": timeMs}; add the rest with operator[].
 JsonlObject jsonlEntry(double timeMs);
 
+enum class JsonlLogStart {
+  Append,  // lines go after what the file already holds
+  Fresh    // the file is emptied (or created) first, even when no line comes: one run, one log
+};
+
+struct JsonlLogDef {
+  std::filesystem::path path;
+  JsonlLogStart start = JsonlLogStart::Append;
+};
+
 class JsonlLog {
  public:
-  // The file (and its folder) are created on the first write, off the calling thread. A file that
-  // cannot be opened is reported once on stderr and its lines are dropped; a failed write drops
-  // that line (reported once) and later lines are tried again.
-  explicit JsonlLog(std::filesystem::path path);
+  // The file (and its folder) are created on the first write, or at once for a fresh log, off the
+  // calling thread. A file that cannot be opened is reported once on stderr and its lines are
+  // dropped; a failed write drops that line (reported once) and later lines are tried again.
+  explicit JsonlLog(JsonlLogDef def);
+  explicit JsonlLog(std::filesystem::path path) : JsonlLog(JsonlLogDef{std::move(path)}) {}
   // Writes every queued line, then closes the file.
   ~JsonlLog();
   JsonlLog(const JsonlLog&) = delete;
@@ -42,6 +53,7 @@ class JsonlLog {
   void writeLine(const std::string& line);
 
   const std::filesystem::path path_;
+  const JsonlLogStart start_;
   int fd_ = -1;
   // Writer thread only.
   bool isOpenFailed_ = false;

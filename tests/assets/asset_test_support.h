@@ -1,11 +1,7 @@
 #pragma once
 // Small fixture packages written into a temporary assets folder, and a frame loop to deliver what
 // the loaders post.
-#include <unistd.h>
-
-#include <atomic>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,38 +9,19 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
+#include "support/temp_folder.h"
 
 namespace assets_test {
 
 using Json = nlohmann::json;
 
-// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
-class TempAssetsDir {
+// A fresh assets folder, removed with everything in it afterwards.
+class TempAssetsDir : public test_support::TempFolder {
  public:
-  TempAssetsDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("cooking-assets-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) /
-            "assets";
-    std::filesystem::create_directories(path_);
-  }
-  ~TempAssetsDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_.parent_path(), ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
-  void write(const std::string& relative, const std::string& bytes) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
+  TempAssetsDir() : TempFolder("assets-test") {}
   void writePackage(const std::string& packagePath, const Json& doc) const {
     write(packagePath + ".pkg.json", doc.dump());
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A test-case name from a description: "missing file" -> "missing_file".

@@ -95,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Json& d) { d["symbols"]["bottomBtn"]["children"][1]["color"] = "red"; });
                    },
                    "symbols/bottomBtn/nameTF", "\"color\" should be a colour"},
+        DamageCase{"unknown vertical alignment",
+                   [] {
+                     return withChange([](Json& d) {
+                       d["symbols"]["bottomBtn"]["children"][1]["verticalAlign"] = "centre";
+                     });
+                   },
+                   "symbols/bottomBtn/nameTF", "\"verticalAlign\" should be \"top\" or \"middle\""},
         DamageCase{"truncated SVG",
                    [] {
                      return withChange([](Json& d) {

@@ -53,6 +53,10 @@ class DishFixture {
     composer_->initialDisplay(package_, "en", *theme);
     return *composer_;
   }
+  // A composer as the dish screen creates it, before any package is handed to it.
+  std::unique_ptr<AllFoodClass> create() {
+    return std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
+  }
   Ref<Container> zoomall() const { return package_->childByName<Container>("zoomall"); }
   bool hasAssets() const { return document_.isLoaded(); }
 
@@ -149,6 +153,27 @@ TEST(InitialDisplay, DishCoversTheScreenCentred) {
     auto bar = dish.zoomall()->parent()->childByName("bottomBar");
     EXPECT_NEAR(bar->y(), 0.9 * composer.metrics().height, 1e-9);
     EXPECT_NEAR(bar->width(), composer.metrics().width, 1e-6);
+  }
+}
+
+// The composer's own metrics follow the stage it is created on by the platform rule, with no
+// portrait swap: a stage wider than tall gives it W > H. The hosts never give the portrait-only app
+// such a stage, so this rule is seen here only.
+TEST(ComposerMetrics, FollowTheStageWithoutThePortraitSwap) {
+  struct Case {
+    int stageW, stageH;
+    const char* profile;
+    double w, h;
+  };
+  const Case cases[] = {{1080, 1920, "android-phone", 1080, 1920},
+                        {1920, 1080, "android-landscape", 1920, 1080},
+                        {1920, 1080, "desktop-test", 1920, 1080},
+                        {1080, 1794, "android-no-fullscreen", 1080, 1794}};
+  for (const Case& c : cases) {
+    DishFixture dish(c.stageW, c.stageH, c.profile);
+    auto composer = dish.create();
+    EXPECT_DOUBLE_EQ(composer->metrics().width, c.w) << c.profile;
+    EXPECT_DOUBLE_EQ(composer->metrics().height, c.h) << c.profile;
   }
 }
 

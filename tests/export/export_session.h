@@ -8,8 +8,8 @@
 #include "export/running_saves.h"
 #include "export/save_job.h"
 #include "platform/services/native_alert.h"
+#include "services/file_helpers.h"
 #include "services/png_encoder_decode.h"
-#include "services/store_temp_folder.h"
 #include "shell/app_session.h"
 #include "shell/dish_visit.h"
 
@@ -74,8 +74,8 @@ inline const pf::AlertContent* currentAlert(AppSession& app) {
   return app.services().bundle().alert->current();
 }
 
-// The alerts shown so far, by message (alerts.jsonl, complete once the session is closed).
-inline std::vector<std::string> alertMessages(const AppSession& app) {
+// The alerts shown so far, by message (alerts.jsonl).
+inline std::vector<std::string> alertMessages(AppSession& app) {
   std::vector<std::string> messages;
   for (auto& line : app.logLines("alerts.jsonl"))
     if (line.value("event", "") == "show") messages.push_back(line.value("message", ""));

@@ -25,9 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSavesPerRun = 10;
 
-// Open the cake, finish, then capture again and again.
+// Past the more-apps panel (its play button, where a 360 x 640 stage puts it), open the burger,
+// finish, then capture again and again.
 std::string saveScript() {
-  std::string s = "tap cakeThumb\nwait 1\ntap saveBtn\nwait 0.2\n";
+  std::string s = "wait 1\ntap 180 539\nwait 2\ntap burgerThumb\nwait 1\ntap saveBtn\nwait 0.2\n";
   // The alert comes once the picture is on disk; a loaded machine gives the encoder less of each
   // frame, so the wait is generous (frames cost next to nothing while nothing else happens).
   for (int i = 0; i < kSavesPerRun; ++i) s += "tap captureButton\nwait 1\ntap alertButton\n";
@@ -43,6 +44,8 @@ class HeadlessRun {
                                      script.string(),
                                      "--out",
                                      out.string(),
+                                     "--size",
+                                     "360x640",
                                      "--gallery-permission",
                                      "granted",
                                      "--ads",

@@ -14,6 +14,7 @@
 #include "platform/display/text_field.h"
 #include "platform/headless/headless_host.h"
 #include "platform/runtime/runtime.h"
+#include "support/temp_folder.h"
 
 namespace pf {
 namespace {
@@ -81,14 +82,6 @@ class TestApp : public App {
 
 class SessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("cooking-session-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   int run(const std::string& script) {
     std::ofstream(dir_ / "test.session") << script;
     HeadlessHostDef def;
@@ -106,7 +99,7 @@ class SessionTest : public ::testing::Test {
   }
   fs::path out(const std::string& file) const { return dir_ / "out" / file; }
 
-  fs::path dir_;
+  test_support::TempFolder dir_{"session"};
   Seen seen_;
   std::string log_;
 };

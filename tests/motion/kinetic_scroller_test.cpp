@@ -71,6 +71,30 @@ TEST_F(KineticScrollerTest, DragScrollsWithTheFingerAndIsNeverATap) {
   }
 }
 
+TEST_F(KineticScrollerTest, DragFromAGapBetweenItemsScrollsAndATapThereReachesNoItem) {
+  Strip strip(20, 200);
+  attach(strip);                    // a window 300 high over a row 200 high
+  const Point gap{395, kRowMidPx};  // between item1 (200 to 390) and item2
+  ASSERT_EQ(stage.hitTest(gap), scroller.window());
+  tap(gap);
+  frames(2);
+  EXPECT_EQ(strip.totalTaps(), 0);
+  EXPECT_DOUBLE_EQ(scrollX(strip), 0);
+
+  swipe(gap, {gap.x - 300, gap.y}, 10);
+  settle();
+  EXPECT_LT(scrollX(strip), -250);
+  EXPECT_EQ(strip.totalTaps(), 0);
+
+  // Inside the window but below the row's band, a press is not the row's.
+  const Point below{500, kRowTopPx + 250};
+  EXPECT_NE(stage.hitTest(below), scroller.window());
+  double before = scrollX(strip);
+  swipe(below, {below.x - 300, below.y}, 10);
+  settle();
+  EXPECT_DOUBLE_EQ(scrollX(strip), before);
+}
+
 TEST_F(KineticScrollerTest, AnotherFingerCannotTapAnItemWhileTheRowIsDragged) {
   Strip strip(20, 200);
   attach(strip);

@@ -11,6 +11,7 @@
 #include "platform/display/text_field.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
+#include "support/temp_folder.h"
 
 namespace pf::test {
 
@@ -19,8 +20,7 @@ namespace pf::test {
 inline std::filesystem::path embeddedFontsDir() {
   std::filesystem::path built = std::filesystem::path(COOKING_ASSETS_DIR) / "fonts";
   if (std::filesystem::exists(built / "Body.ttf")) return built;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "cooking-test-fonts";
-  std::filesystem::create_directories(dir);
+  static const std::filesystem::path dir = test_support::freshTempFolder("fonts");
   const std::filesystem::path quicksand = "/usr/share/fonts/truetype/quicksand";
   for (auto [name, file] :
        {std::pair{"Body.ttf", "Quicksand-Regular.ttf"}, {"MyFont3.ttf", "Quicksand-Bold.ttf"}}) {

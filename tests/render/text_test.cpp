@@ -72,6 +72,34 @@ TEST_F(TextTest, LineCountsOfSingleLineAndWrappedText) {
   }
 }
 
+// A field centred vertically draws its line in the middle of its box, at any size; one that is not
+// starts at the top.
+TEST_F(TextTest, ACentredFieldKeepsItsLineInTheMiddleOfTheBox) {
+  auto inkRows = [](const BitmapData& b, int& top, int& bottom) {
+    top = -1;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (alphaOf(b.pixel(x, y)) > 0) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+  };
+  for (double size : {20.0, 60.0}) {
+    SCOPED_TRACE(size);
+    auto field = makeField("Ma", 300, false);
+    TextFormat sized;
+    sized.size = size;
+    field->setTextFormat(sized);
+    field->setFieldSize(300, 200);
+    int top = 0, bottom = 0;
+    inkRows(drawField(*field), top, bottom);
+    EXPECT_LT(top, 20);
+    field->setCentredVertically(true);
+    inkRows(drawField(*field), top, bottom);
+    EXPECT_NEAR((top + bottom) / 2.0, 100, 0.2 * size) << top << " to " << bottom;
+  }
+}
+
 TEST_F(TextTest, IdeographsWrapBetweenCharactersInDeviceFonts) {
   auto field = makeField("日本語のテキストです", 70, true, FontMode::Device);
   field->setLanguage("ja");

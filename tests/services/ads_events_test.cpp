@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/services/ads_local_network.h"
 #include "platform/services/jsonl_log.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::readJsonLines;
@@ -26,8 +26,8 @@ void recordEvents(AdPlacement& placement, const std::string& name, std::vector<s
 class AdsTest : public testing::Test {
  protected:
   void makeNetwork(AdsAvailability availability, AdsSafety safety = {}) {
-    network =
-        std::make_unique<LocalAdsNetwork>(vr.runtime, LocalAdsNetworkDef{availability, safety, 300, &log});
+    network = std::make_unique<LocalAdsNetwork>(
+        vr.runtime, LocalAdsNetworkDef{availability, safety, 300, &log, &linkLog});
   }
   // Initialises, then creates and loads both placements with plain requests, as the app does.
   void startBoth(const std::string& appId = kAppId, const std::string& bannerId = kBannerId,
@@ -48,10 +48,15 @@ class AdsTest : public testing::Test {
     log.flush();
     return readJsonLines(log.path());
   }
+  std::vector<nlohmann::json> linkLines() {
+    linkLog.flush();
+    return readJsonLines(linkLog.path());
+  }
 
   test_support::TempFolder folder;
   test_support::VirtualRuntime vr;
   JsonlLog log{folder.path() / "ads.jsonl"};
+  JsonlLog linkLog{folder.path() / "urls.jsonl"};
   std::unique_ptr<LocalAdsNetwork> network;
   std::unique_ptr<BannerView> banner;
   std::unique_ptr<Interstitial> interstitial;
@@ -122,6 +127,15 @@ TEST_F(AdsTest, TappingTheBannerOpensItAndTheChildComesBack) {
   EXPECT_EQ(events, (std::vector<std::string>{"banner:opened", "banner:leftApplication"}));
   vr.frame();
   EXPECT_EQ(events.back(), "banner:closed");
+  // The link is recorded, never opened for real; ads.jsonl has the events in the same order.
+  auto links = linkLines();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]["url"], kTestAdvertLinkUrl);
+  EXPECT_EQ(links[0]["advertPlacement"], "banner");
+  std::vector<std::string> logged;
+  for (auto& line : test_support::linesWith(logLines(), "placement", "banner"))
+    if (line.contains("event") && line["event"] != "loaded") logged.push_back(line["event"]);
+  EXPECT_EQ(logged, (std::vector<std::string>{"opened", "leftApplication", "closed"}));
 }
 
 TEST_F(AdsTest, TheInterstitialShowsOncePerLoadAndClosesWithItsButton) {
@@ -137,6 +151,8 @@ TEST_F(AdsTest, TheInterstitialShowsOncePerLoadAndClosesWithItsButton) {
   EXPECT_EQ(events, std::vector<std::string>{"interstitial:opened"});
   ASSERT_TRUE(vr.tap("adBanner")) << "the banner's name is found";
   EXPECT_EQ(events.back(), "interstitial:leftApplication") << "the interstitial covers the banner";
+  ASSERT_EQ(linkLines().size(), 1u);
+  EXPECT_EQ(linkLines()[0]["advertPlacement"], "interstitial");
   ASSERT_TRUE(vr.tap("adCloseButton"));
   EXPECT_EQ(events.back(), "interstitial:closed");
   EXPECT_FALSE(interstitial->isShowing());

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/display/text_field.h"
 #include "platform/services/ads_local_network.h"
 #include "platform/services/jsonl_log.h"
 #include "platform/services/native_alert_headless.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 

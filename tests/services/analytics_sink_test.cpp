@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/services/analytics_jsonl_sink.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::readFile;

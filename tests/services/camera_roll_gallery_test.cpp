@@ -2,13 +2,13 @@
 
 #include <regex>
 
+#include "file_helpers.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/gallery_writer.h"
 #include "platform/services/headless_camera_roll.h"
 #include "platform/services/png_row_encoder.h"
 #include "png_encoder_decode.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 namespace fs = std::filesystem;

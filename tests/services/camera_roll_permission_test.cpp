@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "file_helpers.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/desktop_camera_roll.h"
 #include "platform/services/headless_camera_roll.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::TempFolder;

@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "file_helpers.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/key_value_store.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::entriesIn;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "file_helpers.h"
 #include "platform/services/key_value_store.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 using test_support::readFile;

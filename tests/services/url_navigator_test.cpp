@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ads_jsonl_lines.h"
+#include "file_helpers.h"
 #include "platform/services/jsonl_log.h"
 #include "platform/services/url_navigator_desktop.h"
 #include "platform/services/url_navigator_headless.h"
-#include "store_temp_folder.h"
 
 using namespace pf;
 

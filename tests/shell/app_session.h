@@ -14,24 +14,26 @@
 #include "platform/headless/gesture_player.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
+#include "platform/host/host_front_end.h"
 #include "platform/motion/kinetic_scroller.h"
-#include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/platform_services.h"
+#include "promo/exit_dialog.h"
+#include "promo/more_apps_panel.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
+#include "support/temp_folder.h"
 
 namespace testing_app {
 
 namespace fs = std::filesystem;
 
+// A fresh folder for a session's output (or a data folder shared by sessions), kept until the
+// test program ends.
 inline fs::path freshFolder(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("cooking-shell-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test_support::freshTempFolder("shell-" + name);
 }
 
 inline std::vector<std::string> splitPath(const std::string& path) {
@@ -41,59 +43,49 @@ inline std::vector<std::string> splitPath(const std::string& path) {
   return parts;
 }
 
+// How a session begins: as the child usually does, with the more-apps panel of the first home
+// visit dismissed by its play button and the strip's sweep finished, or as the app launches.
+enum class Start { PanelDismissed, AsLaunched };
+
 class AppSession {
  public:
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
-  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR)
-      : options_(std::move(options)),
-        assetsDir_(std::move(assetsDir)),
-        outDir_(std::move(outDir)),
-        stage_(std::make_shared<pf::Stage>(stageSize().first, stageSize().second)),
-        runtime_(*stage_, clock_, pf::RuntimeOptions{60, 2}),
-        render_(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
-    fs::create_directories(outDir_);
-    services_ = pf::makeHeadlessServices(
-        {options_, assetsDir_, outDir_,
-         options_.dataDir.empty() ? outDir_ / "data" : fs::path(options_.dataDir), *stage_, runtime_});
-    context_.emplace(pf::AppContext{*stage_, runtime_, services_->bundle()});
-    app_ = app::makeCookingApp(*context_);
-    player_.emplace(runtime_, [this](int n) {
+  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
+             Start start = Start::PanelDismissed)
+      : host_(pf::HostFrontEndDef{withOutDir(std::move(options), outDir), std::move(assetsDir),
+                                  pf::HostClockKind::Virtual, pf::RuntimeOptions{60, 2},
+                                  pf::makeHeadlessServices}),
+        outDir_(std::move(outDir)) {
+    host_.startApp(app::makeCookingApp);
+    player_.emplace(host_.runtime(), [this](int n) {
       frames(n);
       return true;
     });
+    if (start == Start::PanelDismissed) dismissPanel();
   }
   ~AppSession() { close(); }
 
   // Destroys the app and the services, which writes out the logs.
-  void close() {
-    app_.reset();
-    runtime_.waitForBackgroundWork();
-    services_.reset();
-  }
+  void close() { host_.close(); }
 
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*app_).shell(); }
-  pf::Stage& stage() { return *stage_; }
-  pf::Runtime& runtime() { return runtime_; }
-  pf::HeadlessServices& services() { return *services_; }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host_.app()).shell(); }
+  pf::Stage& stage() { return host_.stage(); }
+  pf::Runtime& runtime() { return host_.runtime(); }
+  pf::HeadlessServices& services() { return host_.servicesAs<pf::HeadlessServices>(); }
+  pf::HostFrontEnd& host() { return host_; }
   const fs::path& outDir() const { return outDir_; }
 
   // Frames of 1/60 s; background work finishes before each, so loads complete deterministically.
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      runtime_.waitForBackgroundWork();
-      clock_.advance(1000.0 / 60);
-      runtime_.runFrame();
-    }
-  }
+  void frames(int n) { host_.runFrames(n); }
   // Frames without waiting: background work lands whenever it is done.
   void framesNoWait(int n) {
     for (int i = 0; i < n; ++i) {
-      clock_.advance(1000.0 / 60);
-      runtime_.runFrame();
+      host_.virtualClock().advance(runtime().frameIntervalMs());
+      runtime().runFrame();
     }
   }
 
-  pf::DisplayObject* find(const std::string& path) { return pf::findByPath(*stage_, splitPath(path)); }
+  pf::DisplayObject* find(const std::string& path) { return pf::findByPath(stage(), splitPath(path)); }
   bool isShown(const std::string& path) {
     auto* obj = find(path);
     return obj && obj->isVisibleOnStage();
@@ -124,7 +116,7 @@ class AppSession {
         }
       }
       if (best <= 0) return;
-      drag(grip, {grip.x - 0.5 * stage_->stageWidth(), grip.y}, 1.5);
+      drag(grip, {grip.x - 0.5 * stage().stageWidth(), grip.y}, 1.5);
       settleHomeStrip();
     }
   }
@@ -143,8 +135,21 @@ class AppSession {
   void tapNow(const std::string& path) {
     bringIntoView(path);
     pf::Point p = centreOf(path);
-    stage_->input().pointerDown(7, p, clock_.nowMs());
-    stage_->input().pointerUp(7, p, clock_.nowMs());
+    stage().input().pointerDown(7, p, host_.clock().nowMs());
+    stage().input().pointerUp(7, p, host_.clock().nowMs());
+  }
+
+  // Taps the more-apps panel's visible play button once its icons are in, then lets the strip
+  // settle. A stage wider than the portrait layout leaves the button off the screen, and the panel up.
+  void dismissPanel() {
+    frames(1);
+    for (const char* play : {"appName1.start", "appName2.start"}) {
+      if (isShown(play) && !pf::visibleAreaOnStage(*find(play)).isEmpty()) {
+        tap(play);
+        break;
+      }
+    }
+    settleHomeStrip();
   }
 
   // Opens a dish from the home strip and waits for its package.
@@ -159,21 +164,22 @@ class AppSession {
 
   // What the screen shows, as a PNG.
   pf::ServiceStatus screenshot(const fs::path& file) {
-    pf::BitmapData pixels(stage_->stageWidth(), stage_->stageHeight(), 0xFF000000u | stage_->backgroundColor);
-    pixels.draw(*stage_);
+    pf::BitmapData pixels(stage().stageWidth(), stage().stageHeight(), 0xFF000000u | stage().backgroundColor);
+    pixels.draw(stage());
     fs::create_directories(file.parent_path());
     return pf::savePng(file, pixels);
   }
 
-  // The lines of a JSON-lines log under the output folder (complete once the session is closed).
-  std::vector<nlohmann::json> logLines(const std::string& file) const {
+  // The lines of a JSON-lines log under the output folder, every one recorded so far.
+  std::vector<nlohmann::json> logLines(const std::string& file) {
+    host_.flushLogs();
     std::vector<nlohmann::json> lines;
     std::ifstream in(outDir_ / file);
     for (std::string line; std::getline(in, line);)
       if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
     return lines;
   }
-  std::vector<std::string> analyticsEventNames() const {
+  std::vector<std::string> analyticsEventNames() {
     std::vector<std::string> names;
     for (auto& line : logLines("analytics.jsonl"))
       if (line.contains("event")) names.push_back(line["event"].get<std::string>());
@@ -181,22 +187,13 @@ class AppSession {
   }
 
  private:
-  std::pair<int, int> stageSize() const {
-    const pf::DeviceProfile* p = pf::findDeviceProfile(options_.deviceProfile);
-    return {options_.stageWidthPx.value_or(p->screen.widthPx),
-            options_.stageHeightPx.value_or(p->screen.heightPx)};
+  static pf::HostOptions withOutDir(pf::HostOptions options, const fs::path& outDir) {
+    options.outDir = outDir.string();
+    return options;
   }
 
-  pf::HostOptions options_;
-  fs::path assetsDir_;
+  pf::HostFrontEnd host_;
   fs::path outDir_;
-  pf::VirtualClock clock_;
-  pf::Ref<pf::Stage> stage_;
-  pf::Runtime runtime_;
-  pf::RenderEnvironment render_;
-  std::unique_ptr<pf::HeadlessServices> services_;
-  std::optional<pf::AppContext> context_;
-  std::unique_ptr<pf::App> app_;
   std::optional<pf::GesturePlayer> player_;
 };
 

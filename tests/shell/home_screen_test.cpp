@@ -44,6 +44,30 @@ TEST(HomeScreen, ATapWhileTheStripGlidesOpensNothing) {
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
 }
 
+TEST(HomeScreen, ADragFromBetweenTwoThumbnailsScrollsTheStripAndATapThereOpensNothing) {
+  AppSession app(phone(), freshFolder("gap"));
+  auto* strip = app.find("mainScrollContent");
+  ASSERT_TRUE(strip);
+  // A point of the strip's band that no thumbnail covers: between the first two of the top row.
+  pf::Rect first = app.find("burgerThumb")->visibleBounds(nullptr);
+  pf::Rect second = app.find("sandwichThumb")->visibleBounds(nullptr);
+  ASSERT_LT(first.right(), second.x) << "the thumbnails have no gap between them";
+  pf::Point gap{(first.right() + second.x) / 2, first.y + first.height / 2};
+  pf::DisplayObject* hit = app.stage().hitTest(gap);
+  for (auto& thumb : dynamic_cast<pf::Container*>(strip)->children())
+    ASSERT_FALSE(dynamic_cast<pf::Container*>(thumb.get())->contains(hit))
+        << "the point is on " << thumb->name();
+
+  app.tapAt(gap);
+  app.frames(2);
+  EXPECT_EQ(app.shell().currentScene(), "Scene 1");
+
+  double leftEnd = strip->bounds(nullptr).x;
+  app.drag(gap, {gap.x - 400, gap.y}, 0.5);
+  app.settleHomeStrip();
+  EXPECT_LT(strip->bounds(nullptr).x, leftEnd - 200);
+}
+
 TEST(HomeScreen, TwoQuickTapsOpenOneDish) {
   AppSession app(phone(), freshFolder("two-taps"));
   pf::Point first = app.centreOf("burgerThumb"), second = app.centreOf("icecreamThumb");

@@ -4,6 +4,7 @@
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
+namespace fs = std::filesystem;
 
 namespace {
 pf::HostOptions device(const char* profile) {
@@ -22,10 +23,12 @@ TEST(Startup, MetricsFollowThePlatformRuleAndStayPortrait) {
   };
   const Case cases[] = {
       {"android-phone", std::nullopt, 1080, 1920},
-      {"android-phone", std::pair{1920, 1080}, 1080, 1920},  // wider than tall: swapped
+      {"android-phone", std::pair{1920, 1080}, 1080, 1920},  // held sideways: still a portrait stage
       {"android-no-fullscreen", std::nullopt, 1080, 1794},   // the screen less the system bars
+      {"android-landscape", std::nullopt, 1080, 1920},
       {"desktop-test", std::pair{800, 600}, 600, 800},
       {"ios-phone", std::nullopt, 1170, 2532},
+      {"ios-phone", std::pair{2532, 1170}, 1170, 2532},  // the resolution reported sideways: swapped
   };
   for (auto& c : cases) {
     auto o = device(c.profile);
@@ -33,14 +36,62 @@ TEST(Startup, MetricsFollowThePlatformRuleAndStayPortrait) {
     AppSession app(o, freshFolder("metrics"));
     EXPECT_DOUBLE_EQ(app.shell().metrics().width, c.w) << c.profile;
     EXPECT_DOUBLE_EQ(app.shell().metrics().height, c.h) << c.profile;
+    // The stage is the area the app may use: no band of it lies under a system bar.
+    EXPECT_EQ(app.stage().stageWidth(), c.w) << c.profile;
+    EXPECT_EQ(app.stage().stageHeight(), c.h) << c.profile;
     // The home background is laid out from them.
     EXPECT_NEAR(app.find("mainBgImg")->width(), c.w, 1e-6) << c.profile;
     EXPECT_NEAR(app.find("mainBgImg")->height(), c.h, 1e-6) << c.profile;
   }
 }
 
+// A device held sideways lays the whole app out in portrait: the strip's thumbnails can be
+// reached, the finish button sits at the top right and the dish fits the screen.
+TEST(Startup, LandscapeDeviceShowsTheAppInPortrait) {
+  auto o = device("android-landscape");
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
+  AppSession app(o, freshFolder("landscape"));
+  app.openDish("icecreamThumb");
+  ASSERT_EQ(app.shell().currentScene(), "Scene 2");
+  pf::Rect stage{0, 0, double(app.stage().stageWidth()), double(app.stage().stageHeight())};
+  pf::Rect finish = app.find("saveBtn")->visibleBounds(nullptr);
+  EXPECT_NEAR(finish.right(), stage.width, 1);
+  EXPECT_LT(finish.bottom(), 0.25 * stage.height);
+  app.tap("homeButton");
+  app.frames(2);
+  app.openDish("burgerThumb");
+  pf::Rect plate = app.find("zoomall.plate")->visibleBounds(nullptr);
+  EXPECT_LT(plate.bottom(), stage.height);
+}
+
+// Each run's logs tell of that run only; the data folder is what a device keeps between runs.
+TEST(Startup, EachRunStartsItsLogsAfresh) {
+  auto out = freshFolder("two-runs");
+  for (int run = 0; run < 2; ++run) {
+    AppSession app(device("android-phone"), out);
+    app.openDish("donutThumb");
+    app.close();
+  }
+  int startups = 0, opened = 0;
+  std::ifstream in(out / "analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    auto event = nlohmann::json::parse(line).value("event", "");
+    startups += event == "startup";
+    opened += event == "Game Opened";
+  }
+  EXPECT_EQ(startups, 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(fs::exists(out / "data" / "stores" / "permission.json"));
+  for (const char* log : {"ads.jsonl", "urls.jsonl", "alerts.jsonl"})
+    EXPECT_TRUE(fs::exists(out / log)) << log;
+}
+
 TEST(Startup, MetricsAreKeptWhenTheStageChangesLater) {
-  AppSession app(device("android-phone"), freshFolder("resize"));
+  // Without adverts: on a stage turned landscape the dish screen's top banner lies over the home
+  // button, which is not what this is about.
+  auto o = device("android-phone");
+  o.ads = pf::AdsMode::Off;
+  AppSession app(o, freshFolder("resize"));
   app.stage().setSize(1920, 1080);
   app.openDish("sandwichThumb");
   app.tap("homeButton");

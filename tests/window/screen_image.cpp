@@ -90,6 +90,14 @@ RgbImage crop(const RgbImage& image, int x, int y, int w, int h) {
   return out;
 }
 
+RgbImage turnedLeft(const RgbImage& image) {
+  RgbImage out{image.height, image.width, std::vector<uint32_t>(image.pixels.size())};
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.pixels[size_t(y) * out.width + x] = image.at(image.width - 1 - y, x);
+  return out;
+}
+
 void writePng(const RgbImage& image, const std::filesystem::path& file) {
   BitmapData bitmap(image.width, image.height);
   for (int y = 0; y < image.height; ++y)

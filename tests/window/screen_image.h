@@ -21,6 +21,9 @@ RgbImage readXwdScreen(const std::filesystem::path& file, std::string& error);
 RgbImage readPng(const std::filesystem::path& file, std::string& error);
 // `w` x `h` pixels of `image` from (x, y); the area must lie inside.
 RgbImage crop(const RgbImage& image, int x, int y, int w, int h);
+// The picture turned a quarter to the left, as a portrait stage lies on a screen held sideways:
+// its top row becomes the left column.
+RgbImage turnedLeft(const RgbImage& image);
 // For looking at a failure: writes the image as a PNG.
 void writePng(const RgbImage& image, const std::filesystem::path& file);
 

@@ -10,9 +10,10 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
 #include "picture_match.h"
 #include "screen_image.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 #include "xvfb_display.h"
 
 using namespace pf::testing;
@@ -99,14 +100,17 @@ struct Step {
   std::function<void(WindowDriver&)> drive;  // the input as real X events
 };
 
-// Aimed at the app's home screen as a 360 x 640 stage lays it out: the first dish button at
-// (80, 330) and the strip of dish buttons along y = 470. The swipes fling the strip to its end,
-// where it stops however fast the finger was. Each step must change the headless picture; the
-// test says so when one does not.
+// Aimed at the app's home screen as a 360 x 640 stage lays it out: the more-apps panel's play
+// button at (180, 539), then the first dish button at (80, 330) and the strip of dish buttons along
+// y = 470. The swipes fling the strip to its end, where it stops however fast the finger was. Each
+// step must change the headless picture; the test says so when one does not.
+constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
 
 std::vector<Step> steps() {
   return {
+      {"play", "tap " + std::to_string(kPlayButtonX) + " " + std::to_string(kPlayButtonY),
+       [](WindowDriver& w) { w.click(kPlayButtonX, kPlayButtonY); }},
       {"tap", "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY),
        [](WindowDriver& w) { w.click(kDishButtonX, kDishButtonY); }},
       {"back", "key back", [](WindowDriver& w) { w.key("Escape"); }},
@@ -126,13 +130,13 @@ class WindowHostXvfbTest : public ::testing::Test {
       GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs xvfb): the window was not tested";
     if (!findOnPath("xdotool"))
       GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it): the window was not tested";
-    folder = fs::temp_directory_path() / ("cooking-window-test-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    temp_.emplace("window-test");
+    folder = temp_->path();
     ASSERT_TRUE(fs::exists(binary)) << binary << " is not built";
   }
   void TearDown() override {
-    if (!HasFailure() && !folder.empty()) fs::remove_all(folder);
+    // What a failed run wrote stays for looking at.
+    if (HasFailure() && temp_) temp_->keep();
   }
 
   std::vector<std::string> commonOptions(const std::string& dataDir) const {
@@ -148,22 +152,28 @@ class WindowHostXvfbTest : public ::testing::Test {
             "granted"};
   }
 
-  // The same input in a headless run of the binary: a screenshot after each step, by its name,
-  // then `tail`.
-  void runHeadless(const std::vector<Step>& steps, const std::string& tail) {
-    std::ofstream script(folder / "oracle.session");
-    script << "wait 1\nscreenshot start.png\n";
+  // The same input in a headless run of the binary: a screenshot after each step, by its name.
+  void runHeadless(const std::vector<Step>& steps) {
+    std::string script = "wait 1\nscreenshot start.png\n";
     // Long enough for flings and bounces to come to rest.
-    for (auto& s : steps) script << s.scriptLines << "\nwait 2\nscreenshot " << s.name << ".png\n";
-    script << tail;
-    script.close();
+    for (auto& s : steps) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
+    script += "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY) +
+              "\nwait 2\nscreenshot letterboxed-tap.png\n";
+    runHeadlessScript(script, commonOptions("headless-data"));
+  }
+
+  // A headless run of the binary with `options`, writing its screenshots under headless/.
+  void runHeadlessScript(const std::string& script, const std::vector<std::string>& options,
+                         const std::string& name = "oracle") {
+    std::ofstream(folder / (name + ".session")) << script;
     std::vector<std::string> argv = {binary.string(), "--headless",
-                                     "--script",      (folder / "oracle.session").string(),
+                                     "--script",      (folder / (name + ".session")).string(),
                                      "--out",         (folder / "headless").string()};
-    for (auto& o : commonOptions("headless-data")) argv.push_back(o);
-    ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, folder / "headless.log"});
+    argv.insert(argv.end(), options.begin(), options.end());
+    fs::path log = folder / (name + ".log");
+    ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, log});
     ASSERT_TRUE(run.isStarted()) << run.error();
-    ASSERT_EQ(run.waitForExit(60000), 0) << "the headless run failed; see " << folder / "headless.log";
+    ASSERT_EQ(run.waitForExit(60000), 0) << "the headless run failed; see " << log;
   }
 
   RgbImage expected(const std::string& name) {
@@ -182,19 +192,6 @@ class WindowHostXvfbTest : public ::testing::Test {
       return {};
     }
     return crop(screen, g.x, g.y, g.width, g.height);
-  }
-
-  // Starts the program in a window on `display`; the window must show the stage at its own size.
-  void startWindow(XvfbDisplay& display, WindowDriver& window, std::unique_ptr<ChildProcess>& app) {
-    std::vector<std::string> argv = {binary.string()};
-    for (auto& o : commonOptions("window-data")) argv.push_back(o);
-    app = std::make_unique<ChildProcess>(ChildProcessDef{
-        argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
-    ASSERT_TRUE(app->isStarted()) << app->error();
-    ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
-    WindowGeometry g = window.geometry();
-    ASSERT_EQ(g.width, kStageWidthPx) << "a stage that fits the screen is shown at its own size";
-    ASSERT_EQ(g.height, kStageHeightPx);
   }
 
   // Waits until the window shows `want` (the stage at one pixel per pixel, filling the window).
@@ -216,14 +213,24 @@ class WindowHostXvfbTest : public ::testing::Test {
                   << " pixels differ (at most " << kMostDifferingPixels << " may); see " << folder;
   }
 
+  // The program in a window on `display`, with `options` and `env` added to its environment.
+  std::unique_ptr<ChildProcess> startWindow(XvfbDisplay& display, const std::vector<std::string>& options,
+                                            std::map<std::string, std::string> env = {}) {
+    std::vector<std::string> argv = {binary.string()};
+    argv.insert(argv.end(), options.begin(), options.end());
+    env["DISPLAY"] = display.name();
+    env["SDL_VIDEODRIVER"] = "x11";
+    return std::make_unique<ChildProcess>(ChildProcessDef{argv, env, folder / "window.log"});
+  }
+
   fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
+  std::optional<test_support::TempFolder> temp_;
   fs::path folder;
 };
 
 TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   std::vector<Step> plan = steps();
-  runHeadless(plan, "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY) +
-                        "\nwait 2\nscreenshot letterboxed-tap.png\n");
+  runHeadless(plan);
   if (HasFatalFailure()) return;
   RgbImage previous = expected("start");
   for (auto& s : plan) {
@@ -236,11 +243,16 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
 
   XvfbDisplay display(folder / "x", "1280x1024");
   ASSERT_TRUE(display.isReady()) << display.error();
+  std::vector<std::string> argv = {binary.string()};
+  for (auto& o : commonOptions("window-data")) argv.push_back(o);
+  ChildProcess app(ChildProcessDef{
+      argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
+  ASSERT_TRUE(app.isStarted()) << app.error();
   WindowDriver window(display.name());
-  std::unique_ptr<ChildProcess> app;
-  startWindow(display, window, app);
-  if (HasFatalFailure()) return;
-  WindowGeometry g;
+  ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
+  WindowGeometry g = window.geometry();
+  ASSERT_EQ(g.width, kStageWidthPx) << "a stage that fits the screen is shown at its own size";
+  ASSERT_EQ(g.height, kStageHeightPx);
 
   expectWindowShows(display, window, expected("start"), "start");
   for (auto& s : plan) {
@@ -278,38 +290,107 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   window.resize(kStageWidthPx, kStageHeightPx);
   expectWindowShows(display, window, expected("letterboxed-tap"), "letterboxed-tap");
 
-  app->terminate();
-  EXPECT_EQ(app->waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
+  app.terminate();
+  EXPECT_EQ(app.waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
 }
 
-// The same picture in the window's gallery as in the headless run's: the cupcake, opened from the
-// end of the strip, finished and captured.
+// The window takes the desktop's language, reported as the device would: de_DE gives "de", which
+// the analytics record and whose title the home screen shows.
+TEST_F(WindowHostXvfbTest, DesktopLocaleIsTheDeviceLanguage) {
+  runHeadlessScript("wait 1\nscreenshot home-de.png\n", {"--lang", "de", "--size", "360x640", "--ads", "off"},
+                    "german");
+  runHeadlessScript("wait 1\nscreenshot home-en.png\n", {"--lang", "en", "--size", "360x640", "--ads", "off"},
+                    "english");
+  if (HasFatalFailure()) return;
+  RgbImage german = expected("home-de");
+  ASSERT_GT(differingPixels(expected("home-en"), german), kMostDifferingPixels)
+      << "the German home screen looks like the English one, so the comparison proves nothing";
+
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  fs::path dataDir = folder / "german-data";
+  auto app = startWindow(display, {"--size", "360x640", "--ads", "off", "--data-dir", dataDir.string()},
+                         {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+  ASSERT_TRUE(app->isStarted()) << app->error();
+  WindowDriver window(display.name());
+  ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
+  expectWindowShows(display, window, german, "german-home");
+  app->terminate();
+  ASSERT_EQ(app->waitForExit(kWaitMs), 0);
+
+  std::ifstream analytics(dataDir / "analytics.jsonl");
+  std::string text((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ZEPH - Device Language : de\""), std::string::npos) << text;
+}
+
+// A device held sideways gives the portrait-only app its portrait stage; the landscape window shows
+// it turned with its top at the left edge, and a click lands where the turned stage shows it.
+TEST_F(WindowHostXvfbTest, LandscapeDeviceShowsThePortraitStageTurned) {
+  std::vector<std::string> options = {
+      "--device", "android-landscape",    "--size", "640x360", "--ads", "off", "--analytics",
+      "off",      "--gallery-permission", "granted"};
+  std::vector<std::string> headless = options;
+  headless.insert(headless.end(), {"--data-dir", (folder / "headless-data").string()});
+  // The panel of the first home visit is dismissed first, as the child does.
+  runHeadlessScript("wait 1\ntap " + std::to_string(kPlayButtonX) + " " + std::to_string(kPlayButtonY) +
+                        "\nwait 2\nscreenshot start.png\ntap " + std::to_string(kDishButtonX) + " " +
+                        std::to_string(kDishButtonY) + "\nwait 2\nscreenshot tap.png\n",
+                    headless);
+  if (HasFatalFailure()) return;
+  RgbImage start = expected("start");
+  ASSERT_EQ(start.width, kStageWidthPx) << "the stage is portrait";
+  ASSERT_EQ(start.height, kStageHeightPx);
+
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  std::vector<std::string> windowed = options;
+  windowed.insert(windowed.end(), {"--data-dir", (folder / "window-data").string()});
+  auto app = startWindow(display, windowed);
+  ASSERT_TRUE(app->isStarted()) << app->error();
+  WindowDriver window(display.name());
+  ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
+  WindowGeometry g = window.geometry();
+  ASSERT_EQ(g.width, kStageHeightPx) << "the window is the landscape screen";
+  ASSERT_EQ(g.height, kStageWidthPx);
+
+  // The stage point (x, y) lies at (y, stage width - x) in the window.
+  window.click(kPlayButtonY, kStageWidthPx - kPlayButtonX);
+  expectWindowShows(display, window, turnedLeft(start), "landscape-start");
+  window.click(kDishButtonY, kStageWidthPx - kDishButtonX);
+  expectWindowShows(display, window, turnedLeft(expected("tap")), "landscape-tap");
+  app->terminate();
+  EXPECT_EQ(app->waitForExit(kWaitMs), 0);
+}
+
+// The same picture in the window's gallery as in a headless run's of the same input: the cupcake,
+// opened from the end of the strip, finished and captured.
 TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) {
   // Where the 360 x 640 stage puts things: the cupcake's thumbnail once the strip is at its end,
   // the finish button (top right) and the capture button (bottom centre).
-  constexpr int kCupcakeX = 45, kCupcakeY = 334, kFinishX = 334, kFinishY = 89, kCaptureX = 180,
+  constexpr int kCupcakeX = 40, kCupcakeY = 334, kFinishX = 334, kFinishY = 89, kCaptureX = 180,
                 kCaptureY = 601;
-  auto click = [](int x, int y) {
-    return Step{"", "tap " + std::to_string(x) + " " + std::to_string(y),
+  auto click = [](const char* name, int x, int y) {
+    return Step{name, "tap " + std::to_string(x) + " " + std::to_string(y),
                 [x, y](WindowDriver& w) { w.click(x, y); }};
   };
   std::vector<Step> plan = {
+      click("play", kPlayButtonX, kPlayButtonY),
       {"strip-end", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
        [](WindowDriver& w) {
          w.drag(340, 470, 20, 470);
          std::this_thread::sleep_for(std::chrono::seconds(1));
          w.drag(340, 470, 20, 470);
        }},
-      click(kCupcakeX, kCupcakeY),
-      click(kFinishX, kFinishY),
+      click("cupcake", kCupcakeX, kCupcakeY),
+      click("preview", kFinishX, kFinishY),
   };
-  plan[1].name = "cupcake";
-  plan[2].name = "preview";
-  runHeadless(plan, "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwait 2\n");
+  std::string script = "wait 1\nscreenshot start.png\n";
+  for (auto& s : plan) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
+  script += "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwait 2\n";
+  runHeadlessScript(script, commonOptions("headless-data"));
   if (HasFatalFailure()) return;
-  const fs::path headlessGallery = folder / "headless" / "gallery";
   std::vector<fs::path> oracle;
-  for (auto& e : fs::directory_iterator(headlessGallery)) oracle.push_back(e.path());
+  for (auto& e : fs::directory_iterator(folder / "headless" / "gallery")) oracle.push_back(e.path());
   ASSERT_EQ(oracle.size(), 1u) << "the headless run saved one picture";
   std::string error;
   RgbImage picture = readPng(oracle[0], error);
@@ -319,14 +400,17 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
 
   XvfbDisplay display(folder / "x", "1280x1024");
   ASSERT_TRUE(display.isReady()) << display.error();
+  auto app = startWindow(display, commonOptions("window-data"));
+  ASSERT_TRUE(app->isStarted()) << app->error();
   WindowDriver window(display.name());
-  std::unique_ptr<ChildProcess> app;
-  startWindow(display, window, app);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
   expectWindowShows(display, window, expected("start"), "start");
   for (auto& s : plan) {
     s.drive(window);
     expectWindowShows(display, window, expected(s.name), s.name);
+    // A strip still gliding by less than a pixel withholds taps: let it come to rest, as the
+    // headless run's wait does.
+    if (s.name == "strip-end") std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   window.click(kCaptureX, kCaptureY);
 
@@ -343,7 +427,7 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
     std::ifstream in(f, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_EQ(bytes(saved[0]), bytes(oracle[0])) << "the same pixels, encoded the same way";
+  EXPECT_TRUE(bytes(saved[0]) == bytes(oracle[0])) << "the same pixels, encoded the same way";
   RgbImage shown = readPng(saved[0], error);
   EXPECT_EQ(differingPixels(picture, shown), 0) << error;
 

@@ -61,7 +61,14 @@ void paintDough(Svg& svg, int index) {
            Paint::outlined(
                svg.radial({{0, col.darker(0.2)}, {0.45, col.lighter(0.2)}, {0.8, col}, {1, col.darker(0.2)}}),
                col.outline(), kLine));
-  svg.ellipse(kCx, kCy + 6, kHoleRx - 6, kHoleRy - 8, Paint::solid(col.darker(0.3)).withOpacity(0.5));
+  // Through the hole the plate shows, with the ring's shadow along the hole's upper edge.
+  Path shadow;
+  shadow.moveTo(kCx - kHoleRx, kCy)
+      .cubicTo(kCx - kHoleRx, kCy - kHoleRy * 1.33, kCx + kHoleRx, kCy - kHoleRy * 1.33, kCx + kHoleRx, kCy)
+      .cubicTo(kCx + kHoleRx * 0.9, kCy - kHoleRy * 0.9, kCx - kHoleRx * 0.9, kCy - kHoleRy * 0.9,
+               kCx - kHoleRx, kCy)
+      .close();
+  svg.path(shadow, Paint::solid(c("#000000")).withOpacity(0.12));
   if (index == 4)  // cinnamon sugar
     for (const Point& p : scatter(
              44, 120, 14, [](double x, double y) { return onRing(x, y, 14); }, kCx - kRx, kCy - kRy,

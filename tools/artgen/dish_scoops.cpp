@@ -26,7 +26,9 @@ void glassBack(Svg& svg) {
   const Colour glass = c("#dff6ff");
   svg.ellipse(kCx, 842, 130, 26, Paint::solid(c("#000000")).withOpacity(0.12));
   svg.ellipse(kCx, 830, 120, 26, Paint::outlined(glass, c("#7fb8d4"), kLine));
-  svg.rect(kCx - 18, 700, 36, 130, 10, Paint::outlined(glass, c("#7fb8d4"), kLine));
+  // The stem runs from the foot up into the bowl, whose lowest point is at y 665; a collar joins them.
+  svg.rect(kCx - 18, 640, 36, 190, 10, Paint::outlined(glass, c("#7fb8d4"), kLine));
+  svg.ellipse(kCx, 676, 34, 14, Paint::outlined(glass, c("#7fb8d4"), kThin));
   Path bowl;
   bowl.moveTo(kCx - kRimRx, kRimY).cubicTo(kCx - kRimRx, 700, kCx + kRimRx, 700, kCx + kRimRx, kRimY);
   upperArcReverse(bowl, kCx, kRimY, kRimRx, kRimRy);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/motifs.h"
+#include "tools/artgen/promo_art.h"
 #include "tools/artgen/ui_art.h"
 
 namespace artgen {
@@ -16,9 +17,6 @@ Colour c(const char* hex) {
 
 // Design size of the stage that the document's artwork is drawn for (portrait).
 constexpr double kStageW = 1080, kStageH = 1920;
-// Panels, cover and dialog wait out of sight until the code places them.
-constexpr double kParked = -5000;
-
 const Colour kPink = Colour::hex("#ff5fa2");
 
 TextField text(const std::string& name, const std::string& value, const std::string& font, double size,
@@ -37,9 +35,8 @@ TextField text(const std::string& name, const std::string& value, const std::str
   return t;
 }
 
-// A full-screen pastel background with a sunburst and dots.
-Drawing sunburstDrawing(const std::string& id, const Colour& base, const Colour& ray) {
-  Svg svg(id);
+// A full-screen pastel gradient with a sunburst.
+void paintSunburst(Svg& svg, const Colour& base, const Colour& ray) {
   svg.rect(0, 0, kStageW, kStageH, 0, Paint{svg.linear({{0, base.lighter(0.45)}, {1, base}})});
   const double cx = kStageW / 2, cy = kStageH * 0.42;
   for (int i = 0; i < 16; ++i) {
@@ -49,6 +46,38 @@ Drawing sunburstDrawing(const std::string& id, const Colour& base, const Colour&
                  {cx + std::cos(a1) * 2400, cy + std::sin(a1) * 2400}},
                 Paint::solid(ray).withOpacity(0.18));
   }
+}
+
+// The home screen's background. The home setup stretches it to the screen, by as much as 1.42
+// across and 1.07 down on a tablet, so it holds only what a stretch leaves looking right: the
+// gradient, the rays of the sunburst and bands of waves running across, and no round motifs.
+Drawing homeBackgroundDrawing(const std::string& id, const Colour& base, const Colour& ray) {
+  Svg svg(id);
+  paintSunburst(svg, base, ray);
+  struct Band {
+    double topY, amplitude, waves, opacity;
+  };
+  for (const Band& band : {Band{0.80, 16, 5, 0.35}, Band{0.86, 12, 7, 0.45}}) {
+    Path wave;
+    const double top = kStageH * band.topY;
+    wave.moveTo(0, top);
+    constexpr int kSteps = 48;
+    for (int i = 1; i <= kSteps; ++i) {
+      const double x = kStageW * i / kSteps;
+      wave.lineTo(x, top + band.amplitude * std::sin(2 * M_PI * band.waves * i / kSteps));
+    }
+    wave.lineTo(kStageW, kStageH).lineTo(0, kStageH).close();
+    svg.path(wave, Paint::solid(c("#ffffff")).withOpacity(band.opacity));
+  }
+  svg.rect(0, kStageH * 0.92, kStageW, kStageH * 0.08, 0, Paint::solid(base.darker(0.1)).withOpacity(0.5));
+  return svg.finishArea(0, 0, kStageW, kStageH);
+}
+
+// The dish screen's background while a dish loads, with scattered dots and stars. It is scaled
+// evenly (never stretched), large enough to cover any portrait screen.
+Drawing dishBackgroundDrawing(const std::string& id, const Colour& base, const Colour& ray) {
+  Svg svg(id);
+  paintSunburst(svg, base, ray);
   Rng rng(3);
   for (int i = 0; i < 40; ++i) {
     const double x = rng.range(0, kStageW), y = rng.range(0, kStageH);
@@ -57,58 +86,94 @@ Drawing sunburstDrawing(const std::string& id, const Colour& base, const Colour&
     else
       svg.circle(x, y, rng.range(6, 14), Paint::solid(c("#ffffff")).withOpacity(0.45));
   }
-  svg.rect(0, kStageH * 0.92, kStageW, kStageH * 0.08, 0, Paint::solid(base.darker(0.1)).withOpacity(0.5));
   return svg.finishArea(0, 0, kStageW, kStageH);
 }
 
-// The title ribbon behind the logo texts.
+// The logo's layout in the ribbon drawing's units (the logo clip is fitted to the screen's width,
+// so one unit is one pixel on a 1080-wide stage). The title sits in the ribbon's body, the
+// subtitle in a pill tilted with it; both fields fill their shape and centre their lines on it.
+struct LogoLayout {
+  static constexpr double kWidth = 1080, kHeight = 460;
+  static constexpr double kBodyX = 60, kBodyY = 64, kBodyW = 960, kBodyH = 230, kBodyRadius = 60;
+  static constexpr double kPillCentreX = 540, kPillCentreY = 362, kPillW = 780, kPillH = 124;
+  static constexpr double kPillTilt = -4;  // degrees, clockwise on screen
+};
+
+// The title ribbon behind the logo texts, with the subtitle's pill.
 Drawing logoRibbonDrawing(const std::string& id) {
+  using L = LogoLayout;
   Svg svg(id);
   const Colour ribbon = kPink;
-  svg.polygon({{10, 110}, {120, 110}, {120, 300}, {10, 300}, {60, 205}},
+  const double tailTop = L::kBodyY + 50, tailBottom = L::kBodyY + L::kBodyH + 10;
+  const double tailMid = (tailTop + tailBottom) / 2;
+  svg.polygon(
+      {{0, tailTop}, {L::kBodyX + 70, tailTop}, {L::kBodyX + 70, tailBottom}, {0, tailBottom}, {44, tailMid}},
+      Paint::outlined(ribbon.darker(0.25), kLine));
+  svg.polygon({{L::kWidth, tailTop},
+               {L::kWidth - L::kBodyX - 70, tailTop},
+               {L::kWidth - L::kBodyX - 70, tailBottom},
+               {L::kWidth, tailBottom},
+               {L::kWidth - 44, tailMid}},
               Paint::outlined(ribbon.darker(0.25), kLine));
-  svg.polygon({{1070, 110}, {960, 110}, {960, 300}, {1070, 300}, {1020, 205}},
-              Paint::outlined(ribbon.darker(0.25), kLine));
-  svg.rect(70, 60, 940, 230, 60, Paint::outlined(svg.soft(ribbon, 0.3, 0.1), ribbon.outline(), 8));
-  svg.rect(100, 80, 880, 40, 20, Paint::solid(c("#ffffff")).withOpacity(0.35));
+  svg.rect(L::kBodyX, L::kBodyY, L::kBodyW, L::kBodyH, L::kBodyRadius,
+           Paint::outlined(svg.soft(ribbon, 0.3, 0.1), ribbon.outline(), 8));
+  svg.rect(L::kBodyX + 30, L::kBodyY + 20, L::kBodyW - 60, 40, 20,
+           Paint::solid(c("#ffffff")).withOpacity(0.35));
   for (int i = 0; i < 5; ++i)
-    svg.path(starPath(140 + i * 200, 40 + (i % 2) * 14, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
-  svg.rect(220, 300, 640, 120, 60, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
-  return svg.finishArea(0, 0, 1080, 440);
+    svg.path(starPath(140 + i * 200, 34 + (i % 2) * 12, 22, 10, 5), Paint::outlined(c("#ffd23f"), kThin));
+  svg.push(Affine::rotate(L::kPillTilt, L::kPillCentreX, L::kPillCentreY));
+  svg.rect(L::kPillCentreX - L::kPillW / 2, L::kPillCentreY - L::kPillH / 2, L::kPillW, L::kPillH,
+           L::kPillH / 2, Paint::outlined(c("#ffffff"), ribbon.outline(), 6));
+  svg.pop();
+  return svg.finishArea(0, 0, L::kWidth, L::kHeight);
 }
 
-// The logo is designed at 1.5 times the ribbon drawing's units, so a translated title, set at size 150
-// in the logo's own units, fits the ribbon in any script (the longest is the Russian one).
-constexpr double kLogoUnits = 1.5;
+// The logo is designed at 1.9 times the ribbon drawing's units, so a translated title, set at size
+// 150 in the logo's own units (79 ribbon units), fits the ribbon's body clear of its rounded ends in
+// any script (the longest is the Russian one in the device's bold face, about 795 units of the
+// body's 960).
+constexpr double kLogoUnits = 1.9;
 
 Json logoNode(const std::string& name) {
+  using L = LogoLayout;
   const double u = kLogoUnits;
-  TextField title =
-      text("dressup", "COOKING", "MyFont3", 180 * u, "#ffffff", 20 * u, 66 * u, 1040 * u, 220 * u);
-  TextField subtitle =
-      text("girls", "For Girls", "MyFont3", 84 * u, "#ff4f8b", 220 * u, 318 * u, 640 * u, 110 * u);
-  subtitle.rotation = -4;
+  TextField title = text("dressup", "COOKING", "MyFont3", 180 * u, "#ffffff", L::kBodyX * u, L::kBodyY * u,
+                         L::kBodyW * u, L::kBodyH * u);
+  title.isCentredVertically = true;
+  // The field turns about its top-left corner: place that corner where the tilted pill has it.
+  const double tilt = L::kPillTilt * M_PI / 180;
+  const double halfW = L::kPillW / 2, halfH = L::kPillH / 2;
+  const double cornerX = L::kPillCentreX - halfW * std::cos(tilt) + halfH * std::sin(tilt);
+  const double cornerY = L::kPillCentreY - halfW * std::sin(tilt) - halfH * std::cos(tilt);
+  TextField subtitle = text("girls", "For Girls", "MyFont3", 84 * u, "#ff4f8b", cornerX * u, cornerY * u,
+                            L::kPillW * u, L::kPillH * u);
+  subtitle.rotation = L::kPillTilt;
+  subtitle.isCentredVertically = true;
   Json ribbon = shapeNode("ribbon", "logoRibbon");
   scaled(ribbon, u, u);
   return clipNode(name, {ribbon, textNode(title), textNode(subtitle)});
 }
 
-// A home thumbnail card.
-Drawing cardDrawing(const std::string& id, const Colour& colour) {
+// The strip's thumbnails start this far in from its left edge; the last one keeps as much room
+// after it, so that the strip scrolled to its right end has the same margin there.
+constexpr double kStripMargin = 20;
+
+// A home thumbnail card; `trailingRoom` of empty drawing after it.
+Drawing cardDrawing(const std::string& id, const Colour& colour, double trailingRoom) {
   Svg svg(id);
   svg.rect(8, 18, 384, 384, 70, Paint::solid(colour.darker(0.35)).withOpacity(0.5));
   svg.rect(8, 8, 384, 384, 70,
            Paint::outlined(svg.linear({{0, colour.lighter(0.55)}, {1, colour}}), colour.outline(), 8));
   svg.rect(28, 28, 344, 344, 54, Paint::line(c("#ffffff").withAlpha(0.8), 6));
   svg.ellipse(200, 330, 150, 34, Paint::solid(c("#ffffff")).withOpacity(0.55));
-  return svg.finishArea(0, 0, 400, 410);
+  return svg.finishArea(0, 0, 400 + trailingRoom, 410);
 }
 
-Json thumbnailNode(Package& package, const DishPreview& preview, size_t index) {
+Json thumbnailNode(Package& package, const DishPreview& preview, size_t index, size_t count) {
   static const char* const colours[] = {"#ffd166", "#8fd3ff", "#a5e887", "#ffadc6", "#ff9f80",
                                         "#ffe08a", "#c9a2ff", "#d7b8ff", "#ffb3d9", "#7fe0d0"};
   const std::string cardId = "card_" + preview.themeKey;
-  package.addDrawing(cardDrawing(cardId, c(colours[index % 10])));
+  package.addDrawing(cardDrawing(cardId, c(colours[index % 10]), index + 1 == count ? kStripMargin : 0));
   package.addDrawing(preview.picture);
   const Drawing& pic = preview.picture;
   const double scale = std::min(320 / pic.width, 320 / pic.height);
@@ -123,100 +188,8 @@ Json thumbnailNode(Package& package, const DishPreview& preview, size_t index) {
       {{0, 0, 0, 1, 1, 0, 1}, {1, 0, 0, 1, 1, 0, 1}},
       {{0, 12, 12, 0.94, 0.94, 0, 1}, {1, 12, 12, 0.94, 0.94, 0, 1}}};
   Json node = timelineClip(preview.themeKey, std::move(parts), frames, false);
-  at(node, 20 + index * 236.0, (index % 2) * 430.0);
+  at(node, kStripMargin + index * 236.0, (index % 2) * 430.0);
   return node;
-}
-
-// ---- The more-apps panel, its cover and the exit dialog (panel coordinates centred).
-
-Drawing panelDrawing(const std::string& id) {
-  Svg svg(id);
-  const Colour base = c("#ffe3f1");
-  svg.rect(10, 10, 1060, 1900, 80,
-           Paint::outlined(svg.linear({{0, c("#fff6fb")}, {1, base}}), kPink.outline(), 10));
-  svg.rect(40, 40, 1000, 1840, 60, Paint::line(kPink.lighter(0.4), 6));
-  Rng rng(9);
-  for (int i = 0; i < 30; ++i)
-    svg.circle(rng.range(80, 1000), rng.range(80, 1840), rng.range(8, 18),
-               Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
-  return svg.finishArea(0, 0, 1080, 1920);
-}
-
-Drawing tileDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.rect(4, -6, 314, 376, 40, Paint::outlined(c("#ffffff"), c("#e7a3c4"), 6));
-  svg.rect(16, 292, 290, 70, 30, Paint::solid(c("#ffe3f1")));
-  return svg.finishArea(0, -10, 322, 380);
-}
-
-Drawing tagDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.polygon({{0, 0}, {560, 0}, {520, 45}, {560, 90}, {0, 90}},
-              Paint::outlined(svg.soft(c("#ffb703"), 0.3, 0.1), c("#ffb703").outline(), 6));
-  return svg.finishArea(-4, -4, 568, 98);
-}
-
-Json tileNode(size_t index) {
-  Json tile = clipNode("img" + std::to_string(index),
-                       {shapeNode("frame", "moreAppTile"),
-                        textNode(text("txt", "App", "Body", 34, "#4a2c2a", 10, 296, 302, 64))});
-  const double x = -501 + static_cast<double>(index % 3) * 340;
-  const double y = -330 + static_cast<double>(index / 3) * 410;
-  return at(tile, x, y);
-}
-
-Json titleBlockNode(const std::string& name, bool visible) {
-  Json logo = logoNode("logoTxt");
-  at(logo, -540, -900);
-  Json start = clipNode("start", {shapeNode("face", "playButton")});
-  at(start, -130, 560);
-  Json block = clipNode(name, {logo, start});
-  if (!visible) hidden(block);
-  return block;
-}
-
-Json moreAppPanel() {
-  Json background = shapeNode("background", "moreAppPanel", -540, -960);
-  Json tag = clipNode("moreAppTag",
-                      {shapeNode("ribbon", "moreAppTag"),
-                       textNode(text("txt", "Play New Games", "Body", 50, "#ffffff", 20, 10, 500, 70))});
-  at(tag, -491, -440);
-  std::vector<Json> children = {background, tag};
-  for (size_t i = 0; i < 6; ++i) children.push_back(tileNode(i));
-  children.push_back(titleBlockNode("appName1", true));
-  children.push_back(titleBlockNode("appName2", false));
-  Json panel = clipNode("containerMoreApp", std::move(children));
-  return at(panel, kParked, kParked);
-}
-
-Json exitDialog() {
-  Json question = textNode([] {
-    TextField t =
-        text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", "Body",
-             54, "#4a2c2a", 60, 70, 880, 360);
-    t.wordWrap = true;
-    t.multiline = true;
-    return t;
-  }());
-  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"),
-                                     textNode(text("No", "No", "Body", 64, "#ffffff", 0, 36, 360, 90))});
-  at(no, 90, 480);
-  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"),
-                                       textNode(text("Yes", "Yes", "Body", 64, "#ffffff", 0, 36, 360, 90))});
-  at(yes, 550, 480);
-  Json box = clipNode("BckdownAlertBox", {shapeNode("card", "dialogCard"), question, no, yes});
-  at(box, -500, 0);
-  Json dialog = clipNode("containerMoreApp1", {box});
-  return at(dialog, kParked, kParked);
-}
-
-Drawing dialogCardDrawing(const std::string& id) {
-  Svg svg(id);
-  svg.rect(6, 16, 988, 690, 60, Paint::solid(c("#000000")).withOpacity(0.18));
-  svg.rect(6, 6, 988, 690, 60,
-           Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#fff0f7")}}), kPink.outline(), 8));
-  svg.rect(30, 30, 940, 642, 44, Paint::line(kPink.lighter(0.45), 5));
-  return svg.finishArea(0, 0, 1000, 710);
 }
 
 // ---- Scene 2 pieces
@@ -304,16 +277,9 @@ Json clearButton(Package& package, const std::string& name, const std::string& f
 
 Package buildDocument(const std::vector<DishPreview>& previews) {
   Package package("document");
-  package.addDrawing(sunburstDrawing("homeBackground", c("#ffc2dc"), c("#ffffff")));
-  package.addDrawing(sunburstDrawing("dishBackground", c("#bfe9ff"), c("#ffffff")));
+  package.addDrawing(homeBackgroundDrawing("homeBackground", c("#ffc2dc"), c("#ffffff")));
+  package.addDrawing(dishBackgroundDrawing("dishBackground", c("#bfe9ff"), c("#ffffff")));
   package.addDrawing(logoRibbonDrawing("logoRibbon"));
-  package.addDrawing(panelDrawing("moreAppPanel"));
-  package.addDrawing(tileDrawing("moreAppTile"));
-  package.addDrawing(tagDrawing("moreAppTag"));
-  package.addDrawing(roundButtonDrawing("playButton", Icon::kPlay, c("#7ed957"), 260));
-  package.addDrawing(dialogCardDrawing("dialogCard"));
-  package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), 360, 150));
-  package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), 360, 150));
   package.addDrawing(spinnerDrawing("spinner"));
   for (size_t i = 0; i < 6; ++i)
     package.addDrawing(sparkleDrawing("sparkle" + std::to_string(i), candyColours()[i], false));
@@ -321,23 +287,17 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
 
   // Scene 1: the home screen.
   std::vector<Json> thumbnails;
-  for (size_t i = 0; i < previews.size(); ++i) thumbnails.push_back(thumbnailNode(package, previews[i], i));
-  Json cover = clipNode("containerMoreAppCover", {shapeNode("backdrop", "moreAppCover", -540, -960)});
-  {
-    Svg svg("moreAppCover");
-    svg.rect(0, 0, kStageW, kStageH, 0, Paint::solid(c("#ff9cc8")).withOpacity(0.85));
-    for (int i = 0; i < 3; ++i)
-      svg.circle(440 + i * 100, 960, 26, Paint::solid(c("#ffffff")).withOpacity(0.9));
-    package.addDrawing(svg.finishArea(0, 0, kStageW, kStageH));
-  }
-  at(cover, kParked, kParked);
-  package.addScene("Scene 1", {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}),
-                               logoNode("logoTxt"), containerNode("mainScrollContent", std::move(thumbnails)),
-                               cover, moreAppPanel(), exitDialog()});
+  for (size_t i = 0; i < previews.size(); ++i)
+    thumbnails.push_back(thumbnailNode(package, previews[i], i, previews.size()));
+  package.addScene("Scene 1",
+                   {clipNode("mainBgImg", {shapeNode("art", "homeBackground")}), logoNode("logoTxt"),
+                    containerNode("mainScrollContent", std::move(thumbnails)), moreAppCoverNode(package),
+                    moreAppPanelNode(package), exitDialogNode(package)});
 
   // Scene 2: the dish screen.
+  // 1.5 x 1080 covers the width of a tablet's 1536 x 2048 stage, 1.5 x 1920 the height of a tall phone.
   Json background = clipNode("dishBg", {shapeNode("art", "dishBackground")});
-  scaled(background, 1.25, 1.25);
+  scaled(background, 1.5, 1.5);
   Json spinner = clipNode("loadingImg", {containerNode("sq4q", {shapeNode("art", "spinner", -100, -100)})});
   at(spinner, kStageW / 2, kStageH / 2);
   {

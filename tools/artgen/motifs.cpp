@@ -369,6 +369,14 @@ void creamSwirl(Svg& svg, double cx, double baseY, double w, double h, const Col
   // Three stacked rolls getting smaller, with a pointed tip.
   const Paint paint = Paint::outlined(svg.soft(colour, 0.4, 0.06), colour.outline().lighter(0.2), kThin);
   const double rollH = h * 0.32;
+  // The tip goes behind the rolls: the top roll hides its base, so no edge of it shows there.
+  const double tipBase = baseY - rollH * 2.3;
+  Path tip;
+  tip.moveTo(cx - w * 0.16, tipBase)
+      .quadTo(cx - w * 0.05, baseY - h * 0.92, cx + w * 0.03, baseY - h)
+      .quadTo(cx + w * 0.05, baseY - h * 0.85, cx + w * 0.16, tipBase)
+      .close();
+  svg.path(tip, paint);
   for (int i = 0; i < 3; ++i) {
     const double rw = w * (1.0 - i * 0.25) / 2;
     const double y = baseY - rollH * 0.5 - i * rollH * 0.78;
@@ -381,13 +389,6 @@ void creamSwirl(Svg& svg, double cx, double baseY, double w, double h, const Col
                                  {cx - rw * 0.6, y + rollH * 0.48}}),
              paint);
   }
-  const double tipBase = baseY - rollH * 2.3;
-  Path tip;
-  tip.moveTo(cx - w * 0.16, tipBase)
-      .quadTo(cx - w * 0.05, baseY - h * 0.92, cx + w * 0.03, baseY - h)
-      .quadTo(cx + w * 0.05, baseY - h * 0.85, cx + w * 0.16, tipBase)
-      .close();
-  svg.path(tip, paint);
   gloss(svg, cx - w * 0.18, baseY - rollH * 0.62, w * 0.12, rollH * 0.14, 0.55, -8);
 }
 

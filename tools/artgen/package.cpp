@@ -90,6 +90,8 @@ Json textNode(const TextField& t) {
   node["height"] = tidy(t.height);
   if (t.wordWrap) node["wordWrap"] = true;
   if (t.multiline) node["multiline"] = true;
+  if (!t.embedFonts) node["embedFonts"] = false;
+  if (t.isCentredVertically) node["verticalAlign"] = "middle";
   node["selectable"] = false;
   return node;
 }

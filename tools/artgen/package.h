@@ -41,6 +41,8 @@ struct TextField {
   double rotation = 0;
   bool wordWrap = false;
   bool multiline = false;
+  bool embedFonts = true;            // false: the device's fonts
+  bool isCentredVertically = false;  // the lines in the middle of the box's height
 };
 Json textNode(const TextField& field);
 

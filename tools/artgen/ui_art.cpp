@@ -187,16 +187,19 @@ void paintBackdrop(Svg& svg, const Backdrop& b) {
   if (b.kind == Backdrop::Pattern::kStripes)
     for (int i = 0; i < 13; ++i)
       svg.rect(i * 60 + 10, 0, 28, tableTop, 0, Paint::solid(b.pattern).withOpacity(0.35));
-  // Bunting along the top.
+  // Bunting along the top. The dish screen's home and finish buttons start a tenth of the way down
+  // (y 100 here, however the dish is fitted to a portrait screen), so the flags end above that.
+  constexpr double kStringEndY = 6, kStringSagY = 70, kFlagLength = 42;
   Path string;
-  string.moveTo(-10, 30).quadTo(375, 150, 760, 30);
+  string.moveTo(-10, kStringEndY).quadTo(375, kStringSagY, 760, kStringEndY);
   svg.path(string, Paint::line(kInk.lighter(0.3), 3));
   const std::vector<Colour>& candy = candyColours();
   for (int i = 0; i < 11; ++i) {
     const double t = (i + 0.5) / 11.0;
     const double x = -10 + 770 * t;
-    const double yc = (1 - t) * (1 - t) * 30 + 2 * t * (1 - t) * 150 + t * t * 30;  // on the string
-    svg.polygon({{x - 26, yc - 2}, {x + 26, yc - 2}, {x, yc + 50}}, Paint::outlined(candy[i % 6], kThin));
+    const double yc = (1 - t) * (1 - t) * kStringEndY + 2 * t * (1 - t) * kStringSagY + t * t * kStringEndY;
+    svg.polygon({{x - 26, yc - 2}, {x + 26, yc - 2}, {x, yc + kFlagLength}},
+                Paint::outlined(candy[i % 6], kThin));
   }
   // Table top.
   if (b.gingham) {

@@ -1,4 +1,4 @@
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 
 #include <charconv>
 #include <functional>
@@ -57,9 +57,9 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          o.deviceProfile = v;
          return std::string();
        }},
-      {"--lang", "CODE", "the device language, passed through as given (e.g. pt-BR)",
+      {"--lang", "CODE", "the device language, passed through as given (e.g. pt-BR; '' for none)",
        [](HostOptions& o, std::string_view v) {
-         if (v.empty()) return std::string("needs a language code");
+         // A device may report no language at all; the app then falls back to English.
          o.language = std::string(v);
          return std::string();
        }},

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/headless/host_options.h"
+#include "platform/host/host_options.h"
 
 namespace pf {
 namespace {
@@ -31,6 +31,14 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.galleryPermission, GalleryPermissionMode::Denied);
   EXPECT_EQ(o.ads, AdsMode::Fail);
   EXPECT_FALSE(o.isAnalyticsOn);
+}
+
+TEST(HostOptions, AnEmptyLanguageIsADeviceThatReportsNone) {
+  for (auto args : {std::vector<std::string_view>{"--lang", ""}, std::vector<std::string_view>{"--lang="}}) {
+    auto p = parse(args);
+    ASSERT_TRUE(p.isOk()) << p.error;
+    EXPECT_EQ(p.options.language, "");
+  }
 }
 
 TEST(HostOptions, DefaultsPlayAnAndroidPhoneInAWindow) {

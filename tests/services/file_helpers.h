@@ -1,37 +1,20 @@
 #pragma once
-// Test helpers for services that write files: a fresh folder per test, listing it, and a file-size
-// limit that makes writes fail part-way as a full disk does.
+// Test helpers for services that write files: listing a test's folder (support/temp_folder.h),
+// reading and writing files whole, and a file-size limit that makes writes fail part-way as a full
+// disk does.
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace test_support {
-
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("cooking-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Every entry in `folder` (hidden ones included), by file name; empty when it does not exist.
 inline std::set<std::string> entriesIn(const std::filesystem::path& folder) {

@@ -1,0 +1,213 @@
+#include "promo/more_apps_panel.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "localisation/panel_texts.h"
+#include "platform/assets/picture_loader.h"
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
+#include "platform/motion/kinetic_scroller.h"
+#include "platform/services/url_navigator.h"
+#include "services/ads_handler.h"
+#include "services/usage_analytics.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kPanel = "containerMoreApp";
+constexpr const char* kCover = "containerMoreAppCover";
+constexpr const char* kDialog = "containerMoreApp1";
+constexpr const char* kIconHolder = "iconHolder";
+constexpr int kTileCount = 6;
+
+// The icon sits a little in from the tile's left edge, slightly enlarged.
+constexpr double kIconScale = 1.1;
+constexpr double kIconX = 20, kIconY = 0;
+
+constexpr const char* kTileEventPrefix = "More App Link Clicked : ";
+
+void raiseToTop(pf::DisplayObject& obj) {
+  if (pf::Container* parent = obj.parent()) parent->setChildIndex(&obj, parent->numChildren() - 1);
+}
+
+// The play button of a title block, or nullptr.
+pf::Ref<pf::Container> playButton(const pf::Container& panel, const std::string& block) {
+  auto blockClip = std::dynamic_pointer_cast<pf::Container>(panel.findDescendant(block));
+  return blockClip ? blockClip->childByName<pf::Container>("start") : nullptr;
+}
+
+// The entry number is the digit that ends the tile's name ("img3" is entry 3); -1 otherwise.
+int entryNumber(const std::string& tileName) {
+  if (tileName.empty()) return -1;
+  char last = tileName.back();
+  return last >= '0' && last <= '9' ? last - '0' : -1;
+}
+
+template <class Call>
+void ignoringFailure(const char* what, Call call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "promo: %s failed: %s\n", what, e.what());
+  }
+}
+
+}  // namespace
+
+// The icon loads of one build: the cover is parked when the last of them has finished.
+struct MoreAppsPanel::Build {
+  int iconsPending = 0;
+  std::weak_ptr<pf::Container> panel;
+  std::weak_ptr<pf::DisplayObject> cover;
+};
+
+MoreAppsPanel::MoreAppsPanel(MoreAppsPanelDef def)
+    : def_(std::move(def)), table_(makePromoTable(def_.ownPackageId)) {}
+
+MoreAppsPanel::~MoreAppsPanel() = default;
+
+pf::Ref<pf::Container> MoreAppsPanel::part(const std::string& name) const {
+  return def_.placed ? std::dynamic_pointer_cast<pf::Container>(def_.placed(name)) : nullptr;
+}
+
+void MoreAppsPanel::fillList() {
+  moreApp2DArry.clear();
+  for (size_t i = 0; i < kPromoEntryCount; ++i)
+    moreApp2DArry.push_back({table_.iconFiles[i], table_.titles[i], table_.storeLinks[i]});
+}
+
+bool MoreAppsPanel::isShown() const {
+  auto panel = part(kPanel);
+  return panel && isShowingPanel(*panel, def_.metrics);
+}
+
+int MoreAppsPanel::iconsLoading() const {
+  return build_ ? build_->iconsPending : 0;
+}
+
+void MoreAppsPanel::createMoreApps() {
+  const ScreenMetrics& m = def_.metrics;
+  const std::string lang = def_.language ? *def_.language : std::string("en");
+  auto panel = part(kPanel);
+  auto cover = def_.placed ? def_.placed(kCover) : nullptr;
+  if (!panel) {
+    std::fprintf(stderr, "promo: the home screen has no %s; no panel is shown\n", kPanel);
+    return;
+  }
+  // The cover hides the home screen, under the panel, until the icons are in.
+  if (cover) {
+    scaleToHeight(*cover, 1.1, m);
+    cover->setPosition(m.width / 2, m.height / 2);
+    raiseToTop(*cover);
+  }
+  if (auto dialog = part(kDialog)) fillExitDialogTexts(lang, *dialog);
+  fillPanelTagText(lang, *panel);
+  scaleToHeight(*panel, 1.01, m);
+  panel->setPosition(m.width / 2, m.height / 2);
+  fillPanelTitleBlocks(lang, *panel);
+  armPlayButton();
+  if (auto second = playButton(*panel, "appName2"))
+    second->onTap.subscribe(this, &MoreAppsPanel::onclickSecondPlayBtn);
+
+  build_ = std::make_shared<Build>();
+  build_->panel = panel;
+  build_->cover = cover;
+  auto tag = panel->childByName("moreAppTag");
+  for (int i = 0; i < kTileCount && i < static_cast<int>(moreApp2DArry.size()); ++i) {
+    auto tile = std::dynamic_pointer_cast<pf::Container>(panel->findDescendant("img" + std::to_string(i)));
+    if (!tile) {
+      std::fprintf(stderr, "promo: the panel has no tile img%d\n", i);
+      continue;
+    }
+    const PromoRecord& record = moreApp2DArry[i];
+    loadIcon(*tile, record);
+    if (auto title = tile->childByName<pf::TextField>("txt")) title->setText(record.title);
+    if (i == 0 && tag) tag->setX(tile->x() + 10);
+    tile->onTap.subscribe(this, &MoreAppsPanel::onclickTile);
+  }
+  // Nothing to wait for when the panel has no tiles.
+  if (build_->iconsPending == 0) revealPanel(*build_);
+  raiseToTop(*panel);
+}
+
+void MoreAppsPanel::loadIcon(pf::Container& tile, const PromoRecord& record) {
+  // Each build loads afresh; the last build's icon (and its load, if still running) goes.
+  while (auto old = tile.childByName(kIconHolder)) tile.removeChild(old.get());
+  auto holder = std::make_shared<pf::Clip>();
+  holder->setName(kIconHolder);
+  auto loader = std::make_shared<pf::PictureLoader>(pf::PictureLoaderOptions{def_.runtime, def_.assetsDir});
+  loader->setName("icon");
+  loader->setScale(kIconScale);
+  loader->setPosition(kIconX, kIconY);
+  holder->addChild(loader);
+  tile.addChild(holder);
+  // A failed icon counts as finished too: its tile keeps its title and link, and the cover goes.
+  std::weak_ptr<Build> build = build_;
+  auto finished = [this, build] {
+    if (auto b = build.lock()) iconFinished(b);
+  };
+  loader->onComplete.subscribe(this, finished);
+  loader->onError.subscribe(this, [finished](const std::string&) { finished(); });
+  ++build_->iconsPending;
+  loader->load("moreApp/" + record.iconFile);
+}
+
+void MoreAppsPanel::iconFinished(const std::shared_ptr<Build>& build) {
+  if (build != build_ || build->iconsPending <= 0) return;
+  if (--build->iconsPending == 0) revealPanel(*build);
+}
+
+void MoreAppsPanel::revealPanel(const Build& build) {
+  if (auto cover = build.cover.lock()) parkOffScreen(*cover, def_.metrics);
+  // Measured again with the icons inside it.
+  if (auto panel = build.panel.lock()) scaleToHeight(*panel, 1.01, def_.metrics);
+}
+
+void MoreAppsPanel::armPlayButton() {
+  auto panel = part(kPanel);
+  if (!panel) return;
+  if (auto first = playButton(*panel, "appName1"))
+    first->onTap.subscribe(this, &MoreAppsPanel::onclickPlayBtn);
+}
+
+void MoreAppsPanel::parkPanel() {
+  if (auto panel = part(kPanel)) parkOffScreen(*panel, def_.metrics);
+}
+
+void MoreAppsPanel::showBannerAndRequestAdverts() {
+  if (!def_.ads) return;
+  ignoringFailure("showing the banner", [this] { def_.ads->showBannerAd(); });
+  ignoringFailure("requesting adverts", [this] { def_.ads->adReq(); });
+}
+
+void MoreAppsPanel::onclickPlayBtn(pf::PointerEvent&) {
+  if (auto panel = part(kPanel))
+    if (auto first = playButton(*panel, "appName1"))
+      first->onTap.unsubscribe(this, &MoreAppsPanel::onclickPlayBtn);
+  // The whole row of dishes slides past once, from its right end back to its left end.
+  if (pf::KineticScroller* scroll = def_.homeScroll ? def_.homeScroll() : nullptr) {
+    scroll->jumpToRightEnd();
+    scroll->glideToLeftEnd();
+  }
+  parkPanel();
+  showBannerAndRequestAdverts();
+}
+
+void MoreAppsPanel::onclickSecondPlayBtn(pf::PointerEvent&) {
+  parkPanel();
+  showBannerAndRequestAdverts();
+}
+
+void MoreAppsPanel::onclickTile(pf::PointerEvent& tap) {
+  if (!tap.currentTarget) return;
+  int entry = entryNumber(tap.currentTarget->name());
+  if (entry < 0 || entry >= static_cast<int>(moreApp2DArry.size())) return;
+  const PromoRecord& record = moreApp2DArry[entry];
+  if (def_.analytics) def_.analytics->logEvent(kTileEventPrefix + record.title);
+  // The navigator checks the link and reports a refused one; the app does not learn more.
+  if (def_.urls) def_.urls->open(record.storeLink);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// The program installed into a prefix runs from there: `cmake --install build --prefix P` gives
+// P/bin/cooking and its files under P/share/cooking, which it finds relative to itself.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using namespace pf::testing;
+
+namespace {
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A headless session of the installed program: it opens a dish and takes a screenshot.
+std::optional<int> runSession(const fs::path& program, const fs::path& folder) {
+  std::ofstream(folder / "dish.session")
+      << "wait 0.5\ntap appName1.start\nwait 1.5\ntap burgerThumb\nwait 1\nscreenshot dish.png\n";
+  ChildProcess run(
+      ChildProcessDef{{program.string(), "--headless", "--script", (folder / "dish.session").string(),
+                       "--out", (folder / "out").string(), "--gallery-permission", "granted"},
+                      {{"SDL_VIDEODRIVER", "dummy"}},
+                      folder / "session.log"});
+  if (!run.isStarted()) return std::nullopt;
+  return run.waitForExit(60000);
+}
+
+TEST(Install, TheInstalledProgramRunsWithItsOwnFiles) {
+  test_support::TempFolder folder("install-test");
+  fs::path prefix = folder / "prefix";
+  ToolRun install = runTool(
+      {COOKING_CMAKE_COMMAND, "--install", COOKING_BINARY_DIR, "--prefix", prefix.string()}, {}, 60000);
+  ASSERT_EQ(install.exitCode, 0) << install.output;
+  for (const char* file : {"bin/cooking", "share/cooking/document.pkg.json",
+                           "share/cooking/DATA/burgerView.pkg.json", "share/cooking/moreApp/candy_shop.png",
+                           "share/cooking/fonts/MyFont3.ttf", "share/cooking/text/category_labels.json"})
+    EXPECT_TRUE(fs::exists(prefix / file)) << file << " is not installed";
+
+  // Moved elsewhere, the installation still works: no path of the build or the prefix is compiled in.
+  fs::path moved = folder / "elsewhere";
+  fs::rename(prefix, moved);
+  EXPECT_EQ(runSession(moved / "bin" / "cooking", folder.path()), 0) << readText(folder / "session.log");
+  EXPECT_TRUE(fs::exists(folder / "out" / "dish.png"));
+  EXPECT_NE(readText(folder / "out" / "analytics.jsonl").find("\"Game Opened\""), std::string::npos);
+
+  // Without its files it says so and stops; it never falls back to the build folder's.
+  fs::remove_all(moved / "share");
+  EXPECT_EQ(runSession(moved / "bin" / "cooking", folder.path()), 1);
+  EXPECT_NE(readText(folder / "session.log").find("cannot find the app's files"), std::string::npos)
+      << readText(folder / "session.log");
+}
+
+}  // namespace
