@@ -50,7 +50,10 @@ void PictureExport::ImageCompleted() {
   setShown({"captureButton", "nextButton", "backButton"}, true);
   // The dish is as it will be captured: its rasters are made on a worker while the child looks,
   // and the picture is drawn once they are in, so that the capture tap only has to save it.
-  if (auto layer = zoomall()) capture_->prepare(*layer);
+  if (auto layer = zoomall()) {
+    capture_->prepare(*layer);
+    preparedRevision_ = layer->contentRevision();
+  }
   stillFrames_ = 0;
   def_.saves->runtime().onEnterFrame.subscribe(this, [this] { captureWhenSettled(); });
 }
@@ -63,13 +66,20 @@ bool PictureExport::isPictureCurrent() const {
 void PictureExport::captureWhenSettled() {
   auto layer = zoomall();
   if (!layer || isPictureCurrent() || savingView->isShown()) return;
-  if (layer->contentRevision() != watchedRevision_) {
-    watchedRevision_ = layer->contentRevision();
+  const uint64_t revision = layer->contentRevision();
+  if (revision != watchedRevision_) {
+    watchedRevision_ = revision;
     stillFrames_ = 0;
     return;
   }
-  if (++stillFrames_ < kStillFramesBeforeCapture || !capture_->isPrepared()) return;
-  capture(*layer);
+  if (++stillFrames_ < kStillFramesBeforeCapture) return;
+  // What has changed since the rasters were asked for is asked for now; the picture waits for it.
+  if (preparedRevision_ != revision) {
+    capture_->prepare(*layer);
+    preparedRevision_ = revision;
+    return;
+  }
+  if (capture_->isPrepared()) capture(*layer);
 }
 
 void PictureExport::capture(const pf::DisplayObject& layer) {

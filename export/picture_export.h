@@ -78,9 +78,10 @@ class PictureExport {
   std::unique_ptr<pf::BitmapCapture> capture_;   // keeps the dish's rasters between captures
   bool isReady_ = false;
   bool isPreviewing_ = false;
-  bool hasPicture_ = false;       // myBitmapData holds a capture of the dish at pictureRevision_
-  uint64_t pictureRevision_ = 0;  // the dish layer's content revision when it was drawn
-  uint64_t watchedRevision_ = 0;  // the revision seen last frame, and for how many frames since
+  bool hasPicture_ = false;        // myBitmapData holds a capture of the dish at pictureRevision_
+  uint64_t pictureRevision_ = 0;   // the dish layer's content revision when it was drawn
+  uint64_t preparedRevision_ = 0;  // the revision whose rasters were last asked for
+  uint64_t watchedRevision_ = 0;   // the revision seen last frame, and for how many frames since
   int stillFrames_ = 0;
 };
 
