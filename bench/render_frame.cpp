@@ -67,7 +67,11 @@ class FrameBench {
     renderer_.reset();
     sdl_.reset();
   }
-  void draw() { renderer_->draw(*stage_); }
+  // The whole frame: what the target already shows is not reused.
+  void draw() {
+    renderer_->invalidate();
+    renderer_->draw(*stage_);
+  }
 
  private:
   std::unique_ptr<pf::RenderEnvironment> env_;

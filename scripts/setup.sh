@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-noto-cjk fonts-dejavu-core
-  xvfb xdotool
+  xvfb xdotool python3
 )
 missing=()
 for p in "${packages[@]}"; do

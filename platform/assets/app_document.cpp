@@ -11,7 +11,9 @@ namespace pf {
 AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry) {
   AppDocument out;
   const std::string label(kAppDocumentFile);
-  PackageReadResult read = readPackageFile(assetsDir / label, label);
+  PackageReadOptions options;
+  options.verifiedIn = assetsDir;
+  PackageReadResult read = readPackageFile(assetsDir / label, label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);
     std::fprintf(stderr, "assets: cannot load the app's document: %s\n", out.error.c_str());

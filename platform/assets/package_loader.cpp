@@ -25,13 +25,18 @@ struct PackageLoader::Job {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int kFramesBeforeMemoryReturn = 3;
+
 struct WorkerResult {
   PackageRef package;
   std::string error;
 };
 
 // Reads the file chunk by chunk, reporting each chunk, then parses it: all on the worker thread.
-WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::function<bool()>& isAbandoned,
+WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size_t chunkBytes,
+                          const std::function<bool()>& isAbandoned,
                           const std::function<void(LoadProgress)>& report) {
   WorkerResult out;
   std::ifstream in(path.file, std::ios::binary | std::ios::ate);
@@ -58,7 +63,9 @@ WorkerResult readAndParse(const AssetPath& path, size_t chunkBytes, const std::f
     report({loaded, total});
   }
   if (isAbandoned()) return out;
-  PackageReadResult read = readPackage(bytes, path.label);
+  PackageReadOptions options;
+  options.verifiedIn = assetsDir;
+  PackageReadResult read = readPackage(bytes, path.label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);
     return out;
@@ -100,8 +107,9 @@ void PackageLoader::load(const std::string& packagePath) {
   Runtime* runtime = &runtime_;
   const AssetPath path = resolveAssetPath(assetsDir_, packagePath, kPackageExtension);
   const size_t chunkBytes = chunkBytes_;
+  const fs::path assetsDir = assetsDir_;
 
-  runtime_.runInBackground([job, runtime, path, chunkBytes]() -> std::function<void()> {
+  runtime_.runInBackground([job, runtime, path, chunkBytes, assetsDir]() -> std::function<void()> {
     WorkerResult result;
     if (!path.isValid()) {
       result.error = path.label + ": " + path.error;
@@ -112,7 +120,7 @@ void PackageLoader::load(const std::string& packagePath) {
           if (job->owner) job->owner->deliverProgress(p);
         });
       };
-      result = readAndParse(path, chunkBytes, isAbandoned, report);
+      result = readAndParse(assetsDir, path, chunkBytes, isAbandoned, report);
     }
     return [job, result = std::move(result)]() mutable {
       if (job->owner) job->owner->finish(std::move(result.package), std::move(result.error));
@@ -144,6 +152,8 @@ void PackageLoader::finish(PackageRef package, std::string error) {
 }
 
 void PackageLoader::unloadAndStop() {
+  // Once the screen that showed the package has been drawn without it, its rasters are gone too.
+  if (job_ || package_) runtime_.returnFreedMemoryAfter(kFramesBeforeMemoryReturn);
   abandonJob();
   if (content_) retireDisplayTree(*content_);
   content_.reset();

@@ -52,7 +52,8 @@ class PackageLoader {
 
   // The package's display leaves its parent, its clips stop, its handlers are dropped, its symbols
   // are unregistered and every reference the loader holds is released at once. A load in progress
-  // is abandoned: it never reports again. The loader can load again afterwards.
+  // is abandoned: it never reports again. A few frames later the memory it freed goes back to the
+  // system (Runtime::returnFreedMemoryAfter). The loader can load again afterwards.
   void unloadAndStop();
 
   State state() const { return state_; }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/svg_check.h"
+#include "platform/assets/verified_packages.h"
 
 namespace pf {
 
@@ -211,8 +212,10 @@ class DocumentReader {
     const Rect bounds{v[0], v[1], v[2], v[3]};
     if (bounds.isEmpty()) fail("\"viewBox\" has no area");
     std::string svg = requiredString(entry, "svg");
-    if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty())
-      fail("the SVG " + fault);
+    if (options_.isSvgStructureCheckOn) {
+      if (const std::string fault = findSvgStructureFault(svg, bounds); !fault.empty())
+        fail("the SVG " + fault);
+    }
     return std::make_shared<const SvgDrawing>(id, std::move(svg), bounds);
   }
 
@@ -440,7 +443,10 @@ PackageReadResult readPackage(std::string_view bytes, const std::string& fileLab
     result.error = fileLabel + ": " + parseFault(e, bytes.size());
     return result;
   }
-  DocumentReader reader(options);
+  PackageReadOptions chosen = options;
+  if (!chosen.verifiedIn.empty() && isVerifiedPackage(chosen.verifiedIn, fileLabel, bytes))
+    chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  DocumentReader reader(chosen);
   try {
     auto package = std::make_shared<PackageDescription>(reader.read(doc));
     package->fileLabel = fileLabel;

@@ -19,6 +19,12 @@ struct PackageReadOptions {
   bool isRasterCheckOn = true;
   // Threads that share the rasterising (the calling thread included).
   int rasterThreads = 4;
+  // Check each drawing's XML structure and its viewBox.
+  bool isSvgStructureCheckOn = true;
+  // When set, the installed files the package belongs to: a package whose bytes the build verified
+  // there (see verified_packages.h) has its drawings checked by neither check again. `fileLabel` is
+  // then its relative name.
+  std::filesystem::path verifiedIn;
 };
 
 struct PackageReadResult {

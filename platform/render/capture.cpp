@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/render/occlusion.h"
 #include "platform/render/tree_drawer.h"
 
 namespace pf {
@@ -76,21 +77,28 @@ int CaptureRenderer::rastersMade() const {
   return drawer_ ? drawer_->stats().svgs.rastersMade : 0;
 }
 
+std::vector<DrawOp> CaptureRenderer::listPass(const DisplayObject& source, const Matrix& extra) {
+  drawer_->beginPass(Rect{0, 0, double(widthPx()), double(heightPx())}, PassKind::Exact);
+  drawer_->drawContent(source, extra, 1.0);
+  drawer_->endPass();
+  return drawer_->takeOps();
+}
+
 bool CaptureRenderer::drawPass(const DisplayObject& source, const Matrix& extra) {
+  std::vector<DrawOp> ops = listPass(source, extra);
+  dropHiddenOps(ops);
   // Blending onto transparent black leaves premultiplied colour, which composites exactly.
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
   SDL_RenderClear(renderer_.get());
-  drawer_->beginPass(Rect{0, 0, double(widthPx()), double(heightPx())}, PassKind::Exact);
-  drawer_->drawContent(source, extra, 1.0);
-  drawer_->endPass();
+  drawOps(renderer_.get(), ops);
   SDL_RenderFlush(renderer_.get());
   return drawer_->wasPassComplete();
 }
 
 void CaptureRenderer::prepare(const DisplayObject& source, const Matrix& extra) {
-  // An exact pass asks for every raster the picture needs; leaves still without one are skipped.
-  if (isReady()) drawPass(source, extra);
+  // Listing an exact pass asks for every raster the picture needs; nothing is drawn.
+  if (isReady()) listPass(source, extra);
 }
 
 bool CaptureRenderer::isPrepared() const {

@@ -2,6 +2,7 @@
 // Capture of a display object into a bitmap: what BitmapData::draw and BitmapCapture do once the
 // renderer is in.
 #include "platform/display/bitmap_capture.h"
+#include "platform/render/draw_op.h"
 #include "platform/render/font_library.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/svg_texture_cache.h"
@@ -40,6 +41,8 @@ class CaptureRenderer final : public BitmapCapture {
 
  private:
   bool isReady() const { return drawer_ != nullptr; }
+  // The steps of an exact pass of `source`, asking for the rasters that are missing.
+  std::vector<DrawOp> listPass(const DisplayObject& source, const Matrix& extra);
   // Clears the surface and draws `source` on it; true when every leaf had its raster.
   bool drawPass(const DisplayObject& source, const Matrix& extra);
 

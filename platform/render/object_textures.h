@@ -16,7 +16,9 @@ namespace pf {
 struct ObjectTexture {
   TexturePtr texture;
   int widthPx = 0, heightPx = 0;
-  Rect local;  // the area the texture covers, in the object's coordinates
+  Rect local;             // the area the texture covers, in the object's coordinates
+  uint64_t serial = 0;    // what the texture shows (see nextTextureSerial)
+  bool isOpaque = false;  // every texel has alpha 255
 };
 
 struct ObjectTextureRecord {

@@ -1,6 +1,13 @@
 #include "platform/render/raster_worker.h"
 
+#include <algorithm>
+
 namespace pf {
+
+RasterWorker::RasterWorker(int threadCount) {
+  int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  threadCount_ = threadCount > 0 ? threadCount : std::clamp(hardware - 1, 1, 8);
+}
 
 RasterWorker::~RasterWorker() {
   {
@@ -9,16 +16,19 @@ RasterWorker::~RasterWorker() {
     jobs_.clear();
   }
   changed_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  for (auto& t : threads_) t.join();
 }
 
 void RasterWorker::submit(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    // A thread more for each job waiting, up to the count: a lone raster needs only one.
+    if (static_cast<int>(threads_.size()) < threadCount_ &&
+        static_cast<int>(jobs_.size()) > static_cast<int>(threads_.size()) - running_)
+      threads_.emplace_back([this] { run(); });
   }
-  changed_.notify_all();
+  changed_.notify_one();
 }
 
 std::vector<RasterWorker::Result> RasterWorker::takeResults() {
@@ -45,7 +55,7 @@ bool RasterWorker::isIdle() const {
 
 void RasterWorker::waitUntilIdle() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+  done_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
 void RasterWorker::run() {
@@ -59,15 +69,17 @@ void RasterWorker::run() {
       jobs_.pop_front();
       ++running_;
     }
-    Result result{job.id, nullptr, {}};
+    Result result;
+    result.id = job.id;
     result.surface = rasteriseSvg(*job.drawing, job.plan, &result.error);
+    if (result.surface) result.isOpaque = isEveryPixelOpaque(result.surface.get());
     job.drawing.reset();
     {
       std::lock_guard lock(mutex_);
       results_.push_back(std::move(result));
       --running_;
     }
-    changed_.notify_all();
+    done_.notify_all();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Rasterises SVG drawings on a background thread so that the display thread never parses SVG while
-// drawing a frame. Results are collected on the display thread.
+// Rasterises SVG drawings on background threads so that the display thread never parses SVG while
+// drawing a frame; drawings are independent, so several threads share the jobs. Results are
+// collected on the display thread.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -25,17 +26,19 @@ class RasterWorker {
   };
   struct Result {
     uint64_t id = 0;
-    SurfacePtr surface;  // nullptr when the drawing could not be rasterised
+    SurfacePtr surface;     // nullptr when the drawing could not be rasterised
+    bool isOpaque = false;  // every pixel of the surface has alpha 255
     std::string error;
   };
 
-  RasterWorker() = default;
-  // Jobs not yet started are dropped; the one running is finished first.
+  // `threadCount` 0: one fewer than the processor's hardware threads, at least 1 and at most 8.
+  explicit RasterWorker(int threadCount = 0);
+  // Jobs not yet started are dropped; those running are finished first.
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
 
-  // The thread starts with the first job.
+  // The threads start with the first job.
   void submit(Job job);
   // Finished jobs since the last call; never blocks on a running job.
   std::vector<Result> takeResults();
@@ -50,12 +53,14 @@ class RasterWorker {
  private:
   void run();
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable changed_;  // a job came, or the worker stops
+  std::condition_variable done_;     // a job finished
   std::deque<Job> jobs_;
   std::vector<Result> results_;
   int running_ = 0;
   bool isStopping_ = false;
-  std::thread thread_;
+  int threadCount_ = 1;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace pf

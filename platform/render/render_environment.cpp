@@ -18,6 +18,11 @@ RenderEnvironment* g_installed = nullptr;
 RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
   assert(!g_installed && "one RenderEnvironment at a time");
   g_installed = this;
+  // SDL finds out which vector instructions the processor has on first use, writing the answer
+  // bit by bit: a raster worker converting a picture then, while the display thread blends,
+  // can make one of them take the plain path and round differently. Asked once, here, before any
+  // worker starts.
+  SDL_HasSSE2();
   if (TTF_Init() != 0) error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
   fonts_ = std::make_unique<FontLibrary>(def.embeddedFontsDir);
   SvgDrawing::setMaskMaker(makeSvgHitMask);

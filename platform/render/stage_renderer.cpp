@@ -2,22 +2,51 @@
 
 #include <cstdio>
 
-#include "platform/render/quad.h"
+#include "platform/render/frame_damage.h"
+#include "platform/render/occlusion.h"
 
 namespace pf {
 
+namespace {
+
+bool isSameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary& fonts, StageRendererDef def)
-    : renderer_(renderer), drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}) {}
+    : renderer_(renderer),
+      isTargetKept_(def.isTargetKept),
+      drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}) {}
 
 void StageRenderer::setViewMatrix(const Matrix& stageToOutput) {
   view_ = stageToOutput;
   drawnRevision_ = 0;
 }
 
+void StageRenderer::invalidate() {
+  drawnRevision_ = 0;
+  isTargetStale_ = true;
+}
+
 bool StageRenderer::needsRedraw(const Stage& stage) const {
-  return drawnRevision_ != displayRevision() || drawnBackground_ != stage.backgroundColor ||
+  return isTargetStale_ || drawnRevision_ != displayRevision() || drawnBackground_ != stage.backgroundColor ||
          drawnWidth_ != stage.stageWidth() || drawnHeight_ != stage.stageHeight() ||
          drawer_.hasFinishedRasters() || drawer_.hasUnsettledObjects();
+}
+
+void StageRenderer::addBackground(const Stage& stage, const SDL_Rect& output,
+                                  std::vector<DrawOp>& ops) const {
+  Rect outputArea{0, 0, double(output.w), double(output.h)};
+  Rect stageArea{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  uint32_t background = stage.backgroundColor & 0xFFFFFF;
+  // The stage's colour, and black around it where the view leaves room (a window's margins).
+  Rect shown = view_.apply(stageArea).intersected(outputArea);
+  bool isCovered = view_.isAxisAligned() && shown.width >= output.w && shown.height >= output.h;
+  uint32_t clear = isCovered ? background : 0;
+  ops.push_back(makeFillOp(outputArea, Matrix{}, 0xFF000000u | clear, 1.0, nullptr));
+  if (!isCovered) ops.push_back(makeFillOp(stageArea, view_, 0xFF000000u | background, 1.0, nullptr));
 }
 
 void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
@@ -28,25 +57,50 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
 
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  Rect output{0, 0, double(outW), double(outH)};
-  Rect stageArea{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
-  uint32_t background = stage.backgroundColor & 0xFFFFFF;
-  // The stage's colour, and black around it where the view leaves room (a window's margins).
-  bool isCovered = view_.isAxisAligned() && view_.apply(stageArea).intersected(output).width >= outW &&
-                   view_.apply(stageArea).intersected(output).height >= outH;
-  uint32_t clear = isCovered ? background : 0;
-  SDL_SetRenderDrawColor(renderer_, uint8_t(clear >> 16), uint8_t(clear >> 8), uint8_t(clear), 255);
-  SDL_RenderClear(renderer_);
-  if (!isCovered) fillQuad(renderer_, stageArea, view_, 0xFF000000u | background, 1.0);
-
-  drawer_.beginPass(output, kind);
+  SDL_Rect output{0, 0, outW, outH};
+  std::vector<DrawOp> ops;
+  addBackground(stage, output, ops);
+  drawer_.beginPass(Rect{0, 0, double(outW), double(outH)}, kind);
   for (auto& child : stage.children()) drawer_.drawObject(*child, view_, 1.0);
   // Overlay layers are the stage's top children; one kept elsewhere is still drawn above all.
   for (auto& layer : stage.overlayLayers()) {
     if (layer->parent() != &stage) drawer_.drawObject(*layer, view_, 1.0);
   }
   drawer_.endPass();
+  std::vector<DrawOp> treeOps = drawer_.takeOps();
+  ops.insert(ops.end(), treeOps.begin(), treeOps.end());
+  // What lies outside the output neither shows nor hides anything.
+  for (DrawOp& op : ops) op.bounds = intersectRects(op.bounds, output);
+  dropHiddenOps(ops);
+
+  bool isKnown = !isTargetStale_ && isSameRect(output, drawnOutput_);
+  if (kind == PassKind::Exact || !isKnown) {
+    damage_ = {output};
+  } else {
+    damage_ = findDamage(drawnOps_, ops);
+    settleDamage(damage_, ops, output);
+    // A target that does not keep its pixels is drawn whole, or not at all.
+    if (!isTargetKept_ && !damage_.empty()) damage_ = {output};
+  }
+  paint(ops, output);
+  drawnOps_ = std::move(ops);
+  drawnOutput_ = output;
+  isTargetStale_ = false;
   SDL_RenderFlush(renderer_);
+}
+
+void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output) {
+  for (const SDL_Rect& area : damage_) {
+    bool isWhole = isSameRect(area, output);
+    for (const DrawOp& op : ops) {
+      if (isWhole) {
+        drawOp(renderer_, op);
+      } else if (overlaps(op.bounds, area)) {
+        drawOp(renderer_, op, &area);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void StageRenderer::draw(const Stage& stage) {
@@ -60,6 +114,13 @@ void StageRenderer::drawExact(const Stage& stage) {
     drawer_.waitForRasters();
     drawPass(stage, PassKind::Exact);
   }
+}
+
+void StageRenderer::repaint() {
+  if (isTargetStale_) return;
+  damage_ = {drawnOutput_};
+  paint(drawnOps_, drawnOutput_);
+  SDL_RenderFlush(renderer_);
 }
 
 BitmapData StageRenderer::readPixels(const Stage& stage) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 
 #include "platform/render/pixel_scale.h"
@@ -124,11 +123,6 @@ SurfacePtr rasteriseSvg(const SvgDrawing& drawing, const RasterPlan& plan, std::
   if (!prepared) return fail("no <svg> element");
   SDL_RWops* rw = SDL_RWFromConstMem(prepared->data(), static_cast<int>(prepared->size()));
   if (!rw) return fail(SDL_GetError());
-  // SDL_image's rasteriser and SDL's conversion of its picture now and then give slightly wrong
-  // pixels when two threads run them at once (a raster worker and a screenshot or capture on the
-  // display thread): one picture at a time.
-  static std::mutex rasteriserInUse;
-  std::lock_guard lock(rasteriserInUse);
   SurfacePtr loaded(IMG_LoadSVG_RW(rw));
   SDL_RWclose(rw);
   if (!loaded) return fail(std::string("cannot rasterise: ") + IMG_GetError());

@@ -65,6 +65,7 @@ SvgTextureCache::Leaf& SvgTextureCache::leafFor(const Shape& shape) {
 
 void SvgTextureCache::beginPass(bool isExact) {
   ++pass_;
+  retired_.clear();
   isExactPass_ = isExact;
   hasUnsettledLeaves_ = false;
   for (auto& result : worker_.takeResults()) {
@@ -79,6 +80,7 @@ void SvgTextureCache::beginPass(bool isExact) {
         std::find_if(e.pending.begin(), e.pending.end(), [&](auto& p) { return p.jobId == result.id; });
     if (pending == e.pending.end()) continue;
     RasterPlan plan = pending->plan;
+    bool isFading = pending->isFading;
     e.pending.erase(pending);
     if (e.drawing.expired()) continue;
     if (!result.surface) {
@@ -86,27 +88,30 @@ void SvgTextureCache::beginPass(bool isExact) {
       e.isBroken = true;
       continue;
     }
-    addRaster(e, plan, std::move(result.surface));
+    addRaster(e, plan, std::move(result.surface), result.isOpaque, isFading);
   }
 }
 
-void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface) {
+void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque,
+                                bool isFading) {
   TexturePtr texture = makeTexture(renderer_, surface.get());
   if (!texture) {
     std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
     return;
   }
   ++rastersMade_;
-  if (!makesFadedCopies_) surface.reset();
-  entry.rasters.push_back(Raster{plan, std::move(texture), std::move(surface), {}, pass_});
+  if (!makesFadedCopies_ || !isFading) surface.reset();
+  entry.rasters.push_back(
+      Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, std::move(surface), {}, pass_});
 }
 
 void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
-                              const RasterPlan& plan) {
+                              const RasterPlan& plan, bool isFading) {
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
-      addRaster(entry, plan, std::move(s));
+      bool isOpaque = isEveryPixelOpaque(s.get());
+      addRaster(entry, plan, std::move(s), isOpaque, isFading);
     } else {
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
@@ -116,7 +121,7 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
   for (auto& p : entry.pending)
     if (isSamePlan(p.plan, plan)) return;  // already on its way
   uint64_t id = nextJobId_++;
-  entry.pending.push_back(Pending{id, plan});
+  entry.pending.push_back(Pending{id, plan, isFading});
   jobOwners_[id] = drawing.get();
   worker_.submit({id, drawing, plan});
 }
@@ -132,11 +137,11 @@ SvgTextureCache::Raster* SvgTextureCache::nearest(Entry& entry, const RasterPlan
   return best;
 }
 
-SDL_Texture* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
+const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
   for (auto& f : raster.faded) {
     if (f.alpha == alpha) {
       f.lastUsedPass = pass_;
-      return f.texture.get();
+      return &f;
     }
   }
   SDL_Surface* source = raster.pixels.get();
@@ -155,10 +160,11 @@ SDL_Texture* SvgTextureCache::fadedTexture(Raster& raster, uint8_t alpha) {
   if (raster.faded.size() >= kMaxFadedCopies) {
     auto oldest = std::min_element(raster.faded.begin(), raster.faded.end(),
                                    [](auto& p, auto& q) { return p.lastUsedPass < q.lastUsedPass; });
+    retired_.push_back(std::move(oldest->texture));
     raster.faded.erase(oldest);
   }
-  raster.faded.push_back(Faded{alpha, std::move(texture), pass_});
-  return raster.faded.back().texture.get();
+  raster.faded.push_back(Faded{alpha, std::move(texture), nextTextureSerial(), pass_});
+  return &raster.faded.back();
 }
 
 std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix& toTarget, double alpha) {
@@ -177,7 +183,7 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     bool isFarOff = !best || scaleDistance(pixelScaleOf(best->plan.toRaster), pixelScaleOf(plan.toRaster)) >
                                  kRescaleDistance;
     if (isFarOff || isSettled) {
-      request(entry, drawing, plan);
+      request(entry, drawing, plan, alphaByte(alpha) < 255);
       best = nearest(entry, plan);
       isExact = best && isSamePlan(best->plan, plan);
     }
@@ -187,6 +193,8 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   best->lastUsedPass = pass_;
 
   SvgQuad quad{best->texture.get(),
+               best->serial,
+               best->isOpaque,
                best->plan.widthPx,
                best->plan.heightPx,
                toTarget * best->plan.toRaster.inverted(),
@@ -200,8 +208,10 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     leaf.alphaStableDraws = 0;
   }
   if (best->pixels && a < 255 && (isExactPass_ || leaf.alphaStableDraws >= kAlphaSettleDraws)) {
-    if (SDL_Texture* faded = fadedTexture(*best, a)) {
-      quad.texture = faded;
+    if (const Faded* faded = fadedTexture(*best, a)) {
+      quad.texture = faded->texture.get();
+      quad.serial = faded->serial;
+      quad.isOpaque = false;
       quad.alpha = 1;
     }
   }
@@ -231,8 +241,11 @@ void SvgTextureCache::endPass() {
 }
 
 void SvgTextureCache::keepWithinBudget() {
-  size_t bytes = stats().bytesHeld;
-  while (bytes > kBudgetBytes) {
+  size_t bytes = 0, usedBytes = 0;
+  for (auto& [key, e] : entries_)
+    for (auto& r : e.rasters) (r.lastUsedPass < pass_ ? bytes : usedBytes) += bytesOf(r);
+  size_t budget = std::min(kUnusedBudgetBytes, static_cast<size_t>(kUnusedBudgetShare * double(usedBytes)));
+  while (bytes > budget) {
     Entry* owner = nullptr;
     size_t index = 0;
     for (auto& [key, e] : entries_) {
@@ -242,12 +255,15 @@ void SvgTextureCache::keepWithinBudget() {
       }
     }
     if (!owner) return;  // everything held is on screen
-    const Raster& r = owner->rasters[index];
-    size_t freed =
-        static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4 * (1 + (r.pixels ? 1 : 0) + r.faded.size());
+    size_t freed = bytesOf(owner->rasters[index]);
     owner->rasters.erase(owner->rasters.begin() + static_cast<ptrdiff_t>(index));
     bytes -= std::min(bytes, freed);
   }
+}
+
+size_t SvgTextureCache::bytesOf(const Raster& r) {
+  return static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4 *
+         (1 + (r.pixels ? 1 : 0) + r.faded.size());
 }
 
 SvgTextureCache::Stats SvgTextureCache::stats() const {
@@ -255,11 +271,9 @@ SvgTextureCache::Stats SvgTextureCache::stats() const {
   s.rastersMade = rastersMade_;
   for (auto& [key, e] : entries_) {
     for (auto& r : e.rasters) {
-      size_t bytes = static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4;
       ++s.texturesHeld;
-      s.bytesHeld += bytes * (r.pixels ? 2 : 1);
       s.fadedTexturesHeld += static_cast<int>(r.faded.size());
-      s.bytesHeld += bytes * r.faded.size();
+      s.bytesHeld += bytesOf(r);
     }
   }
   return s;

@@ -5,7 +5,9 @@
 // any other difference is drawn by transforming the nearest raster until the leaf has held its
 // transform for a few draws (the end of a pinch or a turn). On a software renderer, where a
 // texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
-// with the alpha in the pixels. Unused rasters, and those of freed drawings, are released.
+// with the alpha in the pixels. Rasters of freed drawings are released at once; rasters that no
+// leaf drew in the last pass are kept only within a small byte budget, least recently used first
+// out, and never longer than kKeepUnusedPasses.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/display/shape.h"
+#include "platform/render/draw_op.h"
 #include "platform/render/pixel_scale.h"
 #include "platform/render/raster_worker.h"
 #include "platform/render/sdl_handles.h"
@@ -26,6 +29,8 @@ enum class RasterTiming { Background, Immediate };
 // How to draw a leaf this pass; do not keep it past the pass.
 struct SvgQuad {
   SDL_Texture* texture = nullptr;
+  uint64_t serial = 0;    // what the texture shows (see nextTextureSerial)
+  bool isOpaque = false;  // every texel has alpha 255
   int widthPx = 0;
   int heightPx = 0;
   Matrix rasterToTarget;  // carries the raster's pixels (0,0)-(w,h) to the target
@@ -68,8 +73,11 @@ class SvgTextureCache {
 
   // Passes a raster or leaf record may go unused before it is released.
   static constexpr uint64_t kKeepUnusedPasses = 120;
-  // Above this, rasters not used in the last pass are released sooner, least recently used first.
-  static constexpr size_t kBudgetBytes = size_t(256) << 20;
+  // Rasters that the last pass did not draw are kept for a quick return (a screen shown again)
+  // up to this share of the bytes of those it drew, and never past kUnusedBudgetBytes; past it the
+  // least recently used go.
+  static constexpr double kUnusedBudgetShare = 0.2;
+  static constexpr size_t kUnusedBudgetBytes = size_t(16) << 20;
   // Faded copies kept per raster (a leaf fading in and out needs a new one each time anyway).
   static constexpr size_t kMaxFadedCopies = 2;
 
@@ -77,11 +85,14 @@ class SvgTextureCache {
   struct Faded {
     uint8_t alpha = 255;
     TexturePtr texture;
+    uint64_t serial = 0;
     uint64_t lastUsedPass = 0;
   };
   struct Raster {
     RasterPlan plan;
     TexturePtr texture;
+    uint64_t serial = 0;
+    bool isOpaque = false;
     SurfacePtr pixels;  // kept only where faded copies are made
     std::vector<Faded> faded;
     uint64_t lastUsedPass = 0;
@@ -89,6 +100,7 @@ class SvgTextureCache {
   struct Pending {
     uint64_t jobId = 0;
     RasterPlan plan;
+    bool isFading = false;
   };
   struct Entry {
     std::weak_ptr<const SvgDrawing> drawing;
@@ -107,15 +119,20 @@ class SvgTextureCache {
   Entry& entryFor(const std::shared_ptr<const SvgDrawing>& drawing);
   Leaf& leafFor(const Shape& shape);
   Raster* nearest(Entry& entry, const RasterPlan& plan);
-  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan);
-  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface);
-  SDL_Texture* fadedTexture(Raster& raster, uint8_t alpha);
+  // `isFading`: the leaf asking shows with an alpha, so the pixels are kept for faded copies.
+  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
+               bool isFading);
+  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque, bool isFading);
+  const Faded* fadedTexture(Raster& raster, uint8_t alpha);
   void keepWithinBudget();
+  static size_t bytesOf(const Raster& r);  // the texture, kept pixels and faded copies
 
   SDL_Renderer* renderer_;
   RasterTiming timing_;
   bool makesFadedCopies_ = false;
   RasterWorker worker_;
+  // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
+  std::vector<TexturePtr> retired_;
   std::unordered_map<const SvgDrawing*, Entry> entries_;
   std::unordered_map<const Shape*, Leaf> leaves_;
   std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;

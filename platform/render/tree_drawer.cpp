@@ -72,10 +72,16 @@ void addSubtree(SignatureHash& h, const DisplayObject& obj, bool isRoot) {
   }
 }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out{};
-  if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
-  return out;
+// Lets go of a record's textures at the end of the pass at the earliest.
+void retireTextures(ObjectTextureRecord& record, std::vector<TexturePtr>& retired) {
+  for (auto& t : record.textures) retired.push_back(std::move(t.texture));
+  record.textures.clear();
+}
+
+bool isEveryPixelOpaque(const BitmapData& data) {
+  uint32_t all = 0xFF000000u;
+  for (uint32_t p : data.pixels()) all &= p;
+  return all == 0xFF000000u;
 }
 
 }  // namespace
@@ -90,17 +96,15 @@ void TreeDrawer::beginPass(const Rect& visibleArea, PassKind kind) {
   kind_ = kind;
   area_ = visibleArea;
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  ops_.clear();
+  retired_.clear();
   isPassComplete_ = true;
   hasUnsettledObjects_ = false;
   svgs_.beginPass(kind == PassKind::Exact);
 }
 
 void TreeDrawer::endPass() {
-  if (!clips_.empty()) {
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  }
+  clips_.clear();
   svgs_.endPass();
   texts_.releaseUnused(pass_, kKeepUnusedPasses);
   bitmaps_.releaseUnused(pass_, kKeepUnusedPasses);
@@ -116,27 +120,22 @@ bool TreeDrawer::isOutside(const Rect& target) const {
   return target.intersected(visible).isEmpty();
 }
 
-void TreeDrawer::applyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
-  }
-}
-
 bool TreeDrawer::pushClip(const Rect& target) {
   SDL_Rect r = pixelRectOf(target);
   SDL_Rect areaRect = pixelRectOf(area_);
-  r = intersect(r, clips_.empty() ? areaRect : clips_.back());
+  r = intersectRects(r, clips_.empty() ? areaRect : clips_.back());
   if (r.w <= 0 || r.h <= 0) return false;
   clips_.push_back(r);
-  applyClip();
   return true;
 }
 
 void TreeDrawer::popClip() {
   clips_.pop_back();
-  applyClip();
+}
+
+void TreeDrawer::addTexture(const ObjectTexture& t, const Matrix& m, double alpha) {
+  TextureSource source{t.texture.get(), t.serial, t.widthPx, t.heightPx, t.isOpaque};
+  ops_.push_back(makeTextureOp(source, t.local, m, alpha, currentClip()));
 }
 
 bool TreeDrawer::needsRemake(const ObjectTextureRecord& record) const {
@@ -173,9 +172,9 @@ void TreeDrawer::drawContent(const DisplayObject& obj, const Matrix& m, double a
 void TreeDrawer::drawShape(const Shape& shape, const Matrix& m, double alpha) {
   if (const auto& drawing = shape.drawing(); drawing && !isOutside(m.apply(drawing->bounds()))) {
     if (auto quad = svgs_.quadFor(shape, m, alpha)) {
-      drawTexturedQuad(renderer_, quad->texture, quad->widthPx, quad->heightPx,
-                       Rect{0, 0, double(quad->widthPx), double(quad->heightPx)}, quad->rasterToTarget,
-                       quad->alpha);
+      TextureSource source{quad->texture, quad->serial, quad->widthPx, quad->heightPx, quad->isOpaque};
+      ops_.push_back(makeTextureOp(source, Rect{0, 0, double(quad->widthPx), double(quad->heightPx)},
+                                   quad->rasterToTarget, quad->alpha, currentClip()));
       if (!quad->isExact && kind_ == PassKind::Exact) isPassComplete_ = false;
     } else {
       isPassComplete_ = false;
@@ -183,7 +182,7 @@ void TreeDrawer::drawShape(const Shape& shape, const Matrix& m, double alpha) {
   }
   for (const RectGraphic& r : shape.rects()) {
     if ((r.fillArgb >> 24) == 0 || isOutside(m.apply(r.rect))) continue;
-    fillQuad(renderer_, r.rect, m, r.fillArgb, alpha);
+    ops_.push_back(makeFillOp(r.rect, m, r.fillArgb, alpha, currentClip()));
   }
 }
 
@@ -201,7 +200,7 @@ void TreeDrawer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha)
     bool isSameSize = !record.textures.empty() && record.textures[0].widthPx == data->width() &&
                       record.textures[0].heightPx == data->height();
     if (!isSameSize) {
-      record.textures.clear();
+      retireTextures(record, retired_);
       TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      data->width(), data->height()));
       if (!t) {
@@ -213,11 +212,18 @@ void TreeDrawer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha)
       record.textures.push_back(ObjectTexture{std::move(t), data->width(), data->height(), local});
     }
     SDL_UpdateTexture(record.textures[0].texture.get(), nullptr, data->pixels().data(), data->width() * 4);
+    record.textures[0].serial = nextTextureSerial();
+    record.textures[0].isOpaque = isEveryPixelOpaque(*data);
     record.signature = sig.value;
   }
-  SDL_Texture* texture = record.textures[0].texture.get();
-  SDL_SetTextureScaleMode(texture, bitmap.isSmoothing() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  drawTexturedQuad(renderer_, texture, data->width(), data->height(), local, m, alpha);
+  ObjectTexture& texture = record.textures[0];
+  SDL_ScaleMode scaleMode = bitmap.isSmoothing() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode shownMode = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture.texture.get(), &shownMode) == 0 && shownMode != scaleMode) {
+    SDL_SetTextureScaleMode(texture.texture.get(), scaleMode);
+    texture.serial = nextTextureSerial();
+  }
+  addTexture(texture, m, alpha);
 }
 
 void TreeDrawer::drawText(const TextField& field, const Matrix& m, double alpha) {
@@ -234,21 +240,20 @@ void TreeDrawer::drawText(const TextField& field, const Matrix& m, double alpha)
   addTextField(sig, field);
   bool isStale = record.signature != sig.value || record.textures.empty();
   if (isStale || needsRemake(record)) {
-    record.textures.clear();
+    retireTextures(record, retired_);
     record.signature = sig.value;
     record.scale = {scale, scale};
     ++textRasters_;
     if (SurfacePtr s = rasteriseTextField(field, scale, fonts_)) {
       if (TexturePtr t = makeTexture(renderer_, s.get())) {
         Rect local{0, 0, s->w / scale, s->h / scale};
-        record.textures.push_back(ObjectTexture{std::move(t), s->w, s->h, local});
+        record.textures.push_back(ObjectTexture{std::move(t), s->w, s->h, local, nextTextureSerial()});
       }
     }
   } else if (scaleDistance(record.scale, record.settling.lastScale()) >= 0.01) {
     hasUnsettledObjects_ = true;
   }
-  for (auto& t : record.textures)
-    drawTexturedQuad(renderer_, t.texture.get(), t.widthPx, t.heightPx, t.local, m, alpha);
+  for (auto& t : record.textures) addTexture(t, m, alpha);
 }
 
 void TreeDrawer::drawGlows(const DisplayObject& obj, const Matrix& m, double alpha) {
@@ -276,13 +281,12 @@ void TreeDrawer::drawGlows(const DisplayObject& obj, const Matrix& m, double alp
   } else if (scaleDistance(record.scale, record.settling.lastScale()) >= 0.01) {
     hasUnsettledObjects_ = true;
   }
-  for (auto& t : record.textures)
-    drawTexturedQuad(renderer_, t.texture.get(), t.widthPx, t.heightPx, t.local, m, alpha);
+  for (auto& t : record.textures) addTexture(t, m, alpha);
 }
 
 void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, PixelScale scale, int reachX,
                                int reachY, ObjectTextureRecord& record, uint64_t signature) {
-  record.textures.clear();
+  retireTextures(record, retired_);
   record.signature = 0;
   record.scale = scale;
   PixelScale made = scale;
@@ -310,7 +314,11 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   Matrix toTarget{made.x, 0, 0, made.y, reachX - local.x * made.x, reachY - local.y * made.y};
+  size_t firstContentOp = ops_.size();
   drawContent(obj, toTarget, 1.0);
+  std::vector<DrawOp> content(ops_.begin() + static_cast<ptrdiff_t>(firstContentOp), ops_.end());
+  ops_.resize(firstContentOp);
+  drawOps(renderer_, content);
   bool isContentComplete = isPassComplete_;
   std::vector<uint32_t> pixels(static_cast<size_t>(widthPx) * heightPx);
   bool isRead =
@@ -318,7 +326,6 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
   SDL_SetRenderTarget(renderer_, previousTarget);
   clips_.swap(savedClips);
   area_ = savedArea;
-  applyClip();
   isPassComplete_ = wasComplete && isContentComplete;
   if (!isRead) {
     std::fprintf(stderr, "render: cannot read a glow target: %s\n", SDL_GetError());
@@ -332,7 +339,8 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
     SurfacePtr halo = makeGlowHalo(coverage, filter);
     if (!halo) continue;
     if (TexturePtr t = makeTexture(renderer_, halo.get())) {
-      record.textures.push_back(ObjectTexture{std::move(t), widthPx, heightPx, haloLocal});
+      record.textures.push_back(
+          ObjectTexture{std::move(t), widthPx, heightPx, haloLocal, nextTextureSerial()});
     }
   }
   ++glowsMade_;
@@ -346,6 +354,7 @@ TreeDrawer::Stats TreeDrawer::stats() const {
   s.textTextures = texts_.count();
   s.bitmapTextures = bitmaps_.count();
   s.glowTextures = glows_.count();
+  s.bytesHeld = s.svgs.bytesHeld + texts_.bytesHeld() + bitmaps_.bytesHeld() + glows_.bytesHeld();
   s.textRasters = textRasters_;
   s.glowsMade = glowsMade_;
   return s;

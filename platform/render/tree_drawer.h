@@ -1,12 +1,14 @@
 #pragma once
-// Draws display objects with one SDL renderer: SVG leaves from rasters made at the scale they show,
-// code-drawn rectangles, bitmaps, text fields, glow halos under filtered objects, clipping to
-// containers' clip rectangles. Holds the renderer's textures; display thread only.
+// Turns display objects into the drawing steps of one SDL renderer: SVG leaves from rasters made at
+// the scale they show, code-drawn rectangles, bitmaps, text fields, glow halos under filtered
+// objects, clipping to containers' clip rectangles. A pass lists its steps back to front; the
+// caller draws them (see draw_op.h). Holds the renderer's textures; display thread only.
 #include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/render/draw_op.h"
 #include "platform/render/font_library.h"
 #include "platform/render/object_textures.h"
 #include "platform/render/sdl_handles.h"
@@ -32,12 +34,15 @@ class TreeDrawer {
 
   // `visibleArea`: the target pixels that can show; what lies outside is skipped.
   void beginPass(const Rect& visibleArea, PassKind kind = PassKind::Frame);
-  // Draws `obj` as its parent would: its own transform, alpha, visibility and filters apply.
+  // Lists the steps that draw `obj` as its parent would: its own transform, alpha, visibility and
+  // filters apply.
   void drawObject(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
-  // Draws `obj`'s content and children in its own coordinates carried by `toTarget`; its own
-  // transform, alpha and filters are not applied (capture and glow draw this way).
+  // Lists the steps of `obj`'s content and children in its own coordinates carried by `toTarget`;
+  // its own transform, alpha and filters are not applied (capture and glow draw this way).
   void drawContent(const DisplayObject& obj, const Matrix& toTarget, double alpha);
   void endPass();
+  // The pass's steps, back to front, handed over. Their textures live until the next pass begins.
+  std::vector<DrawOp> takeOps() { return std::move(ops_); }
 
   // Every leaf of the last pass had its raster (none was still being made).
   bool wasPassComplete() const { return isPassComplete_; }
@@ -54,6 +59,7 @@ class TreeDrawer {
   struct Stats {
     SvgTextureCache::Stats svgs;
     size_t textTextures = 0, bitmapTextures = 0, glowTextures = 0;
+    size_t bytesHeld = 0;                // every texture's pixels, rasters included
     int textRasters = 0, glowsMade = 0;  // since creation
   };
   Stats stats() const;
@@ -68,14 +74,18 @@ class TreeDrawer {
   bool isOutside(const Rect& target) const;
   bool pushClip(const Rect& target);
   void popClip();
-  void applyClip();
   bool needsRemake(const ObjectTextureRecord& record) const;
+  void addTexture(const ObjectTexture& t, const Matrix& m, double alpha);
+  const SDL_Rect* currentClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   SvgTextureCache svgs_;
   ObjectTextures texts_, bitmaps_, glows_;
   std::vector<SDL_Rect> clips_;
+  std::vector<DrawOp> ops_;
+  // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
+  std::vector<TexturePtr> retired_;
   Rect area_;
   PassKind kind_ = PassKind::Frame;
   uint64_t pass_ = 0;

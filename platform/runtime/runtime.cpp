@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/display/clip.h"
+#include "platform/runtime/freed_memory.h"
 
 namespace pf {
 
@@ -60,6 +61,8 @@ void Timer::fireIfDue(double nowMs) {
 
 Runtime::Runtime(Stage& stage, Clock& clock, RuntimeOptions options)
     : stage_(stage), clock_(clock), options_(options) {
+  // Visits free on one thread what another made (packages parsed on workers, shown and freed here).
+  configureAllocator();
   previous_ = g_current;
   g_current = this;
   for (int i = 0; i < std::max(1, options_.workerThreads); ++i)
@@ -146,8 +149,18 @@ void Runtime::workerLoop() {
   }
 }
 
+void Runtime::returnFreedMemoryAfter(int frames) {
+  framesUntilMemoryReturn_ = std::max(0, frames);
+}
+
 void Runtime::runFrame() {
   ++frameNumber_;
+  if (framesUntilMemoryReturn_ >= 0 && framesUntilMemoryReturn_-- == 0) {
+    runInBackground([]() -> std::function<void()> {
+      returnFreedMemory();
+      return nullptr;
+    });
+  }
   std::deque<std::function<void()>> work;
   {
     std::lock_guard lock(queueMutex_);

@@ -46,6 +46,7 @@ class Timer {
   double nextDueMs_ = 0;
 };
 
+// A runtime also sets the C library's allocator up for the process (see freed_memory.h).
 struct RuntimeOptions {
   double frameRate = 60;
   int workerThreads = 2;
@@ -91,6 +92,10 @@ class Runtime {
   // Emitted after the frame's clips have advanced (tweens and gestures settle here).
   Signal<> onExitFrame;
 
+  // Gives freed memory back to the system (see freed_memory.h) on a worker, `frames` frames from
+  // now: long enough for what a screen drew to be let go of too. Asking again before then moves it.
+  void returnFreedMemoryAfter(int frames);
+
   // Ends the session at the end of the frame; the host stops its loop.
   void requestQuit() { isQuitRequested_ = true; }
   bool isQuitRequested() const { return isQuitRequested_; }
@@ -103,6 +108,7 @@ class Runtime {
   RuntimeOptions options_;
   uint64_t frameNumber_ = 0;
   bool isQuitRequested_ = false;
+  int framesUntilMemoryReturn_ = -1;
   std::vector<Timer*> timers_;
 
   mutable std::mutex queueMutex_;

@@ -45,6 +45,12 @@ void FrameStats::noteFrame(double startMs, double updateMs, double drawMs, bool 
   if (startMs - periodStartMs_ >= kReportPeriodMs) report(startMs);
 }
 
+void FrameStats::noteFirstFrame(double nowMs, bool isComplete) {
+  if (!isOn_) return;
+  std::fprintf(stderr, "window: first frame shown %.1f ms after the window opened, %s\n", nowMs,
+               isComplete ? "complete" : "artwork still missing");
+}
+
 void FrameStats::report(double nowMs) {
   if (!workMs_.empty()) {
     Summary work = summarise(workMs_), interval = summarise(intervalMs_);

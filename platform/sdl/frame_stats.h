@@ -13,6 +13,9 @@ class FrameStats {
 
   // One frame: when it started, the app's frame (runFrame) and the drawing with the present, in ms.
   void noteFrame(double startMs, double updateMs, double drawMs, bool hasDrawn);
+  // The window showed its first frame `nowMs` after the session started; whether every raster of
+  // it was drawn.
+  void noteFirstFrame(double nowMs, bool isComplete);
 
  private:
   void report(double nowMs);

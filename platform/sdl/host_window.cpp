@@ -1,6 +1,7 @@
 #include "platform/sdl/host_window.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace pf {
 
@@ -10,6 +11,17 @@ SizePx usableDesktopSize() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) return {};
   return {bounds.w, bounds.h};
+}
+
+bool isSoftwareAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+SizePx windowPixels(SDL_Window* window) {
+  SizePx size;
+  SDL_GetWindowSizeInPixels(window, &size.widthPx, &size.heightPx);
+  return size;
 }
 
 }  // namespace
@@ -23,26 +35,60 @@ HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTur
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
-    std::string accelerated = SDL_GetError();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      error_ = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+  if (!isSoftwareAsked()) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name ? info.name : "";
+        isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      }
       return;
     }
-    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", accelerated.c_str());
+    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    rendererName_ = info.name ? info.name : "";
-    isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  }
+  // The window's surface in the X server's shared memory, not a GL texture drawn each present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  isSoftware_ = true;
+  rendererName_ = "software";
+  makeSoftwareRenderer();
 }
 
 HostWindow::~HostWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+bool HostWindow::makeSoftwareRenderer() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    error_ = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    surface_ = nullptr;
+    return false;
+  }
+  surfaceSize_ = {surface_->w, surface_->h};
+  return true;
+}
+
+bool HostWindow::needsNewSurface() const {
+  return isSoftware_ && !(windowPixels(window_) == surfaceSize_);
+}
+
+bool HostWindow::renewSurface() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  return makeSoftwareRenderer();
+}
+
+void HostWindow::present(const std::vector<SDL_Rect>& areas) {
+  if (!isSoftware_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!areas.empty() && SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) != 0)
+    std::fprintf(stderr, "window: cannot show the frame: %s\n", SDL_GetError());
 }
 
 LetterboxView HostWindow::view() const {

@@ -3,11 +3,14 @@
 // screen (turned when the device is held sideways) within the usable desktop,
 // resizable, full screen on request. The accelerated renderer (with vsync) is tried first; the
 // software renderer is the fallback when there is none or it cannot be created (SDL's own
-// SDL_RENDER_DRIVER=software picks it from the start).
+// SDL_RENDER_DRIVER=software picks it from the start). The software renderer draws straight into
+// the window's own surface (shared memory with the X server, no GL texture behind it) and presents
+// only the areas a frame changed.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/letterbox_view.h"
 
@@ -30,12 +33,24 @@ class HostWindow {
   bool isReady() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
 
-  // Owned by this object.
+  // Owned by this object; the renderer changes when renewSurface() says so.
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // The renderer's name ("opengl", "software", ...) and whether presenting waits for the display.
   const std::string& rendererName() const { return rendererName_; }
   bool isVsync() const { return isVsync_; }
+  // Drawing in software into the window's surface: it keeps the last frame between presents.
+  bool isSoftware() const { return isSoftware_; }
+
+  // Whether the window's size changed since the software renderer was made: its surface is gone
+  // and the renderer must be made anew (destroy every texture of the old one first).
+  bool needsNewSurface() const;
+  // Makes the software renderer anew on the window's current surface. False (with a message) when
+  // it cannot; the window is then not usable.
+  bool renewSurface();
+
+  // Shows what was drawn: the given output areas (software), or the whole frame.
+  void present(const std::vector<SDL_Rect>& areas);
 
   // The stage as it now fits the window.
   LetterboxView view() const;
@@ -45,12 +60,17 @@ class HostWindow {
   bool isFullScreen() const;
 
  private:
+  bool makeSoftwareRenderer();
+
   SizePx stage_;
   bool isStageTurned_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, while drawing in software
+  SizePx surfaceSize_;
   std::string rendererName_;
   bool isVsync_ = false;
+  bool isSoftware_ = false;
   std::string error_;
 };
 

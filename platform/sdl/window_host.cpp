@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 
 // While nothing changes the loop sleeps until the next timer is due, waking at least this often.
 constexpr double kIdleFrameIntervalMs = 1000;
+// The first frame is shown once every raster of it is drawn (not text over empty artwork), or after
+// this long at the latest.
+constexpr double kFirstFrameWaitMs = 2000;
 
 class WindowSession {
  public:
@@ -38,7 +41,7 @@ class WindowSession {
         pacer_(host_.runtime().frameIntervalMs(), window_.isVsync()) {
     if (!window_.isReady()) return;
     if (!host_.render().isReady()) std::fprintf(stderr, "cooking: %s\n", host_.render().error().c_str());
-    renderer_ = std::make_unique<StageRenderer>(window_.renderer(), host_.render().fonts());
+    makeStageRenderer();
     services().fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
     events_ = std::make_unique<HostEvents>(
         HostEventsDef{host_.runtime(), services().application(), [this] { toggleFullScreen(); }});
@@ -118,15 +121,50 @@ class WindowSession {
     double updatedMs = clock().nowMs();
     bool isMinimised = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) != 0;
     bool hasDrawn = false;
+    if (!isMinimised && window_.needsNewSurface() && !renewSurface()) return false;
     if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(stage()))) {
+      if (isViewStale_) renderer_->invalidate();
       renderer_->draw(stage());
-      SDL_RenderPresent(window_.renderer());
-      pacer_.notePresented();
       isViewStale_ = false;
-      hasDrawn = true;
+      hasDrawn = !renderer_->lastDamage().empty();
+      if (hasDrawn && !hasShownFirstFrame_ && !renderer_->drawer().wasPassComplete() &&
+          clock().nowMs() < kFirstFrameWaitMs) {
+        // Held back until its artwork is in; the frame that shows it is drawn whole.
+        renderer_->invalidate();
+        return true;
+      }
+      if (hasDrawn) {
+        window_.present(renderer_->lastDamage());
+        pacer_.notePresented();
+        if (!hasShownFirstFrame_)
+          stats_.noteFirstFrame(clock().nowMs(), renderer_->drawer().wasPassComplete());
+        hasShownFirstFrame_ = true;
+      }
     }
     stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs, hasDrawn);
-    return hasDrawn || hasFrameWork();
+    return hasDrawn || hasFrameWork() || renderer_->drawer().hasPendingWork();
+  }
+
+  // Software drawing: draws into the window's own surface and keeps what it showed, so that a
+  // frame draws only what changed; a GL back buffer is drawn whole each time it is presented.
+  void makeStageRenderer() {
+    renderer_ =
+        std::make_unique<StageRenderer>(window_.renderer(), host_.render().fonts(),
+                                        StageRendererDef{RasterTiming::Background, window_.isSoftware()});
+  }
+
+  // The window's size changed under the software renderer: its textures go with the old surface.
+  bool renewSurface() {
+    renderer_.reset();
+    if (!window_.renewSurface()) {
+      std::fprintf(stderr, "cooking: %s\n", window_.error().c_str());
+      runtime().requestQuit();
+      return false;
+    }
+    makeStageRenderer();
+    updateView();
+    isViewStale_ = true;
+    return true;
   }
 
   // Whether the next frame has work even though nothing drawn changed: posted results, background
@@ -156,6 +194,7 @@ class WindowSession {
   std::unique_ptr<HostEvents> events_;
   LetterboxView view_;
   bool isViewStale_ = true;
+  bool hasShownFirstFrame_ = false;
 };
 
 // SDL's video subsystem for the length of the run.

@@ -162,13 +162,18 @@ class AppSession {
     frames(1);
   }
 
-  // What the screen shows, as a PNG.
-  pf::ServiceStatus screenshot(const fs::path& file) {
+  // What the screen shows.
+  pf::BitmapData picture() {
     pf::BitmapData pixels(stage().stageWidth(), stage().stageHeight(), 0xFF000000u | stage().backgroundColor);
     pixels.draw(stage());
+    return pixels;
+  }
+  pf::ServiceStatus savePicture(const pf::BitmapData& pixels, const fs::path& file) {
     fs::create_directories(file.parent_path());
     return pf::savePng(file, pixels);
   }
+  // What the screen shows, as a PNG.
+  pf::ServiceStatus screenshot(const fs::path& file) { return savePicture(picture(), file); }
 
   // The lines of a JSON-lines log under the output folder, every one recorded so far.
   std::vector<nlohmann::json> logLines(const std::string& file) {

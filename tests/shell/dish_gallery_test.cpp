@@ -1,20 +1,32 @@
 // Every dish as it opens, the home screen in every language and on the tablet, written as
-// screenshots under <build>/screenshots/ for people to look at; the checks here are that each shows
-// and that the logo's texts fit their shapes.
+// screenshots under <build>/screenshots/ for people to look at, each checked against its reference
+// picture (see reference_pictures.h); and that the logo's texts fit their shapes.
 #include "app_session.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
 #include "localisation/language.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/text_field.h"
+#include "reference_pictures.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
 namespace fs = std::filesystem;
 
 namespace {
+
 const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
+
+// Writes the screenshot `name` for people to look at and checks it against its reference.
+void expectScreenLooksAsBefore(AppSession& app, const std::string& name) {
+  pf::BitmapData picture = app.picture();
+  auto status = app.savePicture(picture, kShots / (name + ".png"));
+  EXPECT_TRUE(status) << status.message;
+  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
+  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
 }
+
+}  // namespace
 
 TEST(DishGallery, EachDishAsItOpens) {
   pf::HostOptions o;
@@ -26,8 +38,7 @@ TEST(DishGallery, EachDishAsItOpens) {
     ASSERT_EQ(app.shell().target(), theme.key);
     ASSERT_TRUE(app.shell().composer() && app.shell().composer()->packageDisplay()) << theme.key;
     EXPECT_TRUE(app.isShown("zoomall")) << theme.key;
-    auto status = app.screenshot(kShots / (theme.key + ".png"));
-    EXPECT_TRUE(status) << status.message;
+    expectScreenLooksAsBefore(app, theme.key);
     app.tap("homeButton");
     app.frames(2);
   }
@@ -45,8 +56,7 @@ TEST_P(HomeScreenInEveryLanguage, TitleAndSubtitleFitTheirShapes) {
   AppSession app(o, freshFolder("home-" + lang));
   app.frames(2);
   EXPECT_EQ(app.shell().language(), lang);
-  auto status = app.screenshot(kShots / ("home-" + lang + ".png"));
-  EXPECT_TRUE(status) << status.message;
+  expectScreenLooksAsBefore(app, "home-" + lang);
 
   // The home screen's own title, not the panel's copy of it.
   auto logo = std::dynamic_pointer_cast<pf::Container>(app.shell().placed("logoTxt"));
@@ -98,13 +108,13 @@ TEST(DishGallery, TabletHomeAndTheStripsRightEnd) {
     pixels.draw(app.stage());
     return pixels;
   };
-  EXPECT_TRUE(app.screenshot(kShots / "home-tablet.png"));
+  expectScreenLooksAsBefore(app, "home-tablet");
   pf::Rect first = app.find("burgerThumb")->visibleBounds(nullptr);
   int leftMargin = marginToOutline(draw(), int(first.y + first.height / 2), false);
 
   app.shell().homeScroll()->jumpToRightEnd();
   app.frames(1);
-  EXPECT_TRUE(app.screenshot(kShots / "home-tablet-strip-end.png"));
+  expectScreenLooksAsBefore(app, "home-tablet-strip-end");
   pf::Rect last = app.find("iceCream2Thumb")->visibleBounds(nullptr);
   int rightMargin = marginToOutline(draw(), int(last.y + last.height / 2), true);
   EXPECT_GT(leftMargin, 10);

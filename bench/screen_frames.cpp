@@ -1,0 +1,282 @@
+// The app's screens drawn at 1080 x 1920 by the software renderer, against a plain copy of a full
+// frame timed in the same run (goal: every screen's frame within 6x that copy; opening a dish, no
+// frame over 16 ms). Only the drawing is timed; the app's own frame work runs between.
+//
+// "Full" draws the whole frame (as after the window was uncovered or resized), "Next" the frame
+// the window draws after the previous one. A screen is one row of kScreens: a name, how to reach
+// it and what changes from frame to frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app_run.h"
+#include "catalogue/dish_catalogue.h"
+#include "platform/motion/kinetic_scroller.h"
+#include "platform/motion/pinch_recognizer.h"
+#include "platform/render/stage_renderer.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double elapsedMs(SteadyClock::time_point since) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - since).count();
+}
+
+// The app with a software renderer drawing its stage into a frame of the stage's size.
+struct ScreenRun {
+  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate) {
+    surface = pf::makeArgbSurface(app.stage().stageWidth(), app.stage().stageHeight());
+    sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), app.fonts(), pf::StageRendererDef{timing});
+  }
+  ~ScreenRun() {
+    renderer.reset();
+    sdl.reset();
+  }
+  // Frames of the app, each drawn as the window draws it.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      app.frame();
+      renderer->draw(app.stage());
+    }
+  }
+  double timedDraw(bool isFull) {
+    if (isFull) renderer->invalidate();
+    auto start = SteadyClock::now();
+    renderer->draw(app.stage());
+    return elapsedMs(start);
+  }
+
+  bench::AppRun app;
+  pf::SurfacePtr surface;
+  pf::RendererPtr sdl;
+  std::unique_ptr<pf::StageRenderer> renderer;
+};
+
+// The more-apps panel shows over the home screen on its first visit; its play button closes it.
+void closeMoreAppsPanel(ScreenRun& run) {
+  run.frames(3);
+  auto play = run.app.stage().findDescendant("start");
+  if (!play || !play->isVisibleOnStage()) return;
+  pf::GesturePlayer player(run.app.runtime(), [&](int n) {
+    run.frames(n);
+    return true;
+  });
+  player.tap(play->visibleBounds(nullptr).center());
+  run.frames(30);
+}
+
+// Flings the home strip one way or the other whenever it has come to rest.
+void keepHomeStripGliding(ScreenRun& run) {
+  pf::KineticScroller* scroller = run.app.shell().homeScroll();
+  if (!scroller || scroller->isMoving()) return;
+  static bool isLeftward = true;
+  double y = 0.4 * run.app.stage().stageHeight() + 200;
+  double from = isLeftward ? 900 : 180, to = isLeftward ? 300 : 780;
+  isLeftward = !isLeftward;
+  pf::GesturePlayer player(run.app.runtime(), [&](int n) {
+    run.frames(n);
+    return true;
+  });
+  player.drag({from, y}, {to, y}, 0.1);
+}
+
+// Pinches the dish's zoomall through the platform's pinch recogniser, about the point between the
+// fingers, as the composer's zoom does.
+struct ZoomallPinch {
+  explicit ZoomallPinch(ScreenRun& run) : run_(run) {
+    auto zoomall = run.app.stage().findDescendant("zoomall");
+    recognizer_ = std::make_unique<pf::PinchRecognizer>(run.app.runtime(), zoomall);
+    std::weak_ptr<pf::DisplayObject> weak = zoomall;
+    recognizer_->onChanged.subscribe(this, [weak](const pf::PinchReport& r) {
+      auto z = weak.lock();
+      if (!z || !z->parent()) return;
+      pf::Point local = z->parent()->globalToLocal(r.stagePoint);
+      double scale = std::clamp(z->scaleX() * r.scaleFactor, 1.0, 3.0);
+      double k = scale / z->scaleX();
+      z->setScale(scale);
+      z->setPosition(local.x - (local.x - z->x()) * k, local.y - (local.y - z->y()) * k);
+    });
+  }
+  // One finger step of a pinch in or out, spread over `frames` frames each drawn by `onFrame`.
+  void pinch(double factor, const std::function<void()>& onFrame) {
+    pf::GesturePlayer player(run_.app.runtime(), [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        run_.app.frame();
+        onFrame();
+      }
+      return true;
+    });
+    player.pinch({540, 900}, factor, 0.5);
+  }
+  ScreenRun& run_;
+  std::unique_ptr<pf::PinchRecognizer> recognizer_;
+};
+
+void BM_PlainFullFrameCopy(benchmark::State& state) {
+  pf::SurfacePtr target = pf::makeArgbSurface(1080, 1920);
+  pf::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+  pf::SurfacePtr frame = pf::makeArgbSurface(1080, 1920);
+  SDL_FillRect(frame.get(), nullptr, 0xFF336699);
+  pf::TexturePtr texture(SDL_CreateTextureFromSurface(sdl.get(), frame.get()));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  for (auto _ : state) {
+    SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
+    SDL_RenderFlush(sdl.get());
+  }
+}
+
+// A screen: how to reach it from start-up, and what happens between two frames.
+struct Screen {
+  std::string name;
+  std::function<void(ScreenRun&)> reach;
+  std::function<void(ScreenRun&)> step = [](ScreenRun& run) { run.app.frame(); };
+};
+
+std::vector<Screen> screens() {
+  std::vector<Screen> out;
+  out.push_back({"HomeWithMoreAppsPanel", [](ScreenRun& run) { run.frames(3); }});
+  out.push_back({"HomeStill", closeMoreAppsPanel});
+  out.push_back({"HomeGliding", closeMoreAppsPanel, [](ScreenRun& run) {
+                   keepHomeStripGliding(run);
+                   run.app.frame();
+                 }});
+  for (const auto& theme : app::themeCatalogue()) {
+    out.push_back({"DishAtRest/" + theme.key, [key = theme.key](ScreenRun& run) {
+                     closeMoreAppsPanel(run);
+                     run.app.tapThumbnail(key);
+                     run.app.waitForDish();
+                     run.frames(30);
+                   }});
+  }
+  return out;
+}
+
+void registerScreens() {
+  for (const Screen& screen : screens()) {
+    for (bool isFull : {true, false}) {
+      benchmark::RegisterBenchmark(
+          ("BM_Frame" + std::string(isFull ? "Full/" : "Next/") + screen.name).c_str(),
+          [screen, isFull](benchmark::State& state) {
+            ScreenRun run;
+            screen.reach(run);
+            run.renderer->draw(run.app.stage());
+            for (auto _ : state) {
+              screen.step(run);
+              state.SetIterationTime(run.timedDraw(isFull) / 1000);
+            }
+          })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+// Pinching the burger's zoomall in and out: every frame shows it at a new scale.
+void BM_FramePinchingZoomall(benchmark::State& state) {
+  // Rasters for the new scales are made in the background, as in the window.
+  ScreenRun run(pf::RasterTiming::Background);
+  closeMoreAppsPanel(run);
+  run.app.tapThumbnail("burgerThumb");
+  run.app.waitForDish();
+  run.frames(10);
+  ZoomallPinch pinch(run);
+  std::vector<double> frameMs;
+  bool isOut = true;
+  while (state.KeepRunningBatch(1)) {
+    pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { frameMs.push_back(run.timedDraw(false)); });
+    isOut = !isOut;
+    double sum = 0;
+    for (double ms : frameMs) sum += ms;
+    state.SetIterationTime(sum / 1000);
+    state.counters["frames"] = double(frameMs.size());
+    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+    state.counters["mean_ms"] = sum / double(frameMs.size());
+    frameMs.clear();
+  }
+}
+
+// From the tap on a thumbnail to the dish shown with every raster drawn, at 60 frames a second
+// with the rasters made in the background: the longest frame's work (the app's frame and the
+// drawing) and how many frames took over 16 ms.
+void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
+  double longestMs = 0;
+  int slowFrames = 0, frameCount = 0;
+  for (auto _ : state) {
+    ScreenRun run(pf::RasterTiming::Background);
+    closeMoreAppsPanel(run);
+    run.app.runtime().waitForBackgroundWork();
+    run.renderer->drawExact(run.app.stage());
+    double runMs = 0;
+    auto frameStart = SteadyClock::now();
+    run.app.tapThumbnail(themeKey);
+    for (int frame = 0; frame < 600; ++frame) {
+      run.app.frame();
+      run.renderer->draw(run.app.stage());
+      double ms = elapsedMs(frameStart);
+      runMs += ms;
+      longestMs = std::max(longestMs, ms);
+      slowFrames += ms > 16 ? 1 : 0;
+      ++frameCount;
+      bool isShown = run.app.shell().loader() && run.app.shell().loader()->isLoaded() &&
+                     run.renderer->drawer().wasPassComplete() && !run.renderer->drawer().hasPendingWork();
+      if (isShown) break;
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, 1000.0 / 60 - ms)));
+      frameStart = SteadyClock::now();
+    }
+    state.SetIterationTime(runMs / 1000);
+  }
+  state.counters["longest_frame_ms"] = longestMs;
+  state.counters["frames_over_16ms"] = double(slowFrames) / double(state.iterations());
+  state.counters["frames"] = double(frameCount) / double(state.iterations());
+}
+
+// The renderer's textures at home after start-up, and at home again after ten dishes, each drawn
+// until all of it showed (goal: at most 1.25x).
+void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
+  for (auto _ : state) {
+    ScreenRun run;
+    closeMoreAppsPanel(run);
+    run.renderer->drawExact(run.app.stage());
+    double homeMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    for (const auto& theme : app::themeCatalogue()) {
+      run.app.tapThumbnail(theme.key);
+      run.app.waitForDish();
+      run.frames(2);
+      run.renderer->drawExact(run.app.stage());
+      run.app.shell().goToHome();
+      run.frames(3);
+    }
+    run.frames(30);
+    run.renderer->drawExact(run.app.stage());
+    double afterMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    state.counters["home_MB"] = homeMB;
+    state.counters["after_ten_dishes_MB"] = afterMB;
+    state.counters["ratio"] = afterMB / homeMB;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawnMemoryAfterTenDishes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePinchingZoomall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+int main(int argc, char** argv) {
+  registerScreens();
+  for (const auto& theme : app::themeCatalogue()) {
+    benchmark::RegisterBenchmark(("BM_OpeningDish/" + theme.key).c_str(), BM_OpeningDish, theme.key)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Giving back to the system the memory that the allocator holds free. A screen's objects, parsed
+// packages and rasters are freed by whichever thread made them; the C library keeps much of it in
+// that thread's arena for reuse, so without this a long session's resident memory creeps up.
+namespace pf {
+
+// Returns the free memory of every arena to the system (glibc's malloc_trim; nothing elsewhere).
+// Takes a few milliseconds and locks each arena in turn: call it off the display thread.
+void returnFreedMemory();
+
+// Sets the C library's allocator up for a long session (glibc; nothing elsewhere): at most two
+// arenas for all threads, so that memory one thread frees is found again by the others instead of
+// lying idle in an arena of its own; and blocks from 128 KB up (package files, rasters) mapped on
+// their own and given back when freed, never fragmenting the heap. Call before threads start.
+void configureAllocator();
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+// The rasterising check is skipped only for the exact bytes the build listed as verified.
+#include "platform/assets/verified_packages.h"
+
+#include <gtest/gtest.h>
+
+#include "asset_test_support.h"
+#include "platform/assets/package_reader.h"
+
+using namespace assets_test;
+
+namespace {
+
+const std::string kLabel = "DATA/fixture.pkg.json";
+
+// A package whose one drawing is well-formed but refused by the rasteriser: only the rasterising
+// check finds it.
+std::string packageOnlyTheRasteriserRefuses(const std::string& name = "fixtureA") {
+  Json doc = dishPackage();
+  doc["name"] = name;
+  doc["drawings"]["dot"]["svg"] =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-1\" height=\"-1\" viewBox=\"0 0 10 10\"/>";
+  return doc.dump();
+}
+
+}  // namespace
+
+TEST(VerifiedPackages, OnlyTheListedBytesSkipTheRasterCheck) {
+  const std::string listed = packageOnlyTheRasteriserRefuses();
+  struct Case {
+    const char* what;
+    std::string label;
+    std::string bytes;
+    bool isRead;
+  };
+  const std::string changed = packageOnlyTheRasteriserRefuses("fixtureB");
+  ASSERT_EQ(changed.size(), listed.size());
+  const Case cases[] = {
+      {"the listed bytes", kLabel, listed, true},
+      {"one byte changed", kLabel, changed, false},
+      {"a byte longer", kLabel, listed + " ", false},
+      {"another file with the same bytes", "DATA/other.pkg.json", listed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempAssetsDir assets;
+    assets.write(std::string(pf::kVerifiedPackagesFile),
+                 pf::verifiedPackagesText({{kLabel, listed.size(), pf::packageContentHash(listed)}}));
+    pf::PackageReadOptions options;
+    options.verifiedIn = assets.path();
+    auto result = pf::readPackage(c.bytes, c.label, options);
+    EXPECT_EQ(result.isOk(), c.isRead) << result.error;
+    if (!c.isRead) {
+      EXPECT_NE(result.error.find("not accepted by the SVG rasteriser"), std::string::npos) << result.error;
+    }
+  }
+}
+
+TEST(VerifiedPackages, ADamagedOrMissingListVerifiesNothing) {
+  const std::string bytes = packageOnlyTheRasteriserRefuses();
+  for (const char* list : {"", "{not json", "{\"packages\": [{\"file\": 3}]}"}) {
+    SCOPED_TRACE(list);
+    TempAssetsDir assets;
+    if (*list) assets.write(std::string(pf::kVerifiedPackagesFile), list);
+    pf::PackageReadOptions options;
+    options.verifiedIn = assets.path();
+    EXPECT_FALSE(pf::readPackage(bytes, kLabel, options).isOk());
+  }
+}
+
+TEST(VerifiedPackages, TheBuildVerifiedEveryPackageItInstalled) {
+  std::ifstream in(std::filesystem::path(COOKING_ASSETS_DIR) / pf::kVerifiedPackagesFile);
+  ASSERT_TRUE(in) << "the build wrote no list of verified packages";
+  Json list = Json::parse(in);
+  size_t installed = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(COOKING_ASSETS_DIR))
+    installed += entry.path().string().ends_with(".pkg.json");
+  EXPECT_EQ(list["packages"].size(), installed);
+}
