@@ -1,27 +1,27 @@
-// The dish screen's preview hides the composer's bars and buttons and brings them back afterwards.
+// The composer's side of the preview of a finished dish.
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
+#include "composer/category_bar.h"
+#include "composer/stack_builder.h"
+#include "composer/top_bar.h"
+#include "platform/motion/kinetic_scroller.h"
 
 namespace app {
 
 void AllFoodClass::enterPreview() {
   hideallTopScrollContent();
-  if (!clip_) return;
-  if (auto bar = clip_->childByName("topBar")) bar->setVisible(false);
-  if (auto bar = clip_->childByName("containerBottom")) bar->setVisible(false);
-  if (curTheme_ && curTheme_->isStacking()) {
-    for (auto* button : {&clearAllBtn1_, &clearLastBtn1_})
-      if (*button) (*button)->setVisible(false);
-  }
+  topBar_->setVisible(false);
+  if (auto* bar = bar_->containerBottom()) bar->setVisible(false);
+  if (ctx_.theme && ctx_.theme->isStacking()) stack_->setClearButtonsVisible(false);
 }
 
 void AllFoodClass::leavePreview() {
-  if (!clip_) return;
-  if (auto bar = clip_->childByName("containerBottom")) bar->setVisible(true);
-  if (curTheme_ && curTheme_->isStacking()) {
-    for (auto* button : {&clearAllBtn1_, &clearLastBtn1_})
-      if (*button) (*button)->setVisible(true);
-  }
+  if (auto* bar = bar_->containerBottom()) bar->setVisible(true);
+  if (auto* scroll = bar_->bottomScroll()) scroll->jumpToLeftEnd();
+  bar_->removeBorderGlow();
+  // The next tap on any category, the one open before included, opens its strip afresh.
+  bar_->resetPrevCategory();
+  if (ctx_.theme && ctx_.theme->isStacking()) stack_->setClearButtonsVisible(true);
 }
 
 }  // namespace app
