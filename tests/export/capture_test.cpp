@@ -43,34 +43,69 @@ TEST(Capture, IsTheDishLayerAt750By1000WhereverTheDishIsZoomedOrPanned) {
   EXPECT_EQ(unzoomed.widthPx, 750);
   EXPECT_EQ(unzoomed.heightPx, 1000);
 
-  // Zoomed in about a point and moved, as pinch and drag leave the dish layer.
-  auto* zoomall = app.find("zoomall");
-  zoomall->setScale(zoomall->scaleX() * 2.5);
-  zoomall->setPosition(zoomall->x() - 700, zoomall->y() - 900);
+  // Back to editing, a pinch to zoom in and a drag to pan.
+  app.tap("backButton");
+  DishSession dish(app);
+  const pf::Matrix fitted = dish.zoomall().matrix();
+  dish.pinch({0.3 * dish.W(), 0.4 * dish.H()}, 2.5);
+  pf::Point from = dish.dishPoint();
+  app.drag(from, {from.x + 0.2 * dish.W(), from.y + 0.1 * dish.H()}, 0.5);
+  app.frames(60);
+  const pf::Matrix zoomedIn = dish.zoomall().matrix();
+  ASSERT_GT(zoomedIn.a, 1.5 * fitted.a) << "the pinch zoomed the dish";
   auto zoomed = decodeFile(finishAndSave(app));
   ASSERT_TRUE(zoomed.isDecoded);
   EXPECT_EQ(zoomed.argb, unzoomed.argb) << "zoom and pan never reach the picture";
 }
 
+// Without the dish's background the fill shows around the stack, where an item taken off was.
 TEST(Capture, ASecondCaptureNoLongerShowsWhatWasTakenOffSince) {
   AppSession app(phone(), freshFolder("capture-again"));
-  app.openDish("cakeThumb");
+  DishSession dish(app);
+  dish.open("burgerThumb");
   hideDishBackground(app);
-  Swap swap = firstLayerSwap(app);
-  ASSERT_TRUE(swap.shown && swap.other);
+  dish.pick("base");
+  dish.tapItem("topScrollcontentBase", "topScrollcontentBase_classic");
+  dish.pick("patty");
+  dish.tapItem("topScrollcontentPatty", "topScrollcontentPatty_beef");
+  app.frames(dish.frames(kSlideSeconds));
+  ASSERT_EQ(dish.composer().stackBuilder().objArr().size(), 2u);
   auto first = decodeFile(finishAndSave(app));
 
-  // The layer's part goes (as a stacked item does when cleared).
+  // The child takes the patty off again.
   app.tap("backButton");
-  swap.shown->setVisible(false);
+  app.tap("clearLastBtn1");
+  app.frames(2);
+  ASSERT_EQ(dish.composer().stackBuilder().objArr().size(), 1u);
   auto second = decodeFile(finishAndSave(app));
 
   // The same dish drawn once over a fresh fill: what the second picture must be.
   pf::BitmapData expected(750, 1000, kFill);
-  expected.draw(*app.find("zoomall"));
+  expected.draw(dish.zoomall());
   ASSERT_TRUE(second.isDecoded);
   EXPECT_EQ(second.argb, expected.pixels());
-  EXPECT_GT(fillDifferences(first, second), 100) << "where the part was, the fill shows again";
+  EXPECT_GT(fillDifferences(first, second), 100) << "where the patty was, the fill shows again";
+}
+
+// A layered dish's part that goes (a blank item) leaves the fill where it was, too.
+TEST(Capture, ASecondCaptureAfterABlankItemNoLongerShowsThePart) {
+  AppSession app(phone(), freshFolder("capture-blank"));
+  DishSession dish(app);
+  dish.open("cakeThumb");
+  hideDishBackground(app);
+  dish.pick("toys");
+  dish.tapItem("topScrollcontentToys", "toys3");
+  app.frames(2);
+  auto first = decodeFile(finishAndSave(app));
+  app.tap("backButton");
+  dish.pick("toys");
+  dish.tapItem("topScrollcontentToys", "blank");
+  app.frames(2);
+  auto second = decodeFile(finishAndSave(app));
+  pf::BitmapData expected(750, 1000, kFill);
+  expected.draw(dish.zoomall());
+  EXPECT_EQ(second.argb, expected.pixels());
+  EXPECT_GT(fillDifferences(first, second), 100) << "where the toy was, the fill shows again";
 }
 
 TEST(Capture, TheFirstCaptureOfTheNextVisitStartsFromTheOrangeFill) {

@@ -11,19 +11,24 @@
 #include "services/file_helpers.h"
 #include "services/png_encoder_decode.h"
 #include "shell/app_session.h"
+#include "shell/dish_session.h"
 #include "shell/dish_visit.h"
 
 namespace testing_export {
 
 namespace fs = std::filesystem;
 using testing_app::AppSession;
+using testing_app::DishSession;
 using testing_app::freshFolder;
+using testing_app::kSlideSeconds;
 
 inline pf::HostOptions phone(pf::GalleryPermissionMode permission = pf::GalleryPermissionMode::Granted) {
   pf::HostOptions o;
   o.isHeadless = true;
   o.galleryPermission = permission;
   o.architecture = "aarch64";  // the back key is the app's on ARM devices
+  // No adverts: an interstitial on the way home would cover the home strip.
+  o.ads = pf::AdsMode::Off;
   return o;
 }
 
