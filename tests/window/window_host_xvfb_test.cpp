@@ -363,12 +363,15 @@ TEST_F(WindowHostXvfbTest, LandscapeDeviceShowsThePortraitStageTurned) {
 }
 
 // The same picture in the window's gallery as in a headless run's of the same input: the cupcake,
-// opened from the end of the strip, finished and captured.
+// opened from the end of the strip, with another cup and another cake picked from the bar, finished
+// and captured.
 TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) {
   // Where the 360 x 640 stage puts things: the cupcake's thumbnail once the strip is at its end,
-  // the finish button (top right) and the capture button (bottom centre).
+  // the bar's "Cup" and "Cake" buttons, the third and fourth items of a strip, the finish button
+  // (top right) and the capture button (bottom centre).
   constexpr int kCupcakeX = 40, kCupcakeY = 334, kFinishX = 334, kFinishY = 89, kCaptureX = 180,
                 kCaptureY = 601;
+  constexpr int kCupX = 72, kCakeX = 208, kBarY = 608, kThirdItemX = 144, kFourthItemX = 199, kItemY = 544;
   auto click = [](const char* name, int x, int y) {
     return Step{name, "tap " + std::to_string(x) + " " + std::to_string(y),
                 [x, y](WindowDriver& w) { w.click(x, y); }};
@@ -382,6 +385,10 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
          w.drag(340, 470, 20, 470);
        }},
       click("cupcake", kCupcakeX, kCupcakeY),
+      click("cups", kCupX, kBarY),
+      click("third-cup", kThirdItemX, kItemY),
+      click("cakes", kCakeX, kBarY),
+      click("fourth-cake", kFourthItemX, kItemY),
       click("preview", kFinishX, kFinishY),
   };
   std::string script = "wait 1\nscreenshot start.png\n";
