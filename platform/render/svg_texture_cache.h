@@ -61,6 +61,8 @@ class SvgTextureCache {
   // Rasters in flight, or unsettled leaves.
   bool hasPendingWork() const { return worker_.jobsInFlight() > 0 || hasUnsettledLeaves_; }
   void waitForRasters() { worker_.waitUntilIdle(); }
+  // No raster is still being made (finished ones may wait to be taken by the next pass).
+  bool areRastersMade() const { return worker_.isIdle(); }
 
   struct Stats {
     int rastersMade = 0;  // since creation

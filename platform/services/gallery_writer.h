@@ -1,7 +1,9 @@
 #pragma once
 // Saving a picture into the gallery folder as a PNG. Blocking: run it off the display thread.
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/services/service_status.h"
@@ -16,5 +18,13 @@ std::string galleryFileName(std::time_t when, int sequence);
 // On success `savedPath` is the picture's path.
 ServiceStatus savePictureToGallery(const BitmapData& picture, const std::filesystem::path& folder,
                                    std::time_t when, std::filesystem::path& savedPath);
+
+// The same for a picture already encoded: `png` is written as it is, under the same rules.
+ServiceStatus savePngToGallery(const std::vector<uint8_t>& png, const std::filesystem::path& folder,
+                               std::time_t when, std::filesystem::path& savedPath);
+
+// Whether `png` starts as a PNG file does (signature and header chunk); `widthPx` and `heightPx`
+// are then its size. No more of it is read.
+bool readPngSize(const std::vector<uint8_t>& png, int& widthPx, int& heightPx);
 
 }  // namespace pf
