@@ -88,6 +88,14 @@ bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string
   return findVerifiedPackage(assetsDir, label, bytes).has_value();
 }
 
+std::optional<std::string> binaryTwinOf(std::string_view jsonBytes) {
+  nlohmann::json doc = nlohmann::json::parse(jsonBytes.begin(), jsonBytes.end(), nullptr, false);
+  if (doc.is_discarded()) return std::nullopt;
+  std::vector<uint8_t> cbor = nlohmann::json::to_cbor(doc);
+  if (nlohmann::json::from_cbor(cbor, true, false) != doc) return std::nullopt;
+  return std::string(cbor.begin(), cbor.end());
+}
+
 std::string verifiedPackagesText(const std::vector<VerifiedPackage>& packages) {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& p : packages) {

@@ -41,6 +41,10 @@ struct VerifiedPackage {
 // The build's entry for the package file `label` when `bytes` are exactly those it verified.
 std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& assetsDir,
                                                    const std::string& label, std::string_view bytes);
+// The binary twin of the package document `jsonBytes` hold: its CBOR, when that reads back to the
+// very same document (what the build writes next to a package it verified); nullopt otherwise.
+std::optional<std::string> binaryTwinOf(std::string_view jsonBytes);
+
 // The list's text for these packages (what the build writes).
 std::string verifiedPackagesText(const std::vector<VerifiedPackage>& packages);
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/assets/asset_paths.h"
@@ -34,15 +33,6 @@ bool writeAtomically(const fs::path& file, const std::string& bytes) {
   if (error)
     std::fprintf(stderr, "package_verifier: cannot write %s: %s\n", file.c_str(), error.message().c_str());
   return !error;
-}
-
-// The CBOR of the document `bytes` hold, when it reads back to the very same document.
-std::optional<std::string> binaryTwinOf(const std::string& bytes) {
-  nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
-  if (doc.is_discarded()) return std::nullopt;
-  std::vector<uint8_t> cbor = nlohmann::json::to_cbor(doc);
-  if (nlohmann::json::from_cbor(cbor, true, false) != doc) return std::nullopt;
-  return std::string(cbor.begin(), cbor.end());
 }
 
 }  // namespace
@@ -75,7 +65,7 @@ int main(int argc, char** argv) {
     }
     pf::VerifiedPackage entry{label, bytes.size(), pf::packageContentHash(bytes)};
     const fs::path twinFile = file.string() + std::string(pf::kBinaryTwinSuffix);
-    if (auto twin = binaryTwinOf(bytes); twin && writeAtomically(twinFile, *twin)) {
+    if (auto twin = pf::binaryTwinOf(bytes); twin && writeAtomically(twinFile, *twin)) {
       entry.twinSizeBytes = twin->size();
       entry.twinHash = pf::packageContentHash(*twin);
     } else {
