@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -162,10 +163,15 @@ void BM_AppDocumentAtStartUp(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    pf::SymbolRegistry registry;
-    pf::AppDocument doc = pf::loadAppDocument(dir, registry);
-    if (!doc.isLoaded()) state.SkipWithError(doc.error.c_str());
+    auto registry = std::make_unique<pf::SymbolRegistry>();
+    auto doc = std::make_unique<pf::AppDocument>(pf::loadAppDocument(dir, *registry));
+    if (!doc->isLoaded()) state.SkipWithError(doc->error.c_str());
     benchmark::DoNotOptimize(doc);
+    // The app keeps its document for the run: letting it go is no part of the start-up wait.
+    state.PauseTiming();
+    doc.reset();
+    registry.reset();
+    state.ResumeTiming();
   }
   state.SetLabel("document.pkg.json (" +
                  std::to_string(fs::file_size(dir / std::string(pf::kAppDocumentFile)) / 1024) + " KiB)");

@@ -1,5 +1,5 @@
 #pragma once
-// Clocks for the encoder benchmarks: CPU time of the calling thread, and wall time.
+// Clocks for the encoder benchmarks: CPU time of the calling thread or of the process, and wall time.
 #include <time.h>
 
 #include <chrono>
@@ -9,6 +9,13 @@ namespace bench {
 inline double threadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// CPU time of every thread of the process (workers writing files included).
+inline double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 

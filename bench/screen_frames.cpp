@@ -31,7 +31,8 @@ struct ScreenRun {
   explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate) {
     surface = pf::makeArgbSurface(app.stage().stageWidth(), app.stage().stageHeight());
     sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), app.fonts(), pf::StageRendererDef{timing});
+    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), app.fonts(),
+                                                   pf::StageRendererDef{timing, true, surface.get()});
   }
   ~ScreenRun() {
     renderer.reset();

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "catalogue/dish_catalogue.h"
 #include "platform/assets/package_loader.h"
@@ -54,6 +57,24 @@ struct AppRun {
   pf::HostFrontEnd host;
 };
 
+// The heap's bytes in use (the allocator's own count, blocks mapped on their own included).
+double heapInUseMegabytes() {
+#if defined(__GLIBC__)
+  struct mallinfo2 info = mallinfo2();
+  return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+  return 0;
+#endif
+}
+
+// One "Rss..." line of /proc/self/status, in megabytes.
+double statusMegabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  return 0;
+}
+
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -86,18 +107,41 @@ void BM_LoadPackageAlone(benchmark::State& state) {
   }
 }
 
-// 200 dish visits in a row, cycling through all ten; resident memory after the first 10 and at the end.
+// Resident memory once the dish shows and the app has settled: the previous dish's unload has given
+// its memory back (a few frames after the unload, on a worker) and no background work is running.
+// Read at a moment that depends on how far that return had got, the figure moved by a megabyte or
+// more from run to run.
+double settledResidentMegabytes(AppRun& run) {
+  for (int i = 0; i < 30; ++i) {
+    run.host.runtime().waitForBackgroundWork();
+    run.frame();
+  }
+  run.host.runtime().waitForBackgroundWork();
+  return residentMegabytes();
+}
+
+// 200 dish visits in a row, cycling through all ten; resident memory after the first 10 and at the
+// end, each read once the app has settled, and the heap in use at both.
 void BM_TwoHundredVisitsMemory(benchmark::State& state) {
   for (auto _ : state) {
     AppRun run;
-    double after10 = 0;
+    double after10 = 0, heapAfter10 = 0;
     for (int visit = 1; visit <= 200; ++visit) {
       run.visitNextDish();
-      if (visit == 10) after10 = residentMegabytes();
+      if (visit == 10) {
+        after10 = settledResidentMegabytes(run);
+        heapAfter10 = heapInUseMegabytes();
+        state.counters["anon_after10"] = statusMegabytes("RssAnon");
+        state.counters["file_after10"] = statusMegabytes("RssFile");
+      }
     }
+    double after200 = settledResidentMegabytes(run);
     state.counters["MB_after_10"] = after10;
-    state.counters["MB_after_200"] = residentMegabytes();
-    state.counters["MB_growth"] = residentMegabytes() - after10;
+    state.counters["MB_after_200"] = after200;
+    state.counters["MB_growth"] = after200 - after10;
+    state.counters["heap_MB_growth"] = heapInUseMegabytes() - heapAfter10;
+    state.counters["anon_after200"] = statusMegabytes("RssAnon");
+    state.counters["file_after200"] = statusMegabytes("RssFile");
   }
 }
 

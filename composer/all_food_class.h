@@ -1,16 +1,20 @@
 #pragma once
 // The dish composer: one per dish visit, created by the dish screen before the package has loaded
 // and destroyed when the screen is left. It works on the package display it is handed: fits the
-// dish to the screen, lays out the bars, shows the theme's defaults and hides everything else.
+// dish to the screen, lays out the bars, shows the theme's defaults, builds the category bar and
+// attaches the gestures. Each concern is a part of its own (category_bar, item_strip, top_bar,
+// variant_selection, stack_builder, zoom_pan, preview); this class owns them and wires them up.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "layout/screen_metrics.h"
-#include "platform/display/clip.h"
+#include "composer/composer_context.h"
 
 namespace pf {
+class KineticScroller;
 class Runtime;
 class SymbolRegistry;
+class TapRecognizer;
 struct PlatformServices;
 }  // namespace pf
 
@@ -18,11 +22,17 @@ namespace app {
 
 struct ThemeDefinition;
 class DishTextSource;
+class CategoryBar;
+class ItemStrip;
+class StackBuilder;
+class TopBar;
+class VariantSelection;
+class ZoomPan;
 
 struct ComposerDef {
   pf::Runtime* runtime = nullptr;            // must outlive the composer
   pf::PlatformServices* services = nullptr;  // must outlive the composer
-  pf::SymbolRegistry* symbols = nullptr;     // the app's registry, for the composer's own symbols
+  pf::SymbolRegistry* symbols = nullptr;     // the app's registry: own symbols and the dish's
   const DishTextSource* texts = nullptr;     // null, or not yet read: English; must outlive the composer
 };
 
@@ -31,10 +41,12 @@ class AllFoodClass {
   // Takes the composer's own W and H now, by the platform rule and without the portrait swap, and
   // makes the clear buttons.
   explicit AllFoodClass(const ComposerDef& def);
+  ~AllFoodClass();
   AllFoodClass(const AllFoodClass&) = delete;
   AllFoodClass& operator=(const AllFoodClass&) = delete;
 
-  // Lays out the loaded package display `clip` for `theme` in the resolved `language`.
+  // Lays out the loaded package display `clip` for `theme` in the resolved `language`, builds the
+  // category bar, attaches the gestures and, on the stacking dishes, places the clear buttons.
   void initialDisplay(const pf::Ref<pf::Clip>& clip, const std::string& language,
                       const ThemeDefinition& theme);
   void setupTheme();
@@ -45,44 +57,76 @@ class AllFoodClass {
   // The category labels, clear-button labels and alerts for the theme in `language`.
   void initLangArray();
 
+  // The category bar and the pick (category_bar.*).
+  void setBottomItemArr();
+  pf::Ref<pf::Container> setCategoryItem(const std::string& key) const;
+  void addBorder(pf::DisplayObject& button);
+  // The top bar's slides and the single tap on the dish (top_bar.*).
+  void showTopbar();
+  void hideTopbar();
+  void btnMouseEnabled();
+  void onSingleTap();
+  // Zoom and pan (zoom_pan.*).
+  void zoomSettings();
+  // Stacking (stack_builder.*): what the clear buttons do.
+  void clearAllItems();
+  void clearLastItem();
+  // The preview of the finished dish hides the bars, the strip and the clear buttons; leaving it
+  // shows the bar again at its left end with no category open (preview.cpp).
+  void enterPreview();
+  void leavePreview();
+
   // W and H of the composer.
-  ScreenMetrics metrics() const { return {W_, H_}; }
-  void scalingwidth(pf::DisplayObject& o, double percent) { scaleToWidth(o, percent, metrics()); }
-  void scalingheight(pf::DisplayObject& o, double percent) { scaleToHeight(o, percent, metrics()); }
+  ScreenMetrics metrics() const { return ctx_.metrics; }
+  void scalingwidth(pf::DisplayObject& o, double percent) { ctx_.scalingwidth(o, percent); }
+  void scalingheight(pf::DisplayObject& o, double percent) { ctx_.scalingheight(o, percent); }
 
   // What the dish screen and tests read; transient views of the composer's state.
-  const pf::Ref<pf::Clip>& packageDisplay() const { return clip_; }
-  const ThemeDefinition* curTheme() const { return curTheme_; }
-  const std::string& language() const { return language_; }
+  const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_.clip; }
+  const ThemeDefinition* curTheme() const { return ctx_.theme; }
+  const std::string& language() const { return ctx_.language; }
   const std::vector<std::string>& bottomItemArr() const { return bottomItemArr_; }
   const std::vector<std::string>& bottomArr() const { return bottomArr_; }
-  const std::vector<pf::Ref<>>& topScrollcontentArray() const { return topScrollcontentArray_; }
+  const std::vector<pf::Ref<>>& topScrollcontentArray() const { return ctx_.topScrollcontentArray; }
   const std::vector<std::vector<pf::Ref<>>>& food_things() const { return food_things_; }
-  bool isTopbar() const { return isTopbar_; }
-  const std::string& alertStr1() const { return alertStr1_; }
-  const std::string& alertStr2() const { return alertStr2_; }
-  const pf::Ref<>& clearAllBtn1() const { return clearAllBtn1_; }
-  const pf::Ref<>& clearLastBtn1() const { return clearLastBtn1_; }
+  bool isTopbar() const;
+  const std::string& alertStr1() const;
+  const std::string& alertStr2() const;
+  const pf::Ref<>& clearAllBtn1() const;
+  const pf::Ref<>& clearLastBtn1() const;
+  const std::string& prevCategoryBtnName() const;
+  const std::string& selectedCategoryName() const;
+  // The variant or stacking item name of the item tapped last.
+  const std::string& selectedObject() const;
+  double scalex() const;
+  pf::Container* containerBottom() const;
+  pf::Container* content() const;
+  pf::KineticScroller* bottomScroll() const;
+  pf::Container* container() const;
+  pf::KineticScroller* topScroll() const;
+  pf::DisplayObject* borderAdded() const;
+  pf::TapRecognizer* singleTap() const;
+
+  // The parts, for the dish screen's tests and benchmarks. Transient.
+  const CategoryBar& categoryBar() const { return *bar_; }
+  const StackBuilder& stackBuilder() const { return *stack_; }
+  const ZoomPan& zoomPan() const { return *zoom_; }
 
  private:
-  pf::Runtime& runtime_;
-  pf::PlatformServices& services_;
-  const DishTextSource* texts_;
+  void onItemTap(const pf::Ref<pf::Container>& strip, pf::DisplayObject& item);
 
-  double W_ = 0;
-  double H_ = 0;
-  pf::Ref<pf::Clip> clip_;
-  std::string language_;
-  const ThemeDefinition* curTheme_ = nullptr;
+  ComposerContext ctx_;
+  const DishTextSource* texts_;
   std::vector<std::string> bottomItemArr_;           // English category names, bar order
-  std::vector<std::string> bottomArr_;               // their labels in `language_`
-  std::vector<pf::Ref<>> topScrollcontentArray_;     // the theme's item strips
+  std::vector<std::string> bottomArr_;               // their labels in the dish's language
   std::vector<std::vector<pf::Ref<>>> food_things_;  // layered dishes: variants per layer
-  bool isTopbar_ = false;
-  std::string alertStr1_;  // the stack is full
-  std::string alertStr2_;  // the first item must be a base
-  pf::Ref<> clearAllBtn1_;
-  pf::Ref<> clearLastBtn1_;
+
+  std::unique_ptr<ItemStrip> strip_;
+  std::unique_ptr<TopBar> topBar_;
+  std::unique_ptr<CategoryBar> bar_;
+  std::unique_ptr<VariantSelection> variants_;
+  std::unique_ptr<StackBuilder> stack_;
+  std::unique_ptr<ZoomPan> zoom_;
 };
 
 }  // namespace app

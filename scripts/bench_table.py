@@ -56,6 +56,17 @@ def main():
         for n, b in find(screens, r"BM_FramePinchingZoomall.*"):
             row("pinching zoomall, mean frame", b["mean_ms"], "ms", ms(copy), ref, 6, "<= 6x")
             row("pinching zoomall, longest frame", b["max_ms"], "ms", ms(copy), ref)
+    dish = runs.get("bench_dish_frames", {})
+    still = dish.get("BM_StillFrame")
+    if still:
+        ref = f"dish still frame {ms(still):.3g} ms"
+        for n, b in find(dish, r"BM_PinchFrame"):
+            row("dish pinch frame (stretched rasters, made in the background)", ms(b), "ms", ms(still), ref, 1.5,
+                "<= 1.5x")
+        for n, b in find(dish, r"BM_GlidingStripFrame"):
+            row("dish item strip gliding frame", ms(b), "ms", ms(still), ref)
+    for n, b in find(dish, r"BM_ContinuousPinchLongestStep.*"):
+        row("3 s of pinching, longest display-thread step", b["longest_step_ms"], "ms", None, "-", 16, "<= 16 ms")
     for n, b in sorted(find(screens, r"BM_OpeningDish/.*")):
         row("opening " + n.split("/")[1] + ", longest frame", b["longest_frame_ms"], "ms", None, "-", 16,
             "<= 16 ms")
@@ -84,7 +95,7 @@ def main():
     parse = loads.get("BM_ReadAndParse/rasterCheck:0")
     for n, b in find(loads, r"BM_LoadToCompletion.*"):
         if parse:
-            row("donut package load to completion", ms(b), "ms", ms(parse), f"parse alone {ms(parse):.3g} ms", 2,
+            row("largest package load to completion", ms(b), "ms", ms(parse), f"parse alone {ms(parse):.3g} ms", 2,
                 "<= 2x")
     for n, b in find(loads, r"BM_AppDocumentAtStartUp.*"):
         row("app document read before the first frame", ms(b), "ms", None, "-", 5, "<= 5 ms")
@@ -92,6 +103,8 @@ def main():
     visits = runs.get("bench_shell_dish_visits", {})
     for n, b in find(visits, r"BM_TwoHundredVisitsMemory.*"):
         row("200 dish visits, resident growth after the first 10", b["MB_growth"], "MB", None, "-", 2, "<= 2 MB")
+        if "heap_MB_growth" in b:
+            row("200 dish visits, heap in use growth after the first 10", b["heap_MB_growth"], "MB")
     alone = visits.get("BM_LoadPackageAlone")
     for n, b in find(visits, r"BM_OpenDishThroughTheApp.*"):
         if alone:

@@ -25,7 +25,8 @@ DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
   clip_ = std::make_shared<pf::Clip>();
   foodClass_ =
       std::make_unique<AllFoodClass>(ComposerDef{def_.runtime, def_.services, def_.symbols, def_.texts});
-  export_ = std::make_unique<PictureExport>();
+  export_ = std::make_unique<PictureExport>(
+      PictureExportDef{def_.services, def_.saves, foodClass_.get(), def_.metrics, def_.placed});
   _initSettings();
   startSpinner();
   startTwelvePartAnimation();
@@ -35,8 +36,8 @@ DishVisit::~DishVisit() {
   def_.texts->cancelWait(this);
   setLoadingIndicatorVisible(false);
   if (foodClass_) foodClass_->clearAllData();
-  foodClass_.reset();
   export_.reset();
+  foodClass_.reset();
   // Unloading abandons a load still in progress: its reports never arrive.
   loader_->unloadAndStop();
   loader_.reset();
@@ -92,7 +93,7 @@ void DishVisit::_initSettings() {
   };
   on("homeButton", def_.goHome);
   on("nextButton", def_.openNextDish);
-  on("saveBtn", [this] { export_->imageCompleted(); });
+  on("saveBtn", [this] { export_->ImageCompleted(); });
   on("captureButton", [this] { export_->saveImage(); });
   on("backButton", [this] { export_->backImage(); });
 }

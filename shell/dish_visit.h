@@ -1,7 +1,8 @@
 #pragma once
 // One visit of the dish screen: created by the dish setup, destroyed by the go-home step. It owns
 // what the visit makes (the package loader and display, the composer, the picture export) and the
-// overlay buttons' wiring; leaving the screen is its destructor, which unloads the package.
+// overlay buttons' wiring; leaving the screen is its destructor, which unloads the package. A save
+// it started carries on without it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ namespace app {
 class AllFoodClass;
 class DishTextSource;
 class PictureExport;
+class RunningSaves;
 struct ThemeDefinition;
 
 struct DishVisitDef {
@@ -28,6 +30,7 @@ struct DishVisitDef {
   pf::PlatformServices* services = nullptr;
   pf::SymbolRegistry* symbols = nullptr;
   DishTextSource* texts = nullptr;
+  RunningSaves* saves = nullptr;           // the shell's; saves outlive the visit
   pf::Container* shell = nullptr;          // receives the package display
   ScreenMetrics metrics;                   // the shell's W and H
   const ThemeDefinition* theme = nullptr;  // the dish, one of the catalogue's
@@ -59,6 +62,7 @@ class DishVisit {
 
   AllFoodClass* composer() const { return foodClass_.get(); }
   pf::PackageLoader* loader() const { return loader_.get(); }
+  PictureExport* pictureExport() const { return export_.get(); }
   // The package display: an empty clip until the package has been handed over.
   const pf::Ref<pf::Clip>& clip() const { return clip_; }
 

@@ -1,6 +1,7 @@
 #include "shell/home_view.h"
 
 #include "catalogue/dish_catalogue.h"
+#include "export/running_saves.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/dish_text_source.h"
 #include "localisation/home_logo.h"
@@ -26,7 +27,8 @@ HomeView_android::HomeView_android(ShellContext context)
       symbols_(context.symbols),
       document_(*this),
       analytics_(context.services.analytics, std::move(context.analyticsKey)),
-      dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))) {
+      dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))),
+      saves_(std::make_unique<RunningSaves>(RunningSavesDef{&runtime_, {}})) {
   setName("HomeView_android");
   for (auto& scene : context.scenes) document_.addScene(std::move(scene));
   document_.setSceneSetup(kHomeScene, [this] { homeSetup(); });
@@ -147,8 +149,8 @@ void HomeView_android::dishSetup() {
   const ThemeDefinition* theme = findTheme(target_);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
-      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), this, metrics(), theme, _lang,
-                   [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
+      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(), theme,
+                   _lang, [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
                    [this] { nextImage(); }});
   analytics_.logEventGameOpened(target_);
   dishVisit_->startLoading();

@@ -31,6 +31,7 @@ class DishVisit;
 class ExitDialog;
 class HomeVisit;
 class MoreAppsPanel;
+class RunningSaves;
 
 // Everything the shell needs from outside: the platform, the symbol registry and the document.
 struct ShellContext {
@@ -89,6 +90,8 @@ class HomeView_android : public pf::Clip {
   AllFoodClass* composer() const;
   pf::PackageLoader* loader() const;
   pf::KineticScroller* homeScroll() const;
+  // The picture saves still running, whatever screen is shown.
+  RunningSaves& runningSaves() const { return *saves_; }
   // The one advert controller of the run; the more-apps panel calls showBannerAd() and adReq().
   AdsHandler& adsHandler() const { return *AdsClass; }
   pf::Ref<> placed(const std::string& name) const { return document_.placedPart(name); }
@@ -109,6 +112,7 @@ class HomeView_android : public pf::Clip {
   std::unique_ptr<MoreAppsPanel> moreApps_;
   std::unique_ptr<ExitDialog> exitDialog_;
   std::unique_ptr<DishTextSource> dishTexts_;
+  std::unique_ptr<RunningSaves> saves_;  // outlives the visits that start them
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;

@@ -450,23 +450,46 @@ class DocumentReader {
   std::map<std::string, std::shared_ptr<const SvgDrawing>> drawings_;
 };
 
+// The document from the package's binary twin, when the twin is exactly the one the build wrote for
+// the verified bytes; nullopt sends the reader to the JSON.
+std::optional<Json> readBinaryTwin(const std::filesystem::path& file, const VerifiedPackage& verified) {
+  if (verified.twinSizeBytes == 0) return std::nullopt;
+  FileRead twin = readRegularFile(file, verified.twinSizeBytes);
+  if (!twin.isOk() || twin.bytes.size() != verified.twinSizeBytes ||
+      packageContentHash(twin.bytes) != verified.twinHash)
+    return std::nullopt;
+  Json doc = Json::from_cbor(twin.bytes, true, false);
+  if (doc.is_discarded()) return std::nullopt;
+  return doc;
+}
+
 }  // namespace
 
 PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
                               const PackageReadOptions& options) {
   PackageReadResult result;
-  JsonDocument doc = parseJsonDocument(bytes, kMaxPackageJsonDepth);
-  if (!doc.isOk()) {
-    result.error =
-        fileLabel + ": " + (doc.fault == JsonFault::Malformed ? "not valid JSON: " : "") + doc.problem;
-    return result;
-  }
   PackageReadOptions chosen = options;
-  if (!chosen.verifiedIn.empty() && isVerifiedPackage(chosen.verifiedIn, fileLabel, bytes))
-    chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  std::optional<VerifiedPackage> verified;
+  if (!chosen.verifiedIn.empty()) verified = findVerifiedPackage(chosen.verifiedIn, fileLabel, bytes);
+  if (verified) chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
+  std::optional<Json> twin;
+  if (verified)
+    twin = readBinaryTwin(chosen.verifiedIn / (fileLabel + std::string(kBinaryTwinSuffix)), *verified);
+  Json doc;
+  if (twin) {
+    doc = std::move(*twin);
+  } else {
+    JsonDocument parsed = parseJsonDocument(bytes, kMaxPackageJsonDepth);
+    if (!parsed.isOk()) {
+      result.error = fileLabel + ": " + (parsed.fault == JsonFault::Malformed ? "not valid JSON: " : "") +
+                     parsed.problem;
+      return result;
+    }
+    doc = std::move(parsed.value);
+  }
   DocumentReader reader(chosen);
   try {
-    auto package = std::make_shared<PackageDescription>(reader.read(doc.value));
+    auto package = std::make_shared<PackageDescription>(reader.read(doc));
     package->fileLabel = fileLabel;
     result.package = std::move(package);
   } catch (const Fault& f) {

@@ -13,11 +13,16 @@ namespace {
 // The list is small; a larger file is not one the build wrote.
 constexpr std::streamoff kMostListBytes = 1 << 20;
 
-struct KnownPackage {
-  uint64_t sizeBytes = 0;
-  uint64_t hash = 0;
-};
-using KnownPackages = std::map<std::string, KnownPackage>;
+using KnownPackages = std::map<std::string, VerifiedPackage>;
+
+std::optional<uint64_t> hexHash(const nlohmann::json& text) {
+  if (!text.is_string()) return std::nullopt;
+  try {
+    return std::stoull(text.get<std::string>(), nullptr, 16);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 KnownPackages readList(const std::filesystem::path& file) {
   KnownPackages out;
@@ -31,13 +36,16 @@ KnownPackages readList(const std::filesystem::path& file) {
     if (!p.is_object() || !p.contains("file") || !p["file"].is_string() || !p.contains("bytes") ||
         !p["bytes"].is_number_unsigned() || !p.contains("hash") || !p["hash"].is_string())
       continue;
-    uint64_t hash = 0;
-    try {
-      hash = std::stoull(p["hash"].get<std::string>(), nullptr, 16);
-    } catch (const std::exception&) {
-      continue;
+    auto hash = hexHash(p["hash"]);
+    if (!hash) continue;
+    VerifiedPackage entry{p["file"].get<std::string>(), p["bytes"].get<uint64_t>(), *hash};
+    if (p.contains("twinBytes") && p["twinBytes"].is_number_unsigned() && p.contains("twinHash")) {
+      if (auto twinHash = hexHash(p["twinHash"])) {
+        entry.twinSizeBytes = p["twinBytes"].get<uint64_t>();
+        entry.twinHash = *twinHash;
+      }
     }
-    out[p["file"].get<std::string>()] = {p["bytes"].get<uint64_t>(), hash};
+    out[entry.label] = entry;
   }
   return out;
 }
@@ -57,8 +65,8 @@ uint64_t packageContentHash(std::string_view bytes) {
   return h ^ (h >> 32);
 }
 
-bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string& label,
-                       std::string_view bytes) {
+std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& assetsDir,
+                                                   const std::string& label, std::string_view bytes) {
   static std::mutex mutex;
   static std::map<std::filesystem::path, KnownPackages> lists;
   const KnownPackages* known = nullptr;
@@ -69,16 +77,39 @@ bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string
     known = &it->second;
   }
   auto entry = known->find(label);
-  return entry != known->end() && entry->second.sizeBytes == bytes.size() &&
-         entry->second.hash == packageContentHash(bytes);
+  if (entry == known->end() || entry->second.sizeBytes != bytes.size() ||
+      entry->second.hash != packageContentHash(bytes))
+    return std::nullopt;
+  return entry->second;
+}
+
+bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string& label,
+                       std::string_view bytes) {
+  return findVerifiedPackage(assetsDir, label, bytes).has_value();
+}
+
+std::optional<std::string> binaryTwinOf(std::string_view jsonBytes) {
+  nlohmann::json doc = nlohmann::json::parse(jsonBytes.begin(), jsonBytes.end(), nullptr, false);
+  if (doc.is_discarded()) return std::nullopt;
+  std::vector<uint8_t> cbor = nlohmann::json::to_cbor(doc);
+  if (nlohmann::json::from_cbor(cbor, true, false) != doc) return std::nullopt;
+  return std::string(cbor.begin(), cbor.end());
 }
 
 std::string verifiedPackagesText(const std::vector<VerifiedPackage>& packages) {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& p : packages) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(p.hash));
-    list.push_back({{"file", p.label}, {"bytes", p.sizeBytes}, {"hash", hash}});
+    auto hex = [](uint64_t v) {
+      char text[17];
+      std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+      return std::string(text);
+    };
+    nlohmann::json entry = {{"file", p.label}, {"bytes", p.sizeBytes}, {"hash", hex(p.hash)}};
+    if (p.twinSizeBytes > 0) {
+      entry["twinBytes"] = p.twinSizeBytes;
+      entry["twinHash"] = hex(p.twinHash);
+    }
+    list.push_back(entry);
   }
   return nlohmann::json{{"packages", list}}.dump(1) + "\n";
 }

@@ -47,7 +47,7 @@ void Bitmap::setData(std::shared_ptr<BitmapData> d) {
 
 void Bitmap::pixelsChanged() {
   ++pixelsRevision_;
-  markDisplayChanged();
+  contentChanged();
 }
 
 Rect Bitmap::contentBounds() const {

@@ -85,7 +85,7 @@ void Clip::enterFrame(int frame) {
       ++slot;
     }
   }
-  markDisplayChanged();
+  contentChanged();
   if (auto it = scripts_.find(frame); it != scripts_.end()) {
     auto script = it->second;  // the script may replace itself
     script();

@@ -42,7 +42,7 @@ void Container::addChildAt(Ref<> child, int index) {
   }
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(child));
-  markDisplayChanged();
+  contentChanged();
   childrenChanged();
 }
 
@@ -58,7 +58,7 @@ Ref<> Container::removeChildAt(int index) {
   Ref<> child = children_[index];
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
-  markDisplayChanged();
+  contentChanged();
   childrenChanged();
   return child;
 }
@@ -76,7 +76,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   children_.erase(children_.begin() + i);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, std::move(keep));
-  markDisplayChanged();
+  contentChanged();
 }
 
 int Container::childIndex(const DisplayObject* child) const {
@@ -109,7 +109,7 @@ bool Container::contains(const DisplayObject* obj) const {
 
 void Container::setClipRect(std::optional<Rect> r) {
   clipRect_ = r;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void Container::collectChildBounds(const Matrix& toSpace, bool visibleOnly, Rect& out) const {

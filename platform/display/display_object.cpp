@@ -24,11 +24,21 @@ Point PointerEvent::localPoint() const {
 
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::contentChanged() {
+  markDisplayChanged();
+  for (DisplayObject* o = this; o; o = o->parent_) o->contentRevision_ = g_revision;
+}
+
+void DisplayObject::placementChanged() {
+  markDisplayChanged();
+  for (DisplayObject* o = parent_; o; o = o->parent_) o->contentRevision_ = g_revision;
+}
+
 #define PF_SET(member, value) \
   do {                        \
     if (member != (value)) {  \
       member = (value);       \
-      markDisplayChanged();   \
+      placementChanged();     \
     }                         \
   } while (0)
 
@@ -58,7 +68,7 @@ void DisplayObject::setRotation(double degrees) {
 }
 void DisplayObject::setFilters(std::vector<GlowFilter> f) {
   filters_ = std::move(f);
-  markDisplayChanged();
+  placementChanged();
 }
 #undef PF_SET
 

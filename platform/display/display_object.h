@@ -99,6 +99,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Whether the object can be the target of input (containers, text); shapes and bitmaps are not.
   virtual bool isInteractive() const { return false; }
 
+  // Moves whenever what this object's content draws may have changed: its own drawing, or any
+  // descendant's drawing, transform, alpha, visibility or filters. Its own transform, alpha,
+  // visibility and filters are not part of it, as a capture in its own coordinates leaves them out.
+  uint64_t contentRevision() const { return contentRevision_; }
+
   // Pointer signals; see InputRouter for how they are delivered.
   Signal<PointerEvent&> onPointerDown;
   Signal<PointerEvent&> onPointerMove;
@@ -115,11 +120,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   friend class Container;
+  // For subclasses: this object's own drawing (its text, shape, pixels or children) changed.
+  void contentChanged();
   void collectBounds(const Matrix& toSpace, bool visibleOnly, Rect& out) const;
   virtual void collectChildBounds(const Matrix&, bool, Rect&) const {}
 
  private:
   void setAxisSize(double size, bool horizontal);
+  // Its own transform, alpha, visibility or filters changed: its parent's content did.
+  void placementChanged();
 
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -127,6 +136,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool isMouseEnabled_ = true;
   std::vector<GlowFilter> filters_;
   Container* parent_ = nullptr;
+  uint64_t contentRevision_ = 0;
 };
 
 }  // namespace pf

@@ -32,17 +32,17 @@ const AlphaMask& SvgDrawing::hitMask() const {
 
 void Shape::setDrawing(std::shared_ptr<const SvgDrawing> d) {
   drawing_ = std::move(d);
-  markDisplayChanged();
+  contentChanged();
 }
 
 void Shape::addRect(RectGraphic r) {
   rects_.push_back(r);
-  markDisplayChanged();
+  contentChanged();
 }
 
 void Shape::clearRects() {
   rects_.clear();
-  markDisplayChanged();
+  contentChanged();
 }
 
 Rect Shape::contentBounds() const {

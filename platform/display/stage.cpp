@@ -10,7 +10,7 @@ void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  markDisplayChanged();
+  contentChanged();
   onResize.emit();
 }
 

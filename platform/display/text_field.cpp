@@ -56,12 +56,12 @@ TextField::TextField() {
 void TextField::setText(std::string utf8) {
   text_ = std::move(utf8);
   format_ = defaultFormat_;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setTextFormat(const TextFormat& f) {
   format_ = format_.mergedWith(f);
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setDefaultFormat(const TextFormat& f) {
@@ -71,12 +71,12 @@ void TextField::setDefaultFormat(const TextFormat& f) {
 void TextField::setFontMode(FontMode m) {
   if (fontMode_ == m) return;
   fontMode_ = m;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setLanguage(std::string code) {
   language_ = std::move(code);
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setDeviceLanguage(std::string code) {
@@ -89,7 +89,7 @@ const std::string& TextField::deviceLanguage() {
 void TextField::setFieldSize(double w, double h) {
   fieldWidth_ = std::max(0.0, w);
   fieldHeight_ = std::max(0.0, h);
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setCentredVertically(bool v) {
@@ -99,12 +99,12 @@ void TextField::setCentredVertically(bool v) {
 
 void TextField::setWordWrap(bool v) {
   isWordWrap_ = v;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setMultiline(bool v) {
   isMultiline_ = v;
-  markDisplayChanged();
+  contentChanged();
 }
 
 TextLayoutInfo TextField::layout() const {

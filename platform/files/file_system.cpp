@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace pf {
 
 int FileSystem::openFile(const char* path, int flags, mode_t mode) {
@@ -26,6 +28,10 @@ int FileSystem::renameFileNoReplace(const char* from, const char* to) {
 }
 int FileSystem::linkFile(const char* from, const char* to) {
   return ::link(from, to);
+}
+int FileSystem::linkOpenFile(int fd, const char* to) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
 int FileSystem::unlinkFile(const char* path) {
   return ::unlink(path);

@@ -20,6 +20,9 @@ class FileSystem {
   // Fails with EEXIST if `to` exists.
   virtual int renameFileNoReplace(const char* from, const char* to);
   virtual int linkFile(const char* from, const char* to);
+  // Gives the open file `fd` (made with O_TMPFILE, so without a name) the name `to`; fails with
+  // EEXIST when a file has it.
+  virtual int linkOpenFile(int fd, const char* to);
   virtual int unlinkFile(const char* path);
 };
 

@@ -5,13 +5,14 @@
 
 namespace pf {
 
-GesturePlayer::GesturePlayer(Runtime& runtime, std::function<bool(int)> stepFrames)
-    : runtime_(runtime), stepFrames_(std::move(stepFrames)) {}
+GesturePlayer::GesturePlayer(Runtime& runtime, std::function<bool(int)> stepFrames, GesturePlayerDef def)
+    : runtime_(runtime), stepFrames_(std::move(stepFrames)), def_(def) {}
 
 void GesturePlayer::post(int pointer, Point p, void (InputRouter::*event)(int, Point, double)) {
-  // A finger cannot leave the screen: one sent past an edge stops at it.
-  const Stage& stage = runtime_.stage();
-  p = {std::clamp(p.x, 0.0, double(stage.stageWidth())), std::clamp(p.y, 0.0, double(stage.stageHeight()))};
+  if (def_.isKeptOnStage) {
+    const Stage& stage = runtime_.stage();
+    p = {std::clamp(p.x, 0.0, double(stage.stageWidth())), std::clamp(p.y, 0.0, double(stage.stageHeight()))};
+  }
   Runtime* runtime = &runtime_;
   runtime_.post(
       [runtime, pointer, p, event] { (runtime->stage().input().*event)(pointer, p, runtime->nowMs()); });

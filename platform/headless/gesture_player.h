@@ -1,7 +1,6 @@
 #pragma once
 // Touch gestures played through the stage's input router, spread over frames as fingers would:
 // each event is posted to the runtime's queue and delivered at the start of the next frame.
-// Fingers stay on the screen: a point past an edge of the stage is taken at that edge.
 #include <functional>
 
 #include "platform/display/geometry.h"
@@ -9,10 +8,16 @@
 
 namespace pf {
 
+struct GesturePlayerDef {
+  // Fingers stay on the screen, as on a device: a point past an edge of the stage is taken at that
+  // edge (session scripts). Off, a gesture may run past the edges (tests that drag "far").
+  bool isKeptOnStage = false;
+};
+
 class GesturePlayer {
  public:
   // `stepFrames(n)` advances the clock and runs n frames; it returns false once the app has quit.
-  GesturePlayer(Runtime& runtime, std::function<bool(int frames)> stepFrames);
+  GesturePlayer(Runtime& runtime, std::function<bool(int frames)> stepFrames, GesturePlayerDef def = {});
 
   // Down, a frame held, up: 3 frames.
   bool tap(Point p);
@@ -30,6 +35,7 @@ class GesturePlayer {
   int framesFor(double seconds) const;
   Runtime& runtime_;
   std::function<bool(int)> stepFrames_;
+  GesturePlayerDef def_;
 };
 
 }  // namespace pf

@@ -35,8 +35,8 @@ class ScreenshotMaker {
       if (surface_) sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
       if (!sdl_)
         return ServiceStatus::failure(std::string("cannot make a software renderer: ") + SDL_GetError());
-      renderer_ =
-          std::make_unique<StageRenderer>(sdl_.get(), fonts_, StageRendererDef{RasterTiming::Immediate});
+      renderer_ = std::make_unique<StageRenderer>(
+          sdl_.get(), fonts_, StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
     }
     renderer_->drawExact(stage);
     return savePng(path, renderer_->readPixels(stage));
@@ -58,7 +58,9 @@ class HeadlessSession::Impl {
         outDir_(def.options.outDir),
         host_(HostFrontEndDef{def.options, def.assetsDir, HostClockKind::Virtual,
                               RuntimeOptions{kSessionFrameRate}, makeHeadlessServices}),
-        gestures_(host_.runtime(), [this](int frames) { return host_.runFrames(frames); }),
+        // A script's finger stops at the screen's edge: far-off points once made the strip's position NaN.
+        gestures_(
+            host_.runtime(), [this](int frames) { return host_.runFrames(frames); }, GesturePlayerDef{true}),
         screenshots_(host_.render().fonts()) {
     if (!host_.render().isReady()) log_ << "cooking: " << host_.render().error() << "\n";
     host_.startApp(def.makeApp);

@@ -42,7 +42,7 @@ void finish(DrawOp& op) {
   if (op.hasClip) op.bounds = intersectRects(op.bounds, op.clip);
   if (isEmptyRect(op.bounds)) op.quad.call = QuadCall::None;
   bool isAxisAligned = op.quad.call == QuadCall::Copy || op.quad.call == QuadCall::Fill;
-  bool isFill = op.texture == nullptr;
+  bool isFill = !op.texture && !op.raster;
   op.isOpaque =
       isAxisAligned && (isFill ? (op.fillArgb >> 24) == 0xFF : op.isTextureOpaque && op.alpha == 255);
   op.isCutExact = op.quad.isPlain;
@@ -52,6 +52,7 @@ void finish(DrawOp& op) {
   h.add(isFill ? static_cast<uint64_t>(op.fillArgb) : op.serial);
   h.add(static_cast<uint64_t>(op.alpha));
   h.add(static_cast<uint64_t>(op.isOpaque));
+  h.add(static_cast<uint64_t>(op.isStandIn));
   h.add(op.quad.dst);
   for (float v : {op.quad.rotatedDst.x, op.quad.rotatedDst.y, op.quad.rotatedDst.w, op.quad.rotatedDst.h})
     h.add(v);
@@ -73,11 +74,13 @@ DrawOp makeTextureOp(const TextureSource& source, const Rect& local, const Matri
                      const SDL_Rect* clip) {
   DrawOp op;
   op.texture = source.texture;
+  op.raster = source.raster;
   op.serial = source.serial;
   op.alpha = toByte(alpha);
   op.isTextureOpaque = source.isOpaque;
+  op.isStandIn = source.isStandIn;
   if (clip) op.hasClip = true, op.clip = *clip;
-  if (op.alpha > 0 && source.texture)
+  if (op.alpha > 0 && (source.texture || source.raster))
     op.quad = planTexturedQuad(source.widthPx, source.heightPx, local, toTarget);
   finish(op);
   return op;
@@ -94,6 +97,11 @@ DrawOp makeFillOp(const Rect& local, const Matrix& toTarget, uint32_t argb, doub
   return op;
 }
 
+SDL_Texture* textureOf(const DrawOp& op) {
+  if (op.texture) return op.texture;
+  return op.raster ? op.raster->texture() : nullptr;
+}
+
 void drawOp(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect* cut) {
   if (op.quad.call == QuadCall::None) return;
   SDL_Rect area{};
@@ -108,12 +116,14 @@ void drawOp(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect* cut) {
   }
   if (clip && isEmptyRect(*clip)) return;
   SDL_RenderSetClipRect(renderer, clip);
-  if (!op.texture) {
+  if (!op.texture && !op.raster) {
     drawFill(renderer, op.quad, op.fillArgb);
     return;
   }
-  SDL_SetTextureBlendMode(op.texture, op.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  drawTexturedQuad(renderer, op.texture, op.quad, op.alpha);
+  SDL_Texture* texture = textureOf(op);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, op.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  drawTexturedQuad(renderer, texture, op.quad, op.alpha);
 }
 
 void drawOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/quad.h"
+#include "platform/render/raster_texture.h"
 
 namespace pf {
 
@@ -15,11 +16,15 @@ namespace pf {
 uint64_t nextTextureSerial();
 
 struct DrawOp {
-  SDL_Texture* texture = nullptr;  // nullptr: a flat colour
-  uint64_t serial = 0;             // the texture's serial
-  uint32_t fillArgb = 0;           // the colour of a flat step, its alpha final
-  uint8_t alpha = 255;             // the texture's alpha modulation
-  bool isTextureOpaque = false;    // every texel of the texture has alpha 255
+  SDL_Texture* texture = nullptr;         // nullptr with no raster: a flat colour
+  const RasterTexture* raster = nullptr;  // a raster shown instead of `texture`
+  uint64_t serial = 0;                    // the texture's serial
+  uint32_t fillArgb = 0;                  // the colour of a flat step, its alpha final
+  uint8_t alpha = 255;                    // the texture's alpha modulation
+  bool isTextureOpaque = false;           // every texel of the texture has alpha 255
+  // The texture is a stand-in, shown stretched until one made for this transform is in: how it is
+  // sampled may differ from SDL's (its pixels are never the final picture).
+  bool isStandIn = false;
   QuadPlan quad;
   bool hasClip = false;
   SDL_Rect clip{};
@@ -33,9 +38,11 @@ struct DrawOp {
 
 struct TextureSource {
   SDL_Texture* texture = nullptr;
+  const RasterTexture* raster = nullptr;  // instead of `texture`
   uint64_t serial = 0;
   int widthPx = 0, heightPx = 0;
-  bool isOpaque = false;  // every texel has alpha 255
+  bool isOpaque = false;   // every texel has alpha 255
+  bool isStandIn = false;  // see DrawOp::isStandIn
 };
 
 // A step showing `source` over `local` carried by `toTarget` with `alpha` (0..1), cut at `clip`
@@ -46,6 +53,8 @@ DrawOp makeTextureOp(const TextureSource& source, const Rect& local, const Matri
 DrawOp makeFillOp(const Rect& local, const Matrix& toTarget, uint32_t argb, double alpha,
                   const SDL_Rect* clip);
 
+// The texture SDL draws `op` with (a raster's is made when first asked); nullptr for a fill.
+SDL_Texture* textureOf(const DrawOp& op);
 // Draws `op`, cut further at `cut` when given. Opaque textures drawn unturned are copied without
 // blending (the same pixels, at a plain copy's cost).
 void drawOp(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect* cut = nullptr);

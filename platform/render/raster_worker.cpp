@@ -48,6 +48,11 @@ int RasterWorker::jobsInFlight() const {
   return static_cast<int>(jobs_.size()) + running_ + static_cast<int>(results_.size());
 }
 
+bool RasterWorker::isIdle() const {
+  std::lock_guard lock(mutex_);
+  return jobs_.empty() && running_ == 0;
+}
+
 void RasterWorker::waitUntilIdle() {
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });

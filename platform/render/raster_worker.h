@@ -45,6 +45,8 @@ class RasterWorker {
   bool hasResults() const;
   // Jobs submitted whose results have not been taken yet.
   int jobsInFlight() const;
+  // Every submitted job has its result waiting (or been taken).
+  bool isIdle() const;
   // Blocks until every submitted job has a result waiting.
   void waitUntilIdle();
 

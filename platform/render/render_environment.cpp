@@ -18,6 +18,11 @@ RenderEnvironment* g_installed = nullptr;
 RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
   assert(!g_installed && "one RenderEnvironment at a time");
   g_installed = this;
+  // SDL finds out which vector instructions the processor has on first use, writing the answer
+  // bit by bit: a raster worker converting a picture then, while the display thread blends,
+  // can make one of them take the plain path and round differently. Asked once, here, before any
+  // worker starts.
+  SDL_HasSSE2();
   if (TTF_Init() != 0) error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
   fonts_ = std::make_unique<FontLibrary>(def.embeddedFontsDir);
   SvgDrawing::setMaskMaker(makeSvgHitMask);
@@ -27,6 +32,9 @@ RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
     BitmapData::setDrawer([&fonts](BitmapData& target, const DisplayObject& source, const Matrix& extra) {
       drawIntoBitmap(target, source, extra, fonts);
     });
+    BitmapCapture::setMaker([&fonts](int widthPx, int heightPx) -> std::unique_ptr<BitmapCapture> {
+      return std::make_unique<CaptureRenderer>(widthPx, heightPx, fonts);
+    });
   }
 }
 
@@ -34,6 +42,7 @@ RenderEnvironment::~RenderEnvironment() {
   SvgDrawing::setMaskMaker(nullptr);
   TextField::setMeasurer(nullptr);
   BitmapData::setDrawer(nullptr);
+  BitmapCapture::setMaker(nullptr);
   fonts_.reset();  // closes the fonts before SDL_ttf stops
   if (isReady()) TTF_Quit();
   g_installed = nullptr;

@@ -40,10 +40,14 @@ inline bool isEveryPixelOpaque(SDL_Surface* argb) {
   return true;
 }
 
-// A static ARGB8888 texture holding the surface's pixels (straight alpha, blended when drawn).
+// An ARGB8888 texture holding the surface's pixels (straight alpha, blended when drawn). A software
+// renderer's is a streaming one: its pixels in memory, readable through a lock (see soft_compositor.h).
 inline TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* argb) {
-  TexturePtr t(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h));
+  SDL_RendererInfo info{};
+  bool isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                 isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, argb->w,
+                                 argb->h));
   if (!t) return t;
   SDL_UpdateTexture(t.get(), nullptr, argb->pixels, argb->pitch);
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);

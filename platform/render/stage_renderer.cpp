@@ -18,7 +18,8 @@ bool isSameRect(const SDL_Rect& a, const SDL_Rect& b) {
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary& fonts, StageRendererDef def)
     : renderer_(renderer),
       isTargetKept_(def.isTargetKept),
-      drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}) {}
+      drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}),
+      compositor_(renderer, def.softwareTarget) {}
 
 void StageRenderer::setViewMatrix(const Matrix& stageToOutput) {
   view_ = stageToOutput;
@@ -90,14 +91,15 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
 }
 
 void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output) {
+  compositor_.noteSdlDrew();
   for (const SDL_Rect& area : damage_) {
     bool isWhole = isSameRect(area, output);
     for (const DrawOp& op : ops) {
-      if (isWhole) {
-        drawOp(renderer_, op);
-      } else if (overlaps(op.bounds, area)) {
-        drawOp(renderer_, op, &area);
-      }
+      if (!isWhole && !overlaps(op.bounds, area)) continue;
+      const SDL_Rect* cut = isWhole ? nullptr : &area;
+      if (compositor_.draw(op, cut)) continue;
+      drawOp(renderer_, op, cut);
+      compositor_.noteSdlDrew();
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

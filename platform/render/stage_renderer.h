@@ -7,6 +7,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/stage.h"
+#include "platform/render/soft_compositor.h"
 #include "platform/render/tree_drawer.h"
 
 namespace pf {
@@ -16,6 +17,9 @@ struct StageRendererDef {
   // Whether the target still holds the last frame when the next is drawn (a surface, a window
   // surface), so that only what changed needs drawing; a presented GL back buffer does not.
   bool isTargetKept = true;
+  // The surface a software renderer draws into, so that plain copies and stand-ins are drawn on it
+  // directly (see soft_compositor.h); nullptr leaves all drawing to SDL.
+  SDL_Surface* softwareTarget = nullptr;
 };
 
 class StageRenderer {
@@ -61,6 +65,7 @@ class StageRenderer {
   SDL_Renderer* renderer_;
   bool isTargetKept_;
   TreeDrawer drawer_;
+  SoftCompositor compositor_;
   Matrix view_;
   uint64_t drawnRevision_ = 0;
   uint32_t drawnBackground_ = 0;

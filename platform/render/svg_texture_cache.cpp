@@ -94,15 +94,11 @@ void SvgTextureCache::beginPass(bool isExact) {
 
 void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque,
                                 bool isFading) {
-  TexturePtr texture = makeTexture(renderer_, surface.get());
-  if (!texture) {
-    std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
-    return;
-  }
+  auto texture =
+      std::make_unique<RasterTexture>(renderer_, std::move(surface), makesFadedCopies_ && isFading);
+  if (!texture->isValid()) return;
   ++rastersMade_;
-  if (!makesFadedCopies_ || !isFading) surface.reset();
-  entry.rasters.push_back(
-      Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, std::move(surface), {}, pass_});
+  entry.rasters.push_back(Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, {}, pass_});
 }
 
 void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
@@ -144,7 +140,7 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
       return &f;
     }
   }
-  SDL_Surface* source = raster.pixels.get();
+  SDL_Surface* source = raster.texture->pixels();
   SurfacePtr copy = makeArgbSurface(source->w, source->h);
   if (!copy) return nullptr;
   for (int y = 0; y < source->h; ++y) {
@@ -155,8 +151,8 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
       to[x] = (a << 24) | (from[x] & 0xFFFFFF);
     }
   }
-  TexturePtr texture = makeTexture(renderer_, copy.get());
-  if (!texture) return nullptr;
+  auto texture = std::make_unique<RasterTexture>(renderer_, std::move(copy), false);
+  if (!texture->isValid()) return nullptr;
   if (raster.faded.size() >= kMaxFadedCopies) {
     auto oldest = std::min_element(raster.faded.begin(), raster.faded.end(),
                                    [](auto& p, auto& q) { return p.lastUsedPass < q.lastUsedPass; });
@@ -207,9 +203,10 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     leaf.alpha = a;
     leaf.alphaStableDraws = 0;
   }
-  if (best->pixels && a < 255 && (isExactPass_ || leaf.alphaStableDraws >= kAlphaSettleDraws)) {
+  if (makesFadedCopies_ && best->texture->pixels() && a < 255 &&
+      (isExactPass_ || leaf.alphaStableDraws >= kAlphaSettleDraws)) {
     if (const Faded* faded = fadedTexture(*best, a)) {
-      quad.texture = faded->texture.get();
+      quad.raster = faded->texture.get();
       quad.serial = faded->serial;
       quad.isOpaque = false;
       quad.alpha = 1;
@@ -262,8 +259,9 @@ void SvgTextureCache::keepWithinBudget() {
 }
 
 size_t SvgTextureCache::bytesOf(const Raster& r) {
-  return static_cast<size_t>(r.plan.widthPx) * r.plan.heightPx * 4 *
-         (1 + (r.pixels ? 1 : 0) + r.faded.size());
+  size_t bytes = r.texture->bytesHeld();
+  for (const Faded& f : r.faded) bytes += f.texture->bytesHeld();
+  return bytes;
 }
 
 SvgTextureCache::Stats SvgTextureCache::stats() const {

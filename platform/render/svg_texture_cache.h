@@ -17,6 +17,7 @@
 #include "platform/display/shape.h"
 #include "platform/render/draw_op.h"
 #include "platform/render/pixel_scale.h"
+#include "platform/render/raster_texture.h"
 #include "platform/render/raster_worker.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/svg_raster.h"
@@ -28,7 +29,7 @@ enum class RasterTiming { Background, Immediate };
 
 // How to draw a leaf this pass; do not keep it past the pass.
 struct SvgQuad {
-  SDL_Texture* texture = nullptr;
+  const RasterTexture* raster = nullptr;
   uint64_t serial = 0;    // what the texture shows (see nextTextureSerial)
   bool isOpaque = false;  // every texel has alpha 255
   int widthPx = 0;
@@ -60,6 +61,8 @@ class SvgTextureCache {
   // Rasters in flight, or unsettled leaves.
   bool hasPendingWork() const { return worker_.jobsInFlight() > 0 || hasUnsettledLeaves_; }
   void waitForRasters() { worker_.waitUntilIdle(); }
+  // No raster is still being made (finished ones may wait to be taken by the next pass).
+  bool areRastersMade() const { return worker_.isIdle(); }
 
   struct Stats {
     int rastersMade = 0;  // since creation
@@ -82,16 +85,15 @@ class SvgTextureCache {
  private:
   struct Faded {
     uint8_t alpha = 255;
-    TexturePtr texture;
+    std::unique_ptr<RasterTexture> texture;
     uint64_t serial = 0;
     uint64_t lastUsedPass = 0;
   };
   struct Raster {
     RasterPlan plan;
-    TexturePtr texture;
+    std::unique_ptr<RasterTexture> texture;  // its pixels kept in software, or where faded copies are made
     uint64_t serial = 0;
     bool isOpaque = false;
-    SurfacePtr pixels;  // kept only where faded copies are made
     std::vector<Faded> faded;
     uint64_t lastUsedPass = 0;
   };
@@ -130,7 +132,7 @@ class SvgTextureCache {
   bool makesFadedCopies_ = false;
   RasterWorker worker_;
   // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
-  std::vector<TexturePtr> retired_;
+  std::vector<std::unique_ptr<RasterTexture>> retired_;
   std::unordered_map<const SvgDrawing*, Entry> entries_;
   std::unordered_map<const Shape*, Leaf> leaves_;
   std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;

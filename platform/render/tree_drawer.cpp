@@ -134,7 +134,7 @@ void TreeDrawer::popClip() {
 }
 
 void TreeDrawer::addTexture(const ObjectTexture& t, const Matrix& m, double alpha) {
-  TextureSource source{t.texture.get(), t.serial, t.widthPx, t.heightPx, t.isOpaque};
+  TextureSource source{t.texture.get(), nullptr, t.serial, t.widthPx, t.heightPx, t.isOpaque};
   ops_.push_back(makeTextureOp(source, t.local, m, alpha, currentClip()));
 }
 
@@ -172,7 +172,8 @@ void TreeDrawer::drawContent(const DisplayObject& obj, const Matrix& m, double a
 void TreeDrawer::drawShape(const Shape& shape, const Matrix& m, double alpha) {
   if (const auto& drawing = shape.drawing(); drawing && !isOutside(m.apply(drawing->bounds()))) {
     if (auto quad = svgs_.quadFor(shape, m, alpha)) {
-      TextureSource source{quad->texture, quad->serial, quad->widthPx, quad->heightPx, quad->isOpaque};
+      TextureSource source{nullptr,        quad->raster,   quad->serial,  quad->widthPx,
+                           quad->heightPx, quad->isOpaque, !quad->isExact};
       ops_.push_back(makeTextureOp(source, Rect{0, 0, double(quad->widthPx), double(quad->heightPx)},
                                    quad->rasterToTarget, quad->alpha, currentClip()));
       if (!quad->isExact && kind_ == PassKind::Exact) isPassComplete_ = false;

@@ -53,6 +53,8 @@ class TreeDrawer {
   // Rasters in flight, or unsettled objects.
   bool hasPendingWork() const { return svgs_.hasPendingWork() || hasUnsettledObjects_; }
   void waitForRasters() { svgs_.waitForRasters(); }
+  // No raster asked for is still being made: the next pass draws everything it asked for.
+  bool areRastersMade() const { return svgs_.areRastersMade(); }
 
   struct Stats {
     SvgTextureCache::Stats svgs;

@@ -41,6 +41,8 @@ class HostWindow {
   bool isVsync() const { return isVsync_; }
   // Drawing in software into the window's surface: it keeps the last frame between presents.
   bool isSoftware() const { return isSoftware_; }
+  // The surface the software renderer draws into (nullptr with GL); changes with renewSurface().
+  SDL_Surface* softwareSurface() const { return surface_; }
 
   // Whether the window's size changed since the software renderer was made: its surface is gone
   // and the renderer must be made anew (destroy every texture of the old one first).

@@ -148,9 +148,9 @@ class WindowSession {
   // Software drawing: draws into the window's own surface and keeps what it showed, so that a
   // frame draws only what changed; a GL back buffer is drawn whole each time it is presented.
   void makeStageRenderer() {
-    renderer_ =
-        std::make_unique<StageRenderer>(window_.renderer(), host_.render().fonts(),
-                                        StageRendererDef{RasterTiming::Background, window_.isSoftware()});
+    renderer_ = std::make_unique<StageRenderer>(
+        window_.renderer(), host_.render().fonts(),
+        StageRendererDef{RasterTiming::Background, window_.isSoftware(), window_.softwareSurface()});
   }
 
   // The window's size changed under the software renderer: its textures go with the old surface.

@@ -22,11 +22,19 @@ std::string errnoText(int err) {
   return std::strerror(err);
 }
 
-// A uniquely named, exclusively created file next to its destination. Removed on destruction
-// unless it has been given its name.
+// Where a file's bytes go before it gets its name.
+enum class TemporaryKind {
+  Named,    // a uniquely named file next to its destination
+  Unnamed,  // an unnamed file in the folder (O_TMPFILE): nothing of it remains if the process dies
+};
+
+// An exclusively created temporary file in a folder. A named one is removed on destruction unless
+// it has been given its name; an unnamed one simply vanishes.
 class TemporaryFile {
  public:
-  TemporaryFile(const fs::path& folder, FileSystem& files) : files_(files) {
+  TemporaryFile(const fs::path& folder, TemporaryKind kind, FileSystem& files)
+      : files_(files), folder_(folder) {
+    if (kind == TemporaryKind::Unnamed && openUnnamed(folder)) return;
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       path_ = folder / (std::string(kTemporaryFilePrefix) + std::to_string(::getpid()) + "-" +
@@ -38,14 +46,17 @@ class TemporaryFile {
   }
   ~TemporaryFile() {
     if (fd_ >= 0) files_.closeFile(fd_);
-    if (!isKept_ && openError_ == 0) files_.unlinkFile(path_.c_str());
+    if (!isUnnamed_ && !isKept_ && openError_ == 0) files_.unlinkFile(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
+  bool isUnnamed() const { return isUnnamed_; }
   int openError() const { return openError_; }
+  // The named file's path; for an unnamed one the folder's, for messages.
   const fs::path& path() const { return path_; }
+  const fs::path& folder() const { return folder_; }
 
   bool writeAll(const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -62,10 +73,12 @@ class TemporaryFile {
   }
   int writeError() const { return writeError_; }
 
-  // fsync and close; the content is on the device when this succeeds.
+  // The content is on the device when this succeeds. A named file is closed; an unnamed one
+  // stays open until it has been linked under its name.
   ServiceStatus finish() {
     if (files_.syncFile(fd_) != 0)
       return ServiceStatus::failure("cannot sync " + path_.string() + ": " + errnoText(errno));
+    if (isUnnamed_) return ServiceStatus::ok();
     int fd = fd_;
     fd_ = -1;
     if (files_.closeFile(fd) != 0)
@@ -74,13 +87,39 @@ class TemporaryFile {
   }
   void keep() { isKept_ = true; }
 
+  // Links the unnamed file as `candidate`; fails with EEXIST when a file has that name.
+  int linkUnnamedAs(const fs::path& candidate) const {
+    return files_.linkOpenFile(fd_, candidate.c_str()) == 0 ? 0 : errno;
+  }
+
  private:
+  // Needs the kernel's O_TMPFILE, a file system that has it, and /proc to name the file later.
+  bool openUnnamed(const fs::path& folder) {
+    if (::access("/proc/self/fd", F_OK) != 0) return false;
+    int fd = files_.openFile(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      // The folder cannot take files at all: the same error the named way would meet.
+      if (errno == EACCES || errno == EROFS || errno == ENOENT || errno == ENOTDIR || errno == ENOSPC ||
+          errno == EDQUOT || errno == EPERM) {
+        openError_ = errno;
+        return true;
+      }
+      return false;  // no O_TMPFILE here: a named temporary file does the job
+    }
+    fd_ = fd;
+    isUnnamed_ = true;
+    path_ = folder;
+    return true;
+  }
+
   FileSystem& files_;
+  fs::path folder_;
   fs::path path_;
   int fd_ = -1;
   int openError_ = 0;
   int writeError_ = 0;
   bool isKept_ = false;
+  bool isUnnamed_ = false;
 };
 
 // Buffers the sink's pieces so that small PNG chunks do not each cost a system call.
@@ -112,7 +151,7 @@ ServiceStatus writeContent(TemporaryFile& file, const ContentWriter& content) {
       content([&](const uint8_t* data, size_t size) { return buffered.put(data, size); });
   bool isDrained = produced.isOk && buffered.drain();
   if (file.writeError() != 0)
-    return ServiceStatus::failure("cannot write " + file.path().parent_path().string() + ": " +
+    return ServiceStatus::failure("cannot write " + file.folder().string() + ": " +
                                   errnoText(file.writeError()));
   if (!produced.isOk) return produced;
   if (!isDrained) return ServiceStatus::failure("cannot write " + file.path().string());
@@ -170,7 +209,7 @@ ServiceStatus syncFolder(const fs::path& folder, FileSystem& files) {
 
 ServiceStatus replaceFileAtomically(const fs::path& path, const ContentWriter& content, FileSystem& files) {
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  TemporaryFile temp(folder, files);
+  TemporaryFile temp(folder, TemporaryKind::Named, files);
   if (!temp.isOpen()) return openFailure(folder, temp.openError());
   if (auto written = writeContent(temp, content); !written) return written;
   if (files.renameFile(temp.path().c_str(), path.c_str()) != 0)
@@ -194,12 +233,13 @@ ServiceStatus createNewFileAtomically(const fs::path& folder, const std::functio
                                       const ContentWriter& content, fs::path& claimedPath,
                                       FileSystem& files) {
   constexpr int kMaxAttempts = 10000;
-  TemporaryFile temp(folder, files);
+  TemporaryFile temp(folder, TemporaryKind::Unnamed, files);
   if (!temp.isOpen()) return openFailure(folder, temp.openError());
   if (auto written = writeContent(temp, content); !written) return written;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     fs::path candidate = folder / nameFor(attempt);
-    int claimError = claimName(temp.path(), candidate, files);
+    int claimError =
+        temp.isUnnamed() ? temp.linkUnnamedAs(candidate) : claimName(temp.path(), candidate, files);
     if (claimError == 0) {
       temp.keep();
       // One sync records both the new name and the temporary one's removal.

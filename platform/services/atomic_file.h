@@ -29,7 +29,8 @@ ServiceStatus replaceFileAtomically(const std::filesystem::path& path, std::stri
 // Writes the content under a new name that no other file has: `nameFor(n)` for n = 0, 1, 2, ...
 // is tried until one is free; an existing file is never replaced (the name is claimed with a hard
 // link, which fails if it exists). On success `claimedPath` is the file's path. On failure no file
-// of the content remains.
+// of the content remains. The bytes are written to an unnamed file where the file system allows
+// (O_TMPFILE), so that not even a temporary file remains when the process is killed mid-write.
 ServiceStatus createNewFileAtomically(const std::filesystem::path& folder,
                                       const std::function<std::string(int attempt)>& nameFor,
                                       const ContentWriter& content, std::filesystem::path& claimedPath,

@@ -67,29 +67,57 @@ std::function<void(bool)> CameraRoll::laterAnswerer() {
   };
 }
 
-void CameraRoll::failLater(std::string reason) {
+void CameraRoll::failLater(std::string reason, GalleryAddDone done) {
   ++pendingAdds_;
   std::weak_ptr<CameraRoll*> weak = self_;
-  runtime_.post([weak, reason = std::move(reason)] {
+  runtime_.post([weak, reason = std::move(reason), done = std::move(done)] {
     auto self = weak.lock();
     if (!self || !*self) return;
     --(*self)->pendingAdds_;
     (*self)->onAddFailed.emit(reason);
+    if (done) done(GalleryAddOutcome{false, {}, reason});
   });
 }
 
+std::string CameraRoll::refusal() const {
+  if (!def_.isAddSupported) return "this device cannot add pictures to its gallery";
+  if (status_ != PermissionStatus::Granted) return "the gallery permission is not granted";
+  return {};
+}
+
 void CameraRoll::addBitmap(const BitmapData& bitmap) {
-  if (!def_.isAddSupported) return failLater("this device cannot add pictures to its gallery");
-  if (status_ != PermissionStatus::Granted) return failLater("the gallery permission is not granted");
+  if (auto why = refusal(); !why.empty()) return failLater(why);
   if (bitmap.width() <= 0 || bitmap.height() <= 0) return failLater("the picture is empty");
-  ++pendingAdds_;
   auto picture = std::make_shared<BitmapData>(bitmap);
-  std::weak_ptr<CameraRoll*> weak = self_;
   FileSystem* files = def_.fileSystem;
-  runtime_.runInBackground([weak, picture, folder = def_.galleryFolder, when = def_.wallClock(), files] {
+  writeInBackground(
+      [picture, files](const fs::path& folder, std::time_t when, fs::path& saved) {
+        return savePictureToGallery(*picture, folder, when, saved, *files);
+      },
+      {});
+}
+
+void CameraRoll::addPng(std::vector<uint8_t> png, GalleryAddDone done) {
+  if (auto why = refusal(); !why.empty()) return failLater(why, std::move(done));
+  int widthPx = 0, heightPx = 0;
+  if (!readPngSize(png, widthPx, heightPx)) return failLater("the picture is not a PNG", std::move(done));
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(png));
+  FileSystem* files = def_.fileSystem;
+  writeInBackground(
+      [bytes, files](const fs::path& folder, std::time_t when, fs::path& saved) {
+        return savePngToGallery(*bytes, folder, when, saved, *files);
+      },
+      std::move(done));
+}
+
+void CameraRoll::writeInBackground(GalleryWrite write, GalleryAddDone done) {
+  ++pendingAdds_;
+  std::weak_ptr<CameraRoll*> weak = self_;
+  runtime_.runInBackground([weak, write = std::move(write), done = std::move(done),
+                            folder = def_.galleryFolder, when = def_.wallClock()] {
     fs::path saved;
-    ServiceStatus status = savePictureToGallery(*picture, folder, when, saved, *files);
-    return [weak, status, saved] {
+    ServiceStatus status = write(folder, when, saved);
+    return [weak, status, saved, done] {
       auto self = weak.lock();
       if (!self || !*self) return;
       CameraRoll& roll = **self;
@@ -100,6 +128,7 @@ void CameraRoll::addBitmap(const BitmapData& bitmap) {
         std::fprintf(stderr, "gallery: picture not saved: %s\n", status.message.c_str());
         roll.onAddFailed.emit(status.message);
       }
+      if (done) done(GalleryAddOutcome{status.isOk, saved, status.message});
     };
   });
 }

@@ -8,15 +8,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/signal.h"
 #include "platform/files/file_system.h"
 #include "platform/services/gallery_permission.h"
+#include "platform/services/service_status.h"
 
 namespace pf {
 
 class Runtime;
+
+// What became of one picture added to the gallery.
+struct GalleryAddOutcome {
+  bool isSaved = false;
+  std::filesystem::path path;  // the saved picture, when saved
+  std::string reason;          // a one-line reason, when not
+};
+using GalleryAddDone = std::function<void(const GalleryAddOutcome&)>;
 
 struct CameraRollDef {
   std::filesystem::path galleryFolder;  // created when the first picture is saved
@@ -50,6 +60,11 @@ class CameraRoll {
   // Saves a copy of `bitmap` (taken now) into the gallery as a new picture. Ends with
   // onAddComplete or onAddFailed; fails without writing when not supported or not granted.
   void addBitmap(const BitmapData& bitmap);
+  // Saves `png`, a whole PNG file (what the encoder made), into the gallery as a new picture, byte
+  // for byte, so that nothing is encoded twice. Ends like addBitmap, and then calls `done` (when
+  // given) with the outcome on the display thread, unless this object has gone first. Fails
+  // without writing for bytes that do not start as a PNG does.
+  void addPng(std::vector<uint8_t> png, GalleryAddDone done = {});
   int pendingAdds() const { return pendingAdds_; }
 
   Signal<PermissionStatus> onPermissionAnswered;
@@ -73,7 +88,12 @@ class CameraRoll {
 
  private:
   void setStatus(PermissionStatus status);
-  void failLater(std::string reason);
+  void failLater(std::string reason, GalleryAddDone done = {});
+  // Why an add cannot start now, or "" when it can.
+  std::string refusal() const;
+  using GalleryWrite = std::function<ServiceStatus(const std::filesystem::path& folder, std::time_t when,
+                                                   std::filesystem::path& saved)>;
+  void writeInBackground(GalleryWrite write, GalleryAddDone done);
 
   Runtime& runtime_;
   CameraRollDef def_;

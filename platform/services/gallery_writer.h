@@ -1,7 +1,9 @@
 #pragma once
 // Saving a picture into the gallery folder as a PNG. Blocking: run it off the display thread.
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/files/file_system.h"
@@ -14,10 +16,18 @@ std::string galleryFileName(std::time_t when, int sequence);
 
 // Writes `picture` under a new name in `folder` (created if missing): an existing picture is never
 // replaced, and on failure (disk full, folder not writable) no file of it remains.
-// On success `savedPath` is the picture's path.
-// Every file call goes through `files`.
+// On success `savedPath` is the picture's path. Every file call goes through `files`.
 ServiceStatus savePictureToGallery(const BitmapData& picture, const std::filesystem::path& folder,
                                    std::time_t when, std::filesystem::path& savedPath,
                                    FileSystem& files = systemFileSystem());
+
+// The same for a picture already encoded: `png` is written as it is, under the same rules.
+ServiceStatus savePngToGallery(const std::vector<uint8_t>& png, const std::filesystem::path& folder,
+                               std::time_t when, std::filesystem::path& savedPath,
+                               FileSystem& files = systemFileSystem());
+
+// Whether `png` starts as a PNG file does (signature and header chunk); `widthPx` and `heightPx`
+// are then its size. No more of it is read.
+bool readPngSize(const std::vector<uint8_t>& png, int& widthPx, int& heightPx);
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #include "platform/services/png_encoder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -27,6 +28,21 @@ int64_t AsyncPngEncoder::pixelsEncoded() const {
 }
 
 ServiceStatus AsyncPngEncoder::start(const BitmapData& bitmap, double budgetMs) {
+  if (auto refused = begin(bitmap, budgetMs); !refused) return refused;
+  copy_ = bitmap.pixels();
+  pixels_ = copy_.data();
+  return ServiceStatus::ok();
+}
+
+ServiceStatus AsyncPngEncoder::start(std::shared_ptr<const BitmapData> picture, double budgetMs) {
+  if (!picture) return ServiceStatus::failure("PNG encoder: no picture");
+  if (auto refused = begin(*picture, budgetMs); !refused) return refused;
+  shared_ = std::move(picture);
+  pixels_ = shared_->pixels().data();
+  return ServiceStatus::ok();
+}
+
+ServiceStatus AsyncPngEncoder::begin(const BitmapData& bitmap, double budgetMs) {
   if (isRunning_) {
     return ServiceStatus::failure("PNG encoder: already encoding (" + std::to_string(pixelsEncoded()) +
                                   " of " + std::to_string(pixelsTotal_) +
@@ -41,9 +57,10 @@ ServiceStatus AsyncPngEncoder::start(const BitmapData& bitmap, double budgetMs) 
   widthPx_ = bitmap.width();
   heightPx_ = bitmap.height();
   pixelsTotal_ = int64_t(widthPx_) * heightPx_;
-  copy_ = bitmap.pixels();
   output_.clear();
   pngBytes_.clear();
+  recentStepsMs_.fill(0);
+  nextStep_ = 0;
   longestStepMs_ = 0;
   rows_ = std::make_unique<PngRowEncoder>(PngRowEncoderDef{widthPx_, heightPx_, def_.compression, def_.alpha},
                                           [this](const uint8_t* data, size_t size) {
@@ -52,7 +69,6 @@ ServiceStatus AsyncPngEncoder::start(const BitmapData& bitmap, double budgetMs) 
                                           });
   if (auto begun = rows_->begin(); !begun) {
     rows_.reset();
-    std::vector<uint32_t>().swap(copy_);
     return begun;
   }
   isRunning_ = true;
@@ -62,18 +78,22 @@ ServiceStatus AsyncPngEncoder::start(const BitmapData& bitmap, double budgetMs) 
 
 void AsyncPngEncoder::runSlice() {
   const double deadlineMs = def_.workClockMs() + budgetMs_;
-  // A row starts only if one as dear as the dearest so far still fits, so that the slice stays
-  // within the budget. The last row goes with the PNG's end, so that progress never reports every
-  // pixel done: the frame that writes the last row completes. The first row of a slice always
-  // runs, so that a budget smaller than one row still makes progress.
+  // A row starts only if one as dear as the dearest of the last few still fits, so that the slice
+  // stays within the budget (the compressor's periodic flushes are among them); a row that was
+  // slow once (the thread was held up) stops counting after a few more. The last row goes with the
+  // PNG's end, which may cost as much as the dearest step of the whole picture, so that progress
+  // never reports every pixel done: the frame that writes the last row completes. The first row of
+  // a slice always runs, so that a budget smaller than one row still makes progress.
   bool hasStepped = false;
   double nowMs = def_.workClockMs();
   while (rows_->rowsWritten() < heightPx_) {
-    int stepsLeft = heightPx_ - rows_->rowsWritten() == 1 ? 2 : 1;
-    if (hasStepped && nowMs + stepsLeft * longestStepMs_ > deadlineMs) break;
-    auto written = rows_->writeRow(copy_.data() + size_t(rows_->rowsWritten()) * size_t(widthPx_));
+    bool isLastRow = heightPx_ - rows_->rowsWritten() == 1;
+    double stepMs = isLastRow ? 2 * longestStepMs_ : dearestRecentStepMs();
+    if (hasStepped && nowMs + stepMs > deadlineMs) break;
+    auto written = rows_->writeRow(pixels_ + size_t(rows_->rowsWritten()) * size_t(widthPx_));
     if (!written) return endWith(written);
     double afterMs = def_.workClockMs();
+    recentStepsMs_[nextStep_++ % recentStepsMs_.size()] = afterMs - nowMs;
     longestStepMs_ = std::max(longestStepMs_, afterMs - nowMs);
     nowMs = afterMs;
     hasStepped = true;
@@ -83,11 +103,17 @@ void AsyncPngEncoder::runSlice() {
   onProgress.emit(PngEncodeProgress{pixelsEncoded(), pixelsTotal_});
 }
 
+double AsyncPngEncoder::dearestRecentStepMs() const {
+  return *std::max_element(recentStepsMs_.begin(), recentStepsMs_.end());
+}
+
 void AsyncPngEncoder::endWith(const ServiceStatus& finished) {
   runtime_.onEnterFrame.unsubscribe(this);
   peakWorkingBytes_ = rows_->peakWorkingBytes();
   rows_.reset();
   std::vector<uint32_t>().swap(copy_);
+  shared_.reset();
+  pixels_ = nullptr;
   isRunning_ = false;
   if (!finished) {
     std::vector<uint8_t>().swap(output_);

@@ -2,8 +2,10 @@
 // PNG encoding that never holds up the display thread: start() copies the bitmap, then each frame
 // encodes rows of the copy for at most the budget and reports progress, until a frame finishes the
 // picture and reports completion instead. Display thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ class AsyncPngEncoder {
   // of each frame (values below 1 count as 1). Refused while an encoding runs, and for an empty
   // bitmap or a budget that is not a number; a refusal changes nothing.
   ServiceStatus start(const BitmapData& bitmap, double budgetMs);
+  // The same without the copy, for a picture that no one changes any more: the encoder holds on to
+  // it until the encoding has ended.
+  ServiceStatus start(std::shared_ptr<const BitmapData> picture, double budgetMs);
   bool isRunning() const { return isRunning_; }
 
   // The PNG, once onComplete has been emitted; empty before, while running and after a failure.
@@ -68,6 +73,8 @@ class AsyncPngEncoder {
   void runSlice();
   void endWith(const ServiceStatus& finished);
   int64_t pixelsEncoded() const;
+  double dearestRecentStepMs() const;
+  ServiceStatus begin(const BitmapData& bitmap, double budgetMs);
 
   Runtime& runtime_;
   AsyncPngEncoderDef def_;
@@ -76,10 +83,15 @@ class AsyncPngEncoder {
   int widthPx_ = 0, heightPx_ = 0;
   int64_t pixelsTotal_ = 0;
   std::vector<uint32_t> copy_;
+  std::shared_ptr<const BitmapData> shared_;
+  const uint32_t* pixels_ = nullptr;  // the copy's or the shared picture's
   std::vector<uint8_t> output_;
   std::vector<uint8_t> pngBytes_;
   std::unique_ptr<PngRowEncoder> rows_;
-  double longestStepMs_ = 0;  // the dearest row (or end) seen so far: what the next one may cost
+  // The last rows' costs: the dearest is what the next row may cost.
+  std::array<double, 16> recentStepsMs_{};
+  size_t nextStep_ = 0;
+  double longestStepMs_ = 0;  // of the whole picture: what the last row with the PNG's end may cost
   size_t peakWorkingBytes_ = 0;
 };
 

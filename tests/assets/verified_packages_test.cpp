@@ -76,3 +76,52 @@ TEST(VerifiedPackages, TheBuildVerifiedEveryPackageItInstalled) {
     installed += entry.path().string().ends_with(".pkg.json");
   EXPECT_EQ(list["packages"].size(), installed);
 }
+
+TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
+  const std::string json = packageOnlyTheRasteriserRefuses("fromJson");
+  // A twin that says something else shows which of the two was read.
+  const std::vector<uint8_t> cbor = Json::to_cbor(Json::parse(packageOnlyTheRasteriserRefuses("fromTwin")));
+  const std::string twin(cbor.begin(), cbor.end());
+  std::string damaged = twin;
+  damaged[damaged.size() / 2] ^= 0x5A;
+  struct Case {
+    const char* what;
+    std::string twinOnDisk;  // empty: none
+    std::string expectedName;
+  };
+  const Case cases[] = {
+      {"the listed twin", twin, "fromTwin"},
+      {"no twin", "", "fromJson"},
+      {"a damaged twin", damaged, "fromJson"},
+      {"a longer twin", twin + '\0', "fromJson"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempAssetsDir assets;
+    pf::VerifiedPackage entry{kLabel, json.size(), pf::packageContentHash(json), twin.size(),
+                              pf::packageContentHash(twin)};
+    assets.write(std::string(pf::kVerifiedPackagesFile), pf::verifiedPackagesText({entry}));
+    if (!c.twinOnDisk.empty()) assets.write(kLabel + std::string(pf::kBinaryTwinSuffix), c.twinOnDisk);
+    pf::PackageReadOptions options;
+    options.verifiedIn = assets.path();
+    auto result = pf::readPackage(json, kLabel, options);
+    ASSERT_TRUE(result.isOk()) << result.error;
+    EXPECT_EQ(result.package->name, c.expectedName);
+  }
+}
+
+TEST(VerifiedPackages, TheBuildWroteATwinOfEveryPackageThatReadsAsItsJson) {
+  const std::filesystem::path assets = COOKING_ASSETS_DIR;
+  std::ifstream in(assets / pf::kVerifiedPackagesFile);
+  Json list = Json::parse(in);
+  ASSERT_FALSE(list["packages"].empty());
+  for (const auto& entry : list["packages"]) {
+    const std::string label = entry["file"];
+    SCOPED_TRACE(label);
+    std::ifstream json(assets / label, std::ios::binary), twin(assets / (label + ".cbor"), std::ios::binary);
+    ASSERT_TRUE(twin) << "no binary twin";
+    std::string twinBytes((std::istreambuf_iterator<char>(twin)), {});
+    EXPECT_EQ(entry["twinBytes"].get<uint64_t>(), twinBytes.size());
+    EXPECT_EQ(Json::from_cbor(twinBytes), Json::parse(json));
+  }
+}

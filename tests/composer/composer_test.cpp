@@ -189,11 +189,17 @@ TEST(ClearAllData, DropsClearButtonsOnEveryTheme) {
     DishFixture dish;
     REQUIRE_ASSETS(dish);
     AllFoodClass& composer = dish.open(key);
-    EXPECT_TRUE(composer.clearAllBtn1()) << key;
-    int childrenBefore = dish.zoomall()->parent()->numChildren();
+    ASSERT_TRUE(composer.clearAllBtn1()) << key;
+    const bool isStacking = app::isStackingTheme(key);
+    auto* packageDisplay = dish.zoomall()->parent();
+    // Only the stacking dishes put the buttons on the package display.
+    EXPECT_EQ(composer.clearAllBtn1()->parent() == packageDisplay, isStacking) << key;
+    EXPECT_EQ(composer.clearLastBtn1()->parent() == packageDisplay, isStacking) << key;
+    int childrenBefore = packageDisplay->numChildren();
     composer.clearAllData();
     EXPECT_FALSE(composer.clearAllBtn1());
     EXPECT_FALSE(composer.clearLastBtn1());
-    EXPECT_EQ(dish.zoomall()->parent()->numChildren(), childrenBefore) << key;
+    EXPECT_EQ(packageDisplay->numChildren(), childrenBefore - (isStacking ? 2 : 0)) << key;
+    EXPECT_FALSE(packageDisplay->findDescendant("clearAllBtn1")) << key;
   }
 }

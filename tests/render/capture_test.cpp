@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/bitmap_capture.h"
 #include "render_fixture.h"
 
 namespace pf::test {
@@ -106,6 +107,56 @@ TEST(Composite, PremultipliedOverStraightRoundsToTheNearestLevel) {
     compositePremultipliedOver(&c.layer, target);
     EXPECT_EQ(target.pixel(0, 0), c.expected) << std::hex << target.pixel(0, 0);
   }
+}
+
+// Three translucent, overlapping drawings: what a dish layer is made of.
+Ref<Container> layeredDish() {
+  auto dish = std::make_shared<Container>();
+  const char* colours[] = {"#ff0000", "#00aa00", "#2244ff"};
+  for (int i = 0; i < 3; ++i) {
+    auto drawing = makeSvg("part" + std::to_string(i), {0, 0, 60, 60},
+                           std::string("<circle cx=\"30\" cy=\"30\" r=\"28\" fill-opacity=\"0.7\" fill=\"") +
+                               colours[i] + "\"/>");
+    auto part = std::make_shared<Shape>(drawing);
+    part->setPosition(10 + 25 * i, 15 + 10 * i);
+    part->setScale(1.5);
+    dish->addChild(part);
+  }
+  return dish;
+}
+
+TEST_F(CaptureTest, AKeptCaptureDrawsWhatADrawDoesAndMakesItsRastersOnce) {
+  auto dish = layeredDish();
+  BitmapData once(160, 120, 0x80FF9900);
+  once.draw(*dish);
+
+  auto capture = BitmapCapture::make(160, 120);
+  auto* kept = dynamic_cast<CaptureRenderer*>(capture.get());
+  ASSERT_TRUE(kept) << "the renderer's capture is installed";
+  capture->prepare(*dish);  // returns at once; the rasters are made on a worker
+  for (int i = 0; i < 3; ++i) {
+    BitmapData picture(160, 120, 0x80FF9900);
+    capture->draw(picture, *dish);
+    EXPECT_EQ(picture.pixels(), once.pixels()) << "draw " << i;
+  }
+  EXPECT_EQ(kept->rastersMade(), 3) << "one raster per part, kept between draws";
+
+  // A part that changes is drawn as it is now.
+  dish->childAt(1)->setVisible(false);
+  BitmapData changed(160, 120, 0x80FF9900), expected(160, 120, 0x80FF9900);
+  capture->draw(changed, *dish);
+  expected.draw(*dish);
+  EXPECT_EQ(changed.pixels(), expected.pixels());
+  EXPECT_NE(changed.pixels(), once.pixels());
+}
+
+TEST_F(CaptureTest, AKeptCaptureDrawsABitmapOfAnotherSizeTheSlowWay) {
+  auto dish = layeredDish();
+  auto capture = BitmapCapture::make(160, 120);
+  BitmapData small(50, 40, 0xFF000000), expected(50, 40, 0xFF000000);
+  capture->draw(small, *dish);
+  expected.draw(*dish);
+  EXPECT_EQ(small.pixels(), expected.pixels());
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ class RenderTest : public ::testing::Test {
     stage_->backgroundColor = background;
     surface_ = makeArgbSurface(width, height);
     sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    renderer_ = std::make_unique<StageRenderer>(sdlRenderer_.get(), env_->fonts(),
-                                                StageRendererDef{RasterTiming::Immediate});
+    renderer_ = std::make_unique<StageRenderer>(
+        sdlRenderer_.get(), env_->fonts(), StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
     return *stage_;
   }
   BitmapData drawStage() {

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/services/gallery_writer.h"
 #include "platform/services/headless_camera_roll.h"
+#include "platform/services/png_row_encoder.h"
 #include "png_encoder_decode.h"
 
 using namespace pf;
@@ -130,6 +131,72 @@ TEST_P(FailedGallerySave, LeavesNoFileAndReportsFailure) {
 INSTANTIATE_TEST_SUITE_P(Causes, FailedGallerySave,
                          testing::Values(Failure::GalleryIsAFile, Failure::DiskFull, Failure::NotGranted,
                                          Failure::NotSupported));
+
+// What the sliced encoder hands over: a whole PNG file.
+std::vector<uint8_t> pngOf(const BitmapData& picture) {
+  std::vector<uint8_t> png;
+  encodePng(picture.pixels().data(), {picture.width(), picture.height()}, [&](const uint8_t* d, size_t n) {
+    png.insert(png.end(), d, d + n);
+    return true;
+  });
+  return png;
+}
+
+TEST_F(CameraRollGallery, EncodedPicturesAreSavedByteForByteAndTheirAddIsAnswered) {
+  HeadlessCameraRoll roll(runtime, def());
+  recordResults(roll);
+  BitmapData picture(750, 1000, 0x80FF9900);
+  picture.fillRect({10, 20, 30, 40}, 0xFF2266AA);
+  const std::vector<uint8_t> png = pngOf(picture);
+  std::vector<GalleryAddOutcome> outcomes;
+  roll.addPng(png, [&](const GalleryAddOutcome& o) { outcomes.push_back(o); });
+  EXPECT_TRUE(outcomes.empty()) << "never inside the call";
+  finishBackgroundWork();
+
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].isSaved) << outcomes[0].reason;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(outcomes[0].path, saved[0]);
+  const std::string bytes = readFile(saved[0]);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), png) << "not encoded a second time";
+  EXPECT_EQ(entriesIn(gallery()), (std::set<std::string>{saved[0].filename().string()}));
+}
+
+TEST_F(CameraRollGallery, BytesThatAreNotAPngAreRefusedWithoutAFile) {
+  HeadlessCameraRoll roll(runtime, def());
+  recordResults(roll);
+  std::vector<GalleryAddOutcome> outcomes;
+  auto record = [&](const GalleryAddOutcome& o) { outcomes.push_back(o); };
+  std::vector<uint8_t> truncated = pngOf(BitmapData(4, 4, 0xFFFFFFFF));
+  truncated.resize(20);
+  for (auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>(64, 'x'), truncated})
+    roll.addPng(bytes, record);
+  finishBackgroundWork();
+  ASSERT_EQ(outcomes.size(), 3u);
+  for (auto& o : outcomes) {
+    EXPECT_FALSE(o.isSaved);
+    EXPECT_FALSE(o.reason.empty());
+  }
+  EXPECT_EQ(failures.size(), 3u);
+  EXPECT_FALSE(fs::exists(gallery()));
+}
+
+TEST_F(CameraRollGallery, AFullDiskAnswersTheAddAsNotSavedAndLeavesNothing) {
+  HeadlessCameraRoll roll(runtime, def());
+  fs::create_directories(gallery());
+  std::vector<GalleryAddOutcome> outcomes;
+  const std::vector<uint8_t> png = pngOf(noisyPicture(600, 600));
+  {
+    // Set before the add: the write starts on a worker at once.
+    FileSizeLimit diskFull(256 * 1024);
+    roll.addPng(png, [&](const GalleryAddOutcome& o) { outcomes.push_back(o); });
+    runtime.waitForBackgroundWork();
+  }
+  runtime.runFrame();
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].isSaved);
+  EXPECT_TRUE(entriesIn(gallery()).empty());
+}
 
 TEST_F(CameraRollGallery, APictureStillSavesWhenTheCameraRollGoesFirst) {
   {

@@ -121,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BudgetCase{"Bursts", 5, [](int row) { return row % 5 == 0 ? 2.0 : 0.2; }, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// One row held up far beyond the budget (the thread was preempted) slows the slices after it only
+// until a few more rows have been seen.
+TEST(EncoderSlices, ARowHeldUpOnceDoesNotSlowTheRestOfThePicture) {
+  SliceRun run = encodeInSlices(20, 1000, 20, [](int row) { return row == 40 ? 50.0 : 0.3; });
+  int slowSlices = 0;
+  for (size_t i = 0; i + 1 < run.slices.size(); ++i) slowSlices += run.slices[i].rows < 60;
+  EXPECT_LE(slowSlices, 20) << "after the held-up row, slices fill the budget again";
+  EXPECT_LT(run.slices.size(), 40u);
+}
+
 TEST(EncoderSlices, BudgetsBelowOneMillisecondCountAsOne) {
   SliceRun run = encodeInSlices(10, 40, 0.01, [](int) { return 0.25; });
   EXPECT_EQ(run.slices.front().rows, 4);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_helpers.h"
+#include "platform/services/atomic_file.h"
 #include "platform/services/key_value_store.h"
 
 using namespace pf;
@@ -75,6 +79,53 @@ TEST(KeyValueStore, InMemoryStoresFlushWithoutFiles) {
   EXPECT_TRUE(store.filePath().empty());
   EXPECT_TRUE(store.remove("request"));
   EXPECT_FALSE(store.remove("request"));
+}
+
+// A writer killed part-way through a new file (the app killed while saving a picture) leaves
+// nothing behind in the folder, not even its temporary file.
+TEST(NewFileAtomically, AWriterKilledMidWayLeavesNoFile) {
+  TempFolder folder;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    std::filesystem::path claimed;
+    createNewFileAtomically(
+        folder.path(), [](int n) { return "picture-" + std::to_string(n) + ".png"; },
+        [&](const ByteSink& sink) {
+          std::vector<uint8_t> chunk(256 * 1024, 0x5A);
+          sink(chunk.data(), chunk.size());
+          sink(chunk.data(), chunk.size());  // past the buffer: on disk, unnamed
+          char c = 'w';
+          (void)!::write(ready[1], &c, 1);
+          ::pause();
+          return ServiceStatus::ok();
+        },
+        claimed);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(entriesIn(folder.path()).empty());
+
+  std::filesystem::path claimed;
+  ASSERT_TRUE(createNewFileAtomically(
+      folder.path(), [](int n) { return "picture-" + std::to_string(n) + ".png"; },
+      [](const ByteSink& sink) {
+        return sink(reinterpret_cast<const uint8_t*>("png"), 3) ? ServiceStatus::ok()
+                                                                : ServiceStatus::failure("x");
+      },
+      claimed));
+  EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"picture-0.png"}));
+  EXPECT_EQ(readFile(claimed), "png");
 }
 
 class HostileStoreNames : public testing::TestWithParam<std::string> {};

@@ -50,7 +50,8 @@ TEST_P(StoreWriteFailure, KeepsTheOldFileAndReportsIt) {
 }
 
 std::string callName(const testing::TestParamInfo<FileCall>& call) {
-  const char* names[] = {"Open", "Write", "Sync", "Close", "Rename", "RenameNoReplace", "Link", "Unlink"};
+  const char* names[] = {"Open", "Write",    "Sync",  "Close", "Rename", "RenameNoReplace",
+                         "Link", "LinkOpen", "Unlink"};
   return names[static_cast<int>(call.param)];
 }
 
@@ -134,18 +135,20 @@ TEST_P(GalleryWriteFailure, LeavesNoPictureAndReportsIt) {
   EXPECT_TRUE(entriesIn(folder.path() / "gallery").empty()) << "neither the picture nor its temporary";
 }
 
+// (A picture written to an unnamed file is closed only once it has its name and is on the device,
+// so a failing close changes nothing there.)
 INSTANTIATE_TEST_SUITE_P(Calls, GalleryWriteFailure,
-                         testing::Values(FileCall::Open, FileCall::Write, FileCall::Sync, FileCall::Close),
+                         testing::Values(FileCall::Open, FileCall::Write, FileCall::Sync, FileCall::LinkOpen),
                          callName);
 
 TEST_F(GalleryWrite, SyncsThePictureBeforeGivingItItsName) {
   HeadlessCameraRoll roll(runtime, def());
   save(roll);
   ASSERT_EQ(saved.size(), 1u);
-  const std::string temp = temporaryIn(files);
-  ASSERT_FALSE(temp.empty());
-  const int synced = files.firstIndexOf(FileCall::Sync, temp);
-  const int named = files.firstIndexOf(FileCall::Link, temp);
+  const int synced = files.firstIndexOfWritten(FileCall::Sync);
+  // Named from an unnamed file (O_TMPFILE) where the file system has them, else by a hard link.
+  int named = files.firstIndexOfWritten(FileCall::LinkOpen);
+  if (named < 0) named = files.firstIndexOfWritten(FileCall::Link);
   ASSERT_GE(synced, 0) << "the picture is synced";
   ASSERT_GE(named, 0);
   EXPECT_LT(synced, named) << "before it is named";

@@ -8,6 +8,7 @@
 
 #include "platform/device/key_codes.h"
 #include "platform/motion/pinch_recognizer.h"
+#include "platform/motion/tap_recognizer.h"
 
 using namespace pf;
 
@@ -239,6 +240,43 @@ TEST_F(HostEventsTest, FocusAndMinimisingAreActivationAndF11TogglesFullScreen) {
   send(quit);
   EXPECT_EQ(lifecycle.back(), "deactivate") << "closing the window sends the app to the background first";
   EXPECT_TRUE(runtime.isQuitRequested());
+}
+
+// The gestures the dish listens for, made with the window's input: a double click is a double tap
+// (and its first click a single tap), two touch fingers spreading are a pinch.
+TEST_F(HostEventsTest, DoubleClickIsADoubleTapAndTwoTouchFingersPinch) {
+  TapRecognizer single(runtime, stage, TapRecognizerOptions{.tapsRequired = 1});
+  TapRecognizer twice(runtime, stage, TapRecognizerOptions{.tapsRequired = 2});
+  PinchRecognizer pinch(runtime, stage);
+  int singles = 0, doubles = 0;
+  std::vector<double> factors;
+  single.onRecognized.subscribe(this, [&](const TapGesture&) { ++singles; });
+  twice.onRecognized.subscribe(this, [&](const TapGesture&) { ++doubles; });
+  pinch.onBegan.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
+  pinch.onChanged.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
+
+  for (int click = 0; click < 2; ++click) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, 360, 320);
+    frame();
+    mouseButton(SDL_MOUSEBUTTONUP, 360, 320);
+    for (int i = 0; i < 6; ++i) frame();
+  }
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(singles, 2) << "each click is a single tap to the single-tap recogniser";
+
+  finger(SDL_FINGERDOWN, 51, 0.4f, 0.5f);
+  finger(SDL_FINGERDOWN, 52, 0.6f, 0.5f);
+  for (int i = 1; i <= 5; ++i) {
+    finger(SDL_FINGERMOTION, 51, 0.4f - 0.02f * i, 0.5f);
+    finger(SDL_FINGERMOTION, 52, 0.6f + 0.02f * i, 0.5f);
+    frame();
+  }
+  ASSERT_FALSE(factors.empty());
+  double total = 1;
+  for (double f : factors) total *= f;
+  EXPECT_NEAR(total, (0.2 + 0.2) / 0.2, 1e-3) << "the spread doubled";
+  finger(SDL_FINGERUP, 51, 0.3f, 0.5f);
+  finger(SDL_FINGERUP, 52, 0.7f, 0.5f);
 }
 
 }  // namespace

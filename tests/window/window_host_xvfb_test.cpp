@@ -362,4 +362,84 @@ TEST_F(WindowHostXvfbTest, LandscapeDeviceShowsThePortraitStageTurned) {
   EXPECT_EQ(app->waitForExit(kWaitMs), 0);
 }
 
+// The same picture in the window's gallery as in a headless run's of the same input: the cupcake,
+// opened from the end of the strip, with another cup and another cake picked from the bar, finished
+// and captured.
+TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) {
+  // Where the 360 x 640 stage puts things: the cupcake's thumbnail once the strip is at its end,
+  // the bar's "Cup" and "Cake" buttons, the third and fourth items of a strip, the finish button
+  // (top right) and the capture button (bottom centre).
+  constexpr int kCupcakeX = 40, kCupcakeY = 334, kFinishX = 334, kFinishY = 89, kCaptureX = 180,
+                kCaptureY = 601;
+  constexpr int kCupX = 72, kCakeX = 208, kBarY = 608, kThirdItemX = 144, kFourthItemX = 199, kItemY = 544;
+  auto click = [](const char* name, int x, int y) {
+    return Step{name, "tap " + std::to_string(x) + " " + std::to_string(y),
+                [x, y](WindowDriver& w) { w.click(x, y); }};
+  };
+  std::vector<Step> plan = {
+      click("play", kPlayButtonX, kPlayButtonY),
+      {"strip-end", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
+       [](WindowDriver& w) {
+         w.drag(340, 470, 20, 470);
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         w.drag(340, 470, 20, 470);
+       }},
+      click("cupcake", kCupcakeX, kCupcakeY),
+      click("cups", kCupX, kBarY),
+      click("third-cup", kThirdItemX, kItemY),
+      click("cakes", kCakeX, kBarY),
+      click("fourth-cake", kFourthItemX, kItemY),
+      click("preview", kFinishX, kFinishY),
+  };
+  std::string script = "wait 1\nscreenshot start.png\n";
+  for (auto& s : plan) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
+  script += "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwait 2\n";
+  runHeadlessScript(script, commonOptions("headless-data"));
+  if (HasFatalFailure()) return;
+  std::vector<fs::path> oracle;
+  for (auto& e : fs::directory_iterator(folder / "headless" / "gallery")) oracle.push_back(e.path());
+  ASSERT_EQ(oracle.size(), 1u) << "the headless run saved one picture";
+  std::string error;
+  RgbImage picture = readPng(oracle[0], error);
+  ASSERT_FALSE(picture.isEmpty()) << error;
+  EXPECT_EQ(picture.width, 750);
+  EXPECT_EQ(picture.height, 1000);
+
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  auto app = startWindow(display, commonOptions("window-data"));
+  ASSERT_TRUE(app->isStarted()) << app->error();
+  WindowDriver window(display.name());
+  ASSERT_TRUE(window.findWindowOf(app->pid())) << "no window appeared; see " << folder / "window.log";
+  expectWindowShows(display, window, expected("start"), "start");
+  for (auto& s : plan) {
+    s.drive(window);
+    expectWindowShows(display, window, expected(s.name), s.name);
+    // A strip still gliding by less than a pixel withholds taps: let it come to rest, as the
+    // headless run's wait does.
+    if (s.name == "strip-end") std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  }
+  window.click(kCaptureX, kCaptureY);
+
+  const fs::path gallery = folder / "window-data" / "gallery";
+  std::vector<fs::path> saved;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+  while (saved.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(gallery, ec)) saved.push_back(e.path());
+    if (saved.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(saved.size(), 1u) << "the window saved one picture in " << gallery;
+  auto bytes = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_TRUE(bytes(saved[0]) == bytes(oracle[0])) << "the same pixels, encoded the same way";
+  RgbImage shown = readPng(saved[0], error);
+  EXPECT_EQ(differingPixels(picture, shown), 0) << error;
+
+  app->terminate();
+  EXPECT_EQ(app->waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
+}
+
 }  // namespace

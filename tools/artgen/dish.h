@@ -46,10 +46,14 @@ struct LayeredDishArt {
 };
 
 // Stacking dishes. Each ingredient paints itself inside a kIngredientWidth x kIngredientHeight box,
-// resting on the box's bottom edge; every symbol has that box, so all stacked items are the same
-// height and each one shows its lower band under the next (the stacking landing rule).
+// resting on the box's bottom edge; every symbol shows the part of that box from kIngredientTop
+// down, so all stacked items are the same height and each one shows its lower band under the next
+// (the stacking landing rule). The box is cut at the top so that a stack of ten stays below the
+// clear buttons.
 inline constexpr double kIngredientWidth = 400;
 inline constexpr double kIngredientHeight = 200;
+inline constexpr double kIngredientTop = 24;
+inline constexpr double kIngredientShownHeight = kIngredientHeight - kIngredientTop;
 inline constexpr double kPlateWidth = 520;
 inline constexpr double kPlateHeight = 180;
 

@@ -48,14 +48,15 @@ const Tier kBigCake{375, 470, 240, 58, 226};
 void filling(Svg& svg, int index) {
   static const std::vector<Colour> colours = {c("#e8234a"), c("#fff8ec"), c("#5a3220"), c("#ffe066"),
                                               c("#6a5acd"), c("#ff7fa5"), c("#98f5c8"), c("#d9892b"),
-                                              c("#c2185b"), c("#c49a6c"), c("#8bc34a"), c("#ffffff"),
-                                              c("#2b2b2b"), c("#fff3c4"), c("#ff9800")};
+                                              c("#c2185b"), c("#c49a6c"), c("#8bc34a"), c("#4fc3f7"),
+                                              c("#2b2b2b"), c("#ffab91"), c("#ff9800")};
   const Colour col = colours[static_cast<size_t>(index)];
   const double y1 = kBigCake.h * 0.42, y2 = kBigCake.h * 0.58;
   cylinderBand(svg, kBigCake.cx, kBigCake.cy, kBigCake.rx - 2, kBigCake.ry, y1, y2,
                Paint::outlined(svg.soft(col, 0.3, 0.1), col.outline(), kThin));
   const Tier band{kBigCake.cx, kBigCake.cy + y1, kBigCake.rx, kBigCake.ry, y2 - y1};
-  const int kind = index % 5;
+  // The pattern turns one further every five fillings, so no two fillings share colour and pattern.
+  const int kind = (index + index / 5) % 5;
   if (kind == 1)  // fruit pieces
     for (const Point& p : tierFrontRow(band, 0.5, 9, 0.08))
       svg.circle(p.first, p.second, 7, Paint::solid(col.darker(0.3)));
@@ -195,6 +196,20 @@ LayeredDishArt filledCakeArt() {
       {"top icing", true,
        [](Svg& svg, int i) {
          tierIcing(svg, kBigCake, icingColours()[static_cast<size_t>(i)], 8 + i % 4, 60 + i);
+         // The paler half of the icings carries a pattern of its own on top.
+         static const SprinkleShape patterns[] = {SprinkleShape::kChip,  SprinkleShape::kHeart,
+                                                  SprinkleShape::kPearl, SprinkleShape::kRod,
+                                                  SprinkleShape::kDot,   SprinkleShape::kStar};
+         if (i < 9) return;
+         const Tier& t = kBigCake;
+         const Colour base = icingColours()[static_cast<size_t>(i)];
+         const std::vector<Colour> colours =
+             i == 12 ? candyColours() : std::vector<Colour>{base.darker(0.45), c("#ffffff")};
+         sprinkleField(
+             svg, 160 + static_cast<uint64_t>(i), patterns[i - 9], colours, i == 10 || i == 14 ? 14 : 30,
+             i == 10 || i == 14 ? 26 : 16,
+             [&t](double x, double y) { return insideEllipse(x, y, t.cx, t.cy, t.rx * 0.86, t.ry * 0.72); },
+             t.cx - t.rx, t.cy - t.ry, t.cx + t.rx, t.cy + t.ry);
        },
        plainCake},
       {"top filling", true,
@@ -203,7 +218,7 @@ LayeredDishArt filledCakeArt() {
          const Tier inner{kBigCake.cx, kBigCake.cy, kBigCake.rx * 0.7, kBigCake.ry * 0.62, 0};
          svg.ellipse(inner.cx, inner.cy, inner.rx, inner.ry,
                      Paint::outlined(svg.glossy(col, 0.35, 0.1), col.outline(), kThin));
-         const int kind = i % 3;
+         const int kind = (i + i / 3) % 3;
          if (kind == 0)
            sprinkleField(
                svg, 120 + static_cast<uint64_t>(i), SprinkleShape::kRod, candyColours(), 26, 16,
@@ -250,8 +265,18 @@ LayeredDishArt layerCakeArt() {
   };
   auto side = [](const Tier& tier, int i) {
     return [tier, i](Svg& svg) {
-      sideDecoration(svg, tier, static_cast<SideDecor>(i % kSideDecorKinds),
-                     decorColour(i / kSideDecorKinds * 2 + i), decorColour(i + 3));
+      const auto kind = static_cast<SideDecor>(i % kSideDecorKinds);
+      const int round = i / kSideDecorKinds;
+      sideDecoration(svg, tier, kind, decorColour(round * 2 + i), decorColour(i + 3));
+      // A kind met again in a later round comes with a border of its own, so no two look alike.
+      if (round == 0) return;
+      const bool isAtTheFoot = kind == SideDecor::kPearls || kind == SideDecor::kShells;
+      if (round == 1)
+        sideDecoration(svg, tier, isAtTheFoot ? SideDecor::kZigzag : SideDecor::kPearls, c("#ffd23f"),
+                       c("#ffd23f"));
+      else
+        sideDecoration(svg, tier, isAtTheFoot ? SideDecor::kStars : SideDecor::kShells, c("#ffffff"),
+                       c("#ffd23f"));
     };
   };
   art.parts = {

@@ -129,11 +129,14 @@ void paintConeDecoration(Svg& svg, int index) {
            Points{{kCx - 55, kConeTop + 60}, {kCx + 45, kConeTop + 95}, {kCx - 8, kConeTop + 160}})
         heartCandy(svg, p.first, p.second, 48, Colour::hex("#ff4f8b"), -10);
       break;
-    case 2:  // sugar pearls along the rim
-      for (int i = 0; i < 9; ++i)
-        sprinkle(svg, SprinkleShape::kPearl, kCx - kConeHalf + 2 + i * 30.5, kConeTop + 2, 30, 0,
-                 i % 2 == 0 ? Colour::hex("#ffffff") : Colour::hex("#ffd1e8"));
+    case 2: {  // a band of sugar pearls round the cone, below the scoop
+      const double y = kConeTop + 62;
+      const double half = kConeHalf * (kConeTip - y) / (kConeTip - kConeTop) - 16;
+      for (int i = 0; i < 7; ++i)
+        sprinkle(svg, SprinkleShape::kPearl, kCx - half + i * half / 3, y + (i % 2) * 4, 34, 0,
+                 i % 2 == 0 ? Colour::hex("#ff6fb5") : Colour::hex("#ffffff"));
       break;
+    }
     case 3:  // a bow on the cone
       bow(svg, kCx, kConeTop + 70, 120, Colour::hex("#ff5fa2"));
       break;
@@ -160,7 +163,11 @@ struct SprinkleStyle {
 const std::vector<SprinkleStyle>& sprinkleStyles() {
   static const std::vector<SprinkleStyle> styles = {
       {SprinkleShape::kRod, candyColours(), 30, 20},
-      {SprinkleShape::kChip, {Colour::hex("#5a3220"), Colour::hex("#7b4a2e")}, 20, 22},
+      // White and dark chips: they show on a mint-chip scoop too.
+      {SprinkleShape::kChip,
+       {Colour::hex("#fff3e0"), Colour::hex("#5a3220"), Colour::hex("#fff3e0")},
+       22,
+       24},
       {SprinkleShape::kDot, {Colour::hex("#ff4f8b"), Colour::hex("#ffffff"), Colour::hex("#ffd23f")}, 34, 18},
       {SprinkleShape::kStar,
        {Colour::hex("#ffd23f"), Colour::hex("#ff8c42"), Colour::hex("#ffffff")},

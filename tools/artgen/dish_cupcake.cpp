@@ -17,7 +17,8 @@ Colour c(const char* hex) {
 constexpr double kCx = 375;
 constexpr double kRimY = 575, kRimRx = 178, kRimRy = 40;
 constexpr double kFootY = 792, kFootRx = 128, kFootRy = 26;
-constexpr double kIcingBase = 560;
+// The icing sits on top of the cake's dome, so a band of the cake shows above the cup.
+constexpr double kIcingBase = 515;
 
 struct CupStyle {
   Colour paper{};
@@ -297,8 +298,9 @@ LayeredDishArt cupcakeArt() {
        [](Svg& svg, int i) {
          static const SprinkleShape shapes[] = {SprinkleShape::kRod, SprinkleShape::kDot,
                                                 SprinkleShape::kStar, SprinkleShape::kHeart,
-                                                SprinkleShape::kPearl};
-         sprinkleField(svg, 500 + static_cast<uint64_t>(i), shapes[i], candyColours(),
+                                                SprinkleShape::kChip};
+         static const std::vector<Colour> chips = {c("#5a3220"), c("#fff3e0"), c("#8b5a3c")};
+         sprinkleField(svg, 500 + static_cast<uint64_t>(i), shapes[i], i == 4 ? chips : candyColours(),
                        i == 2 || i == 3 ? 18 : 34, i == 2 || i == 3 ? 30 : 20, onIcing, kCx - 170,
                        kIcingBase - 240, kCx + 170, kIcingBase);
        },

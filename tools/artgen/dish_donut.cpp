@@ -110,12 +110,17 @@ void paintSprinkles(Svg& svg, int index) {
                                                               {c("#ff4f8b"), c("#ffffff"), c("#ff9fc0")},
                                                               {c("#3fc1ff"), c("#ffffff"), c("#b36bff")},
                                                               {c("#ffd23f"), c("#ff8c42"), c("#7ed957")}};
+  // Chips come in chocolates of their own: dark, white and milk, strawberry, butterscotch.
+  static const std::vector<std::vector<Colour>> chipColourways = {{c("#5a3220")},
+                                                                  {c("#fff3e0"), c("#a0522d")},
+                                                                  {c("#ff7fa5"), c("#ffffff")},
+                                                                  {c("#ffb74d"), c("#5a3220")}};
   const SprinkleShape shape = shapes[index % 6];
   const auto& colours = colourways[static_cast<size_t>(index / 6)];
   const bool big = shape == SprinkleShape::kStar || shape == SprinkleShape::kHeart;
   sprinkleField(
       svg, 600 + static_cast<uint64_t>(index), shape,
-      shape == SprinkleShape::kChip ? std::vector<Colour>{c("#5a3220")} : colours, big ? 26 : 60,
+      shape == SprinkleShape::kChip ? chipColourways[static_cast<size_t>(index / 6)] : colours, big ? 26 : 60,
       big ? 30 : 22, [](double x, double y) { return onRing(x, y, 34); }, kCx - kRx, kCy - kRy, kCx + kRx,
       kCy + kRy);
 }

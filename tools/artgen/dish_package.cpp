@@ -64,6 +64,24 @@ Json itemNode(Package& package, const std::string& name, const std::vector<const
   return containerNode(name, std::move(children));
 }
 
+// The picture on a stacking item's tile. Ingredients are drawn side-on and most are thin slices; on
+// the tile they are drawn taller (stretched up from where they rest) so that a child sees what
+// each one is.
+Drawing stackingIcon(const std::string& id, const Ingredient& ingredient) {
+  constexpr double kMaxAspect = 2.2;
+  Svg probe(id);
+  ingredient.paint(probe);
+  const Drawing flat = probe.finish();
+  const double stretch = flat.width / flat.height / kMaxAspect;
+  if (stretch <= 1) return flat;
+  const double bottom = flat.y + flat.height;
+  Svg svg(id);
+  svg.push(Affine::translate(0, -bottom).then(Affine::scale(1, stretch)).then(Affine::translate(0, bottom)));
+  ingredient.paint(svg);
+  svg.pop();
+  return svg.finish();
+}
+
 Json blankItemNode() {
   return containerNode("blank", {shapeNode("tile", kTileId), shapeNode("picture", kBlankSignId)});
 }
@@ -102,7 +120,8 @@ void addCommonParts(Package& package, std::vector<Json>& rootChildren, const Col
   label.text = "Category";
   label.size = 36;
   label.bold = true;
-  label.colour = "#ffffff";
+  // White on the darker buttons, ink on the light ones, so that every label reads.
+  label.colour = accent.lightness() > 0.7 ? "#4a2c2a" : "#ffffff";
   label.x = 14;
   label.y = 20;
   label.width = kCategoryButtonWidth - 28;
@@ -210,7 +229,7 @@ BuiltDish buildStacking(const Theme& theme) {
   const Drawing plate = plateSvg.finishArea(0, 0, kPlateWidth, kPlateHeight);
   package.addDrawing(plate);
   const double plateX = kDishWidth / 2 - 0.3 * kPlateWidth;
-  const double plateY = 600;
+  const double plateY = 620;
   Json plateNode = containerNode("plate", {shapeNode("picture", plate.id, -0.2 * kPlateWidth, 0)});
   at(plateNode, plateX, plateY);
   zoomChildren.push_back(std::move(plateNode));
@@ -229,11 +248,10 @@ BuiltDish buildStacking(const Theme& theme) {
       assert(symbol.rfind(theme.symbolPrefix, 0) == 0);
       Svg boxSvg(symbol);
       ingredient.paint(boxSvg);
-      const Drawing box = boxSvg.finishArea(0, 0, kIngredientWidth, kIngredientHeight);
-      Svg iconSvg(symbol + "_icon");
-      ingredient.paint(iconSvg);
-      const Drawing icon = iconSvg.finish();
-      package.addSymbol(symbol, clipNode("", {package.place(box, "picture")}));
+      const Drawing box = boxSvg.finishArea(0, kIngredientTop, kIngredientWidth, kIngredientShownHeight);
+      const Drawing icon = stackingIcon(symbol + "_icon", ingredient);
+      package.addDrawing(box);
+      package.addSymbol(symbol, clipNode("", {shapeNode("picture", box.id, 0, 0)}));
       symbols.emplace(symbol, box);
       items.push_back(itemNode(package, itemName, {&icon}, 0));
     }
@@ -247,7 +265,7 @@ BuiltDish buildStacking(const Theme& theme) {
   Svg preview("preview_" + theme.key);
   preview.include(plate, Affine::translate(plateX - 0.2 * kPlateWidth, plateY));
   const double itemWidth = 0.6 * kPlateWidth;
-  const double itemHeight = itemWidth * kIngredientHeight / kIngredientWidth;
+  const double itemHeight = itemWidth * kIngredientShownHeight / kIngredientWidth;
   const double screenH = 1920;
   double level = plateY, below = kPlateHeight;
   for (size_t i = 0; i < art.sample.size(); ++i) {
@@ -264,7 +282,9 @@ BuiltDish buildStacking(const Theme& theme) {
       level -= 0.3 * itemHeight + extra;
     below = itemHeight;
     const double s = itemWidth / kIngredientWidth;
-    preview.include(symbols.at(symbol), Affine::scale(s, s).then(Affine::translate(plateX, level)));
+    preview.include(symbols.at(symbol), Affine::translate(0, -kIngredientTop)
+                                            .then(Affine::scale(s, s))
+                                            .then(Affine::translate(plateX, level)));
   }
   built.preview = preview.finish();
   return built;

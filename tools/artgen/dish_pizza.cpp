@@ -29,7 +29,7 @@ void paintBase(Svg& svg, int index) {
     double rim;  // crust width
   };
   static const Base bases[] = {{c("#ffc864"), c("#e8402f"), 32},
-                               {c("#ffbd55"), c("#e8402f"), 50},
+                               {c("#f0a840"), c("#ff8a2a"), 62},
                                {c("#f7c873"), c("#5bb143"), 34},
                                {c("#ffd68a"), c("#fff3dc"), 32},
                                {c("#e9a650"), c("#8a3a1e"), 38}};
@@ -51,6 +51,14 @@ void paintBase(Svg& svg, int index) {
            Paint::outlined(svg.glossy(b.sauce, 0.2, 0.1), b.sauce.outline(), kThin));
   if (index == 2)  // pesto has basil bits
     for (const Point& p : spots(9, 30, 30)) svg.circle(p.first, p.second, 4, Paint::solid(c("#2e7d32")));
+  if (index == 1) {  // the thick crust's golden bubbles and a sauce flecked with herbs
+    for (int i = 0; i < 14; ++i) {
+      const double a = i * 2 * M_PI / 14 + 0.2;
+      svg.ellipse(kCx + std::cos(a) * (kRx - b.rim * 0.5), kCy + std::sin(a) * (kRy - b.rim * 0.5), 14, 8,
+                  Paint::solid(b.crust.lighter(0.4)).withOpacity(0.8));
+    }
+    for (const Point& p : spots(19, 40, 26)) svg.ellipse(p.first, p.second, 5, 3, Paint::solid(c("#4e7d2a")));
+  }
 }
 
 void paintCheese(Svg& svg, int index) {
@@ -156,7 +164,10 @@ void pepperStrip(Svg& svg, double x, double y, const Colour& colour, double angl
       .lineTo(x + 26, y + 10)
       .quadTo(x, y - 10, x - 26, y + 10)
       .close();
-  svg.path(p, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
+  svg.path(p, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.darker(0.55), kThin + 1));
+  Path shine;
+  shine.moveTo(x - 20, y - 2).quadTo(x, y - 15, x + 20, y - 2);
+  svg.path(shine, Paint::line(Colour::hex("#ffffff"), 3).withOpacity(0.8));
   svg.pop();
 }
 
@@ -212,14 +223,24 @@ LayeredDishArt pizzaArt() {
                leaf(s, x, y, 40, 14, a, c("#2e9d3a"));
              };
              break;
-           case 1:
-             piece = [](Svg& s, double x, double y, double, Rng&) {
-               s.circle(x, y, 4, Paint::solid(c("#4e7d2a")));
+           case 1:  // oregano: small round leaves in twos and threes
+             piece = [](Svg& s, double x, double y, double a, Rng&) {
+               for (int k = 0; k < 3; ++k) {
+                 const double t = a * M_PI / 180 + k * 2.1;
+                 s.ellipse(x + std::cos(t) * 9, y + std::sin(t) * 9, 8, 6,
+                           Paint::outlined(c("#6fbf3f"), c("#e8f5c8"), 2));
+               }
              };
              break;
-           case 2:
+           case 2:  // rosemary: a stem with needles
              piece = [](Svg& s, double x, double y, double a, Rng&) {
-               leaf(s, x, y, 30, 4, a, c("#4d8c57"));
+               s.push(Affine::rotate(a, x, y));
+               s.lineSegment(x - 26, y, x + 26, y, c("#5d4037"), 4);
+               for (int k = -2; k <= 2; ++k) {
+                 leaf(s, x + k * 10, y - 7, 18, 6, -60, c("#2f7d4a"));
+                 leaf(s, x + k * 10, y + 7, 18, 6, 60, c("#2f7d4a"));
+               }
+               s.pop();
              };
              break;
            case 3:
@@ -234,7 +255,7 @@ LayeredDishArt pizzaArt() {
              };
              break;
          }
-         paintScattered(svg, 400 + static_cast<uint64_t>(i), i == 1 ? 70 : 22, i == 1 ? 22 : 46, piece);
+         paintScattered(svg, 400 + static_cast<uint64_t>(i), i == 1 ? 26 : 22, i == 1 ? 40 : 46, piece);
        },
        plainBase},
       {"olives", true,
@@ -283,9 +304,14 @@ LayeredDishArt pizzaArt() {
                      s.ellipse(x + std::cos(k * M_PI / 2 + 0.7) * 13, y + std::sin(k * M_PI / 2 + 0.7) * 13,
                                7, 5, Paint::solid(c("#c81e1e")));
                    break;
-                 case 1:
+                 case 1:  // whole cherry tomatoes, shiny, with their green tops
+                   s.circle(x, y, 21,
+                            Paint::outlined(s.glossy(c("#ff4a3d"), 0.45, 0.1), c("#8e1b12"), kThin));
+                   s.path(starPath(x, y - 8, 13, 5, 5), Paint::outlined(c("#4caf50"), c("#1b5e20"), 2));
+                   gloss(s, x - 8, y + 5, 6, 4, 0.7);
+                   break;
                  case 2: {
-                   const Colour col = i == 1 ? c("#e8322f") : c("#ffbf1f");
+                   const Colour col = c("#ffbf1f");
                    s.ellipse(x, y, 20, 17, Paint::outlined(s.glossy(col, 0.3, 0.1), col.outline(), kThin));
                    s.ellipse(x, y, 12, 9, Paint::solid(col.lighter(0.35)));
                    break;
@@ -297,8 +323,10 @@ LayeredDishArt pizzaArt() {
                           Paint::outlined(c("#9e1f1f"), kThin));
                    s.pop();
                    break;
-                 default:
-                   s.rect(x - 9, y - 9, 18, 18, 4, Paint::outlined(c("#ef3b36"), kThin * 0.8));
+                 default:  // diced: pale flesh with seeds, so the cubes show on the sauce
+                   s.rect(x - 11, y - 11, 22, 22, 5, Paint::outlined(c("#ff9e8a"), c("#9e1f1f"), kThin));
+                   s.circle(x - 3, y - 2, 3, Paint::solid(c("#fff4c2")));
+                   s.circle(x + 4, y + 3, 3, Paint::solid(c("#fff4c2")));
                    break;
                }
              });
@@ -322,7 +350,7 @@ LayeredDishArt pizzaArt() {
        plainBase},
       {"bell peppers", true,
        [](Svg& svg, int i) {
-         static const Colour colours[] = {c("#ff3b30"), c("#3fae49"), c("#ffcc00")};
+         static const Colour colours[] = {c("#ff5a1f"), c("#3fae49"), c("#ffcc00")};
          paintScattered(
              svg, 900 + static_cast<uint64_t>(i), 16, 58,
              [&](Svg& s, double x, double y, double a, Rng&) { pepperStrip(s, x, y, colours[i], a); });

@@ -1,6 +1,7 @@
 // "burgerThumb" and "sandwichThumb": the stacking dishes. Every ingredient is painted side-on in a
 // 400 x 200 box, resting on the bottom edge; when another ingredient lands on it, its lower band
-// (about y 130 to 195) stays in sight, so each painter keeps its character there.
+// (about y 134 to 192) stays in sight, so each painter keeps its character there and fills that
+// band across its width, reaching up to about y 120 so that it meets the one above.
 #include <cmath>
 
 #include "tools/artgen/dish.h"
@@ -168,25 +169,32 @@ void patty(Svg& svg, const Colour& meat, bool breaded, bool grill) {
       svg.lineSegment(80 + i * 60, 140, 110 + i * 60, 174, meat.darker(0.45), 7, 0.8);
 }
 
+// A square slice draped over what lies below it: the body reaches nearly to the resting edge, so
+// nothing shows through under it, and its corners and a few drips hang down at the front.
 void cheeseSlice(Svg& svg, const Colour& cheese, bool holes) {
   Path p;
-  p.moveTo(14, 128)
-      .lineTo(386, 128)
-      .lineTo(390, 146)
-      .lineTo(352, 150)
-      .quadTo(344, 186, 330, 150)
-      .lineTo(250, 152)
-      .quadTo(238, 176, 226, 152)
-      .lineTo(140, 150)
-      .quadTo(120, 190, 104, 150)
-      .lineTo(30, 148)
-      .lineTo(40, 178)
-      .lineTo(10, 146)
+  p.moveTo(8, 120)
+      .lineTo(392, 120)
+      .lineTo(398, 140)
+      .lineTo(380, 190)
+      .lineTo(358, 176)
+      .quadTo(340, 194, 320, 177)
+      .lineTo(246, 178)
+      .quadTo(228, 194, 210, 178)
+      .lineTo(134, 177)
+      .quadTo(114, 194, 96, 176)
+      .lineTo(44, 176)
+      .lineTo(20, 190)
+      .lineTo(2, 140)
       .close();
   svg.path(p, Paint::outlined(svg.soft(cheese, 0.3, 0.1), cheese.outline(), kThin + 1));
+  // The slice's top edge, seen a little from above.
+  Path top;
+  top.moveTo(10, 122).lineTo(390, 122).lineTo(394, 134).lineTo(6, 134).close();
+  svg.path(top, Paint::solid(cheese.lighter(0.35)));
   if (holes)
-    for (const Point& h : Points{{80, 138}, {190, 140}, {300, 137}, {246, 140}})
-      svg.ellipse(h.first, h.second, 12, 5, Paint::solid(cheese.darker(0.18)));
+    for (const Point& h : Points{{70, 150}, {150, 162}, {236, 148}, {318, 158}, {360, 140}, {112, 138}})
+      svg.ellipse(h.first, h.second, 13, 7, Paint::solid(cheese.darker(0.2)));
 }
 
 void sauce(Svg& svg, const Colour& colour) {
@@ -238,10 +246,11 @@ void slices(Svg& svg, const Colour& skin, const Colour& flesh, const Colour& see
   for (int i = 0; i < 3; ++i) {
     const double x = 88 + i * 112, y = 158;
     const double rx = kind == 3 ? 74 : 68, ry = kind == 3 ? 24 : 30;
-    if (kind == 3) {
-      svg.ellipse(x, y, rx, ry, Paint::line(skin.outline(), 16));
-      svg.ellipse(x, y, rx, ry, Paint::line(skin, 10));
-      svg.ellipse(x, y, rx - 16, ry - 9, Paint::line(flesh, 5));
+    if (kind == 3) {  // onion slices: rings of skin around the pale flesh, lying flat
+      svg.ellipse(x, y, rx, ry, Paint::outlined(flesh, skin.outline(), kThin + 1));
+      svg.ellipse(x, y, rx - 4, ry - 3, Paint::line(skin, 8));
+      svg.ellipse(x, y, rx - 22, ry - 9, Paint::line(skin.lighter(0.3), 4));
+      svg.ellipse(x, y, rx - 40, ry - 15, Paint::line(skin.lighter(0.45), 3));
       continue;
     }
     svg.ellipse(x, y, rx, ry, Paint::outlined(skin, kThin + 1));
@@ -285,21 +294,31 @@ void pepperStrips(Svg& svg, const Colour& colour) {
     strip.moveTo(x, 150).quadTo(x + 40, 128, x + 80, 150).quadTo(x + 40, 140, x, 162).close();
     svg.path(strip, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
   }
-  svg.rect(24, 152, 352, 24, 12, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
-  gloss(svg, 140, 160, 60, 4, 0.5);
+  svg.rect(24, 156, 352, 32, 14, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
+  gloss(svg, 140, 168, 60, 5, 0.5);
 }
 
+// Two overlapping rows of leaves, dense enough that nothing shows through between them.
 void herbLeaves(Svg& svg, const Colour& colour, int kind) {
-  for (int i = 0; i < 6; ++i) {
-    const double x = 30 + i * 60;
-    const double angle = (i % 2 == 0) ? -14 : 10;
-    if (kind == 0)
-      leaf(svg, x, 160, 86, 24, angle, colour);
-    else if (kind == 1)
-      leaf(svg, x, 164, 70, 12, angle - 6, colour);
-    else {
-      for (int k = 0; k < 3; ++k)
-        svg.circle(x + 20 + k * 14, 152 + (k % 2) * 10, 13, Paint::outlined(colour, kThin * 0.8));
+  for (int row = 0; row < 2; ++row) {
+    const double y = row == 0 ? 150 : 170;
+    // A leaf grows rightwards from its stem: stems from 16 to 392 less a leaf's length keep every
+    // leaf inside the box; the second row fills the gaps.
+    const double length = kind == 0 ? 84 : kind == 1 ? 72 : 0;
+    const int count = (kind == 1 ? 10 : 8) - row;
+    const double first = kind == 2 ? 50 : 16, last = kind == 2 ? 350 : 392 - length;
+    const double step = (last - first) / ((kind == 1 ? 10 : 8) - 1);
+    for (int i = 0; i < count; ++i) {
+      const double x = first + i * step + row * step / 2;
+      const double angle = ((i + row) % 2 == 0) ? -14 : 12;
+      const Colour shade = row == 0 ? colour.darker(0.12) : colour;
+      if (kind == 0)
+        leaf(svg, x, y, length, 30, angle, shade);
+      else if (kind == 1)
+        leaf(svg, x, y, length, 16, angle - 6, shade);
+      else
+        for (int k = 0; k < 3; ++k)
+          svg.circle(x - 10 + k * 12, y + (k % 2) * 8 - 4, 14, Paint::outlined(shade, kThin * 0.8));
     }
   }
 }
@@ -435,9 +454,9 @@ StackingDishArt burgerArt() {
         make("veggie", [](Svg& s) { patty(s, c("#7cae3e"), false, false); }),
         make("fish", [](Svg& s) { patty(s, c("#f0b95b"), true, true); })}},
       {"topScrollcontentCheese",
-       {make("cheddar", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
-        make("swiss", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
-        make("american", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffd23f"), false); })}},
+       {make("cheddar", [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
+        make("swiss", [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
+        make("american", [](Svg& s) { cheeseSlice(s, c("#ffd23f"), false); })}},
       {"topScrollcontentSauce",
        {make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }),
         make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
@@ -455,8 +474,8 @@ StackingDishArt burgerArt() {
        {make("lettuce", 1.2, [](Svg& s) { leafyBand(s, c("#6fcf3f"), false); }),
         make("cabbage", 1.2, [](Svg& s) { leafyBand(s, c("#a04ad0"), true); }),
         make("onion", 1.3, [](Svg& s) { slices(s, c("#b65aa8"), c("#fbe8ff"), c("#ffffff"), 3); }),
-        make("pepper", 1.9, [](Svg& s) { pepperStrips(s, c("#ff4a3a")); }),
-        make("greenpepper", 1.9, [](Svg& s) { pepperStrips(s, c("#4caf50")); })}},
+        make("pepper", 1.5, [](Svg& s) { pepperStrips(s, c("#ff4a3a")); }),
+        make("greenpepper", 1.5, [](Svg& s) { pepperStrips(s, c("#4caf50")); })}},
       {"topScrollcontentHerb",
        {make("basil", 1.6, [](Svg& s) { herbLeaves(s, c("#3da33d"), 0); }),
         make("rocket", 1.6, [](Svg& s) { herbLeaves(s, c("#2f8f46"), 1); }),
@@ -504,10 +523,10 @@ StackingDishArt sandwichArt() {
        {make("red", 1.3, [](Svg& s) { slices(s, c("#b65aa8"), c("#fbe8ff"), c("#ffffff"), 3); }),
         make("white", 1.3, [](Svg& s) { slices(s, c("#f4ecd0"), c("#ffffff"), c("#ffffff"), 3); }),
         make("lettuce", 1.2, [](Svg& s) { leafyBand(s, c("#6fcf3f"), false); }),
-        make("pepper", 1.9, [](Svg& s) { pepperStrips(s, c("#ffb300")); })}},
+        make("pepper", 1.5, [](Svg& s) { pepperStrips(s, c("#ffb300")); })}},
       {"topScrollcontentCheese",
-       {make("cheddar", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
-        make("swiss", 1.3, [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
+       {make("cheddar", [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
+        make("swiss", [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
         make("mozzarella", 1.45, [](Svg& s) { mozzarella(s); })}},
       {"topScrollcontentSauce",
        {make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }),

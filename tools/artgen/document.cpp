@@ -262,15 +262,27 @@ Json roundButton(Package& package, const std::string& name, Icon icon, const Col
   return at(button, x, y);
 }
 
+// The clear buttons stand side by side under the bunting, clear last from 0.15 W rightwards and
+// clear all leftwards from 0.73 W (its registration point is its top-right corner), so that
+// neither reaches the finish button. Long translations wrap onto a second line.
+constexpr double kClearButtonWidth = 330;
+constexpr double kClearButtonHeight = 120;
+
 Json clearButton(Package& package, const std::string& name, const std::string& field,
-                 const std::string& label, Icon icon, const Colour& colour) {
-  package.addDrawing(pillButtonDrawing(name + "Face", colour, 360, 120));
+                 const std::string& label, Icon icon, const Colour& colour, bool isRightAligned) {
+  package.addDrawing(pillButtonDrawing(name + "Face", colour, kClearButtonWidth, kClearButtonHeight));
   Svg iconSvg(name + "Icon");
-  paintIcon(iconSvg, icon, 60, 56, 64, c("#ffffff"));
-  package.addDrawing(iconSvg.finishArea(0, 0, 120, 120));
-  TextField t = text(field, label, "Body", 36, "#ffffff", 104, 22, 240, 70);
+  paintIcon(iconSvg, icon, 56, 58, 58, c("#ffffff"));
+  package.addDrawing(iconSvg.finishArea(0, 0, 110, kClearButtonHeight));
+  TextField t = text(field, label, "Body", 28, "#ffffff", 98, 14, 222, 92);
   t.bold = true;
-  return clipNode("", {shapeNode("face", name + "Face"), shapeNode("icon", name + "Icon"), textNode(t)});
+  t.wordWrap = true;
+  t.multiline = true;
+  t.isCentredVertically = true;
+  const double left = isRightAligned ? -kClearButtonWidth : 0;
+  t.x += left;
+  return clipNode("", {shapeNode("face", name + "Face", left, 0), shapeNode("icon", name + "Icon", left, 0),
+                       textNode(t)});
 }
 
 }  // namespace
@@ -330,9 +342,9 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
 
   // The app's own symbols: the clear buttons of the stacking dishes.
   package.addSymbol("clearAllBtn", clearButton(package, "clearAllBtn", "clearAllTF", "Clear All",
-                                               Icon::kTrash, c("#ff6b6b")));
+                                               Icon::kTrash, c("#ff6b6b"), true));
   package.addSymbol("clearLastBtn", clearButton(package, "clearLastBtn", "clearLastTF", "Clear Last",
-                                                Icon::kUndo, c("#ffa94d")));
+                                                Icon::kUndo, c("#ffa94d"), false));
   return package;
 }
 

@@ -1,6 +1,8 @@
 // Reads every artwork package installed in the assets folder in full (every drawing rasterised)
 // and lists those that pass in <assets>/verified-packages.json, so that the app may skip the
-// rasterising check for exactly those bytes. Run by the build after the artwork generator.
+// rasterising check for exactly those bytes; next to each it writes the package's binary twin
+// (<file>.cbor, the same document in CBOR, which the app reads faster). Run by the build after the
+// artwork generator.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,28 @@
 #include "platform/assets/verified_packages.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Writes `bytes` to `file` through a temporary file and a rename. False when it cannot.
+bool writeAtomically(const fs::path& file, const std::string& bytes) {
+  const fs::path temporary = file.string() + ".partial";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) {
+      std::fprintf(stderr, "package_verifier: cannot write %s\n", temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, file, error);
+  if (error)
+    std::fprintf(stderr, "package_verifier: cannot write %s: %s\n", file.c_str(), error.message().c_str());
+  return !error;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -39,19 +63,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "package_verifier: not listed: %s\n", read.error.c_str());
       continue;
     }
-    verified.push_back({label, bytes.size(), pf::packageContentHash(bytes)});
-  }
-  const fs::path list = assets / pf::kVerifiedPackagesFile;
-  const fs::path temporary = list.string() + ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << pf::verifiedPackagesText(verified);
-    if (!out.flush()) {
-      std::fprintf(stderr, "package_verifier: cannot write %s\n", temporary.c_str());
-      return 1;
+    pf::VerifiedPackage entry{label, bytes.size(), pf::packageContentHash(bytes)};
+    const fs::path twinFile = file.string() + std::string(pf::kBinaryTwinSuffix);
+    if (auto twin = pf::binaryTwinOf(bytes); twin && writeAtomically(twinFile, *twin)) {
+      entry.twinSizeBytes = twin->size();
+      entry.twinHash = pf::packageContentHash(*twin);
+    } else {
+      std::error_code ignored;
+      fs::remove(twinFile, ignored);
     }
+    verified.push_back(entry);
   }
-  fs::rename(temporary, list);
+  if (!writeAtomically(assets / pf::kVerifiedPackagesFile, pf::verifiedPackagesText(verified))) return 1;
   std::printf("package_verifier: %zu of %zu packages verified\n", verified.size(), files.size());
   return 0;
 }

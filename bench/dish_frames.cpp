@@ -1,0 +1,228 @@
+// The dish screen's frames at 1080 x 1920 with the software renderer, as the window draws them
+// (rasters made in the background). A frame is one display-thread step: the input of the frame, the
+// frame's updates (scrollers, tweens, gestures) and the draw. References, measured in the same run:
+//   - BM_StillFrame: the same screen painted again in full with nothing moving (every raster ready);
+// against it:
+//   - BM_GlidingStripFrame: the bar up, an item strip gliding after a flick, the dish zoomed;
+//   - BM_PinchFrame: both fingers moving one step of a pinch, so the dish is scaled and its leaves
+//     are drawn from stretched rasters while new ones are made.
+// BM_ContinuousPinchLongestStep pinches in and out for 3 s of frames and reports the longest step.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "composer/all_food_class.h"
+#include "platform/assets/package_loader.h"
+#include "platform/headless/headless_services.h"
+#include "platform/headless/node_path.h"
+#include "platform/host/host_front_end.h"
+#include "platform/motion/kinetic_scroller.h"
+#include "platform/render/render_environment.h"
+#include "platform/render/stage_renderer.h"
+#include "shell/cooking_app.h"
+#include "shell/home_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr double kFrameMs = 1000.0 / 60;
+
+// The app in-process with the headless services, drawn with the software renderer.
+struct DishScreen {
+  DishScreen()
+      : out(fs::temp_directory_path() / ("cooking-bench-frames-" + std::to_string(::getpid()))),
+        host(pf::HostFrontEndDef{
+            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}),
+        stage(host.stage()),
+        runtime(host.runtime()),
+        clock(host.virtualClock()),
+        surface(pf::makeArgbSurface(kWidth, kHeight)),
+        sdl(SDL_CreateSoftwareRenderer(surface.get())) {
+    host.startApp(app::makeCookingApp);
+    renderer = std::make_unique<pf::StageRenderer>(
+        sdl.get(), host.render().fonts(),
+        pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
+  }
+  ~DishScreen() {
+    renderer.reset();
+    host.close();
+    fs::remove_all(out);
+  }
+  static pf::HostOptions options(const fs::path& out) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.galleryPermission = pf::GalleryPermissionMode::Granted;
+    o.outDir = out.string();
+    return o;
+  }
+  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
+  app::AllFoodClass& composer() { return *shell().composer(); }
+
+  // One display-thread step: the frame's updates and its draw.
+  void step() {
+    clock.advance(kFrameMs);
+    runtime.runFrame();
+    renderer->draw(stage);
+  }
+  void settle(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      runtime.waitForBackgroundWork();
+      step();
+    }
+    renderer->drawExact(stage);
+  }
+  pf::Point centreOf(pf::DisplayObject& obj) { return pf::visibleAreaOnStage(obj).center(); }
+  void tap(pf::Point p) {
+    stage.input().pointerDown(0, p, clock.nowMs());
+    step();
+    stage.input().pointerUp(0, p, clock.nowMs());
+    step();
+  }
+  pf::DisplayObject* find(const std::string& name) { return stage.findDescendant(name).get(); }
+  // The open-dish step, as a tap on the dish's thumbnail runs it.
+  void openDish(const std::string& themeKey) {
+    pf::PointerEvent tapOnThumbnail;
+    tapOnThumbnail.currentTarget = find(themeKey);
+    shell().buttonClick(&tapOnThumbnail);
+  }
+
+  // The donut zoomed in by a quarter, its syrup strip (wider than the screen) up on the bar.
+  void openZoomedDonutWithItsStrip() {
+    openDish("donutThumb");
+    while (shell().loader() && !shell().loader()->isLoaded()) {
+      runtime.waitForBackgroundWork();
+      step();
+    }
+    settle(2);
+    tap(centreOf(*find("syrup")));
+    settle(45);
+    pinch({kWidth * 0.5, kHeight * 0.4}, 1.25, 20);  // to about 2.4, below the limit of 3
+    settle(10);
+  }
+
+  // Two fingers across `centre`, spreading by `factor` in `steps` frames, then lifting.
+  void pinch(pf::Point centre, double factor, int steps) {
+    fingersAt(centre, 200, &pf::InputRouter::pointerDown);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+      fingersAt(centre, 200 * (1 + (factor - 1) * i / steps), &pf::InputRouter::pointerMove);
+      step();
+    }
+    fingersAt(centre, 200 * factor, &pf::InputRouter::pointerUp);
+    step();
+  }
+  void fingersAt(pf::Point centre, double spread, void (pf::InputRouter::*event)(int, pf::Point, double)) {
+    (stage.input().*event)(1, {centre.x - spread / 2, centre.y}, clock.nowMs());
+    (stage.input().*event)(2, {centre.x + spread / 2, centre.y}, clock.nowMs());
+  }
+
+  // A quick flick along the strip: it glides on for a second or more after the finger lifts.
+  void flickStrip(double direction) {
+    pf::DisplayObject* strip = find("topScrollcontentsyrups");
+    pf::Point p = centreOf(*strip);
+    stage.input().pointerDown(0, p, clock.nowMs());
+    step();
+    for (int i = 1; i <= 4; ++i) {
+      stage.input().pointerMove(0, {p.x + direction * 60 * i, p.y}, clock.nowMs());
+      step();
+    }
+    stage.input().pointerUp(0, {p.x + direction * 240, p.y}, clock.nowMs());
+  }
+
+  fs::path out;
+  pf::HostFrontEnd host;
+  pf::Stage& stage;
+  pf::Runtime& runtime;
+  pf::VirtualClock& clock;
+  pf::SurfacePtr surface;
+  pf::RendererPtr sdl;
+  std::unique_ptr<pf::StageRenderer> renderer;
+};
+
+void BM_StillFrame(benchmark::State& state) {
+  DishScreen screen;
+  screen.openZoomedDonutWithItsStrip();
+  for (auto _ : state) {
+    // Nothing moves; the whole frame is painted again, every raster ready.
+    screen.renderer->invalidate();
+    pf::markDisplayChanged();
+    screen.step();
+  }
+}
+
+void BM_GlidingStripFrame(benchmark::State& state) {
+  DishScreen screen;
+  screen.openZoomedDonutWithItsStrip();
+  pf::KineticScroller* scroller = screen.composer().topScroll();
+  double direction = -1;
+  screen.flickStrip(direction);
+  for (auto _ : state) {
+    if (!scroller->isMoving()) {
+      state.PauseTiming();
+      direction = -direction;
+      screen.flickStrip(direction);
+      state.ResumeTiming();
+    }
+    screen.step();
+  }
+}
+
+void BM_PinchFrame(benchmark::State& state) {
+  DishScreen screen;
+  screen.openZoomedDonutWithItsStrip();
+  const pf::Point centre{kWidth * 0.5, kHeight * 0.4};
+  screen.fingersAt(centre, 200, &pf::InputRouter::pointerDown);
+  screen.step();
+  int i = 0;
+  for (auto _ : state) {
+    // Out to 1.2 times the spread and back, 30 frames each way: every step rescales the dish.
+    const double t = (i++ % 60) / 30.0;
+    const double spread = 200 * (1 + 0.2 * (t < 1 ? t : 2 - t));
+    screen.fingersAt(centre, spread, &pf::InputRouter::pointerMove);
+    screen.step();
+  }
+  screen.fingersAt(centre, 200, &pf::InputRouter::pointerUp);
+}
+
+// 3 s of frames of a pinch that goes in and out without a pause; the longest single step.
+void BM_ContinuousPinchLongestStep(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DishScreen screen;
+    screen.openZoomedDonutWithItsStrip();
+    state.ResumeTiming();
+    const pf::Point centre{kWidth * 0.45, kHeight * 0.42};
+    screen.fingersAt(centre, 160, &pf::InputRouter::pointerDown);
+    screen.step();
+    double longestMs = 0, totalMs = 0;
+    const int frames = 180;
+    for (int i = 0; i < frames; ++i) {
+      // Two full pinches in and out, between the fitted scale and 3 and clamped at both ends.
+      const double t = std::sin(i * 2 * M_PI / 90);
+      const double spread = 160 * (1.8 + 1.3 * t);
+      auto start = std::chrono::steady_clock::now();
+      screen.fingersAt(centre, spread, &pf::InputRouter::pointerMove);
+      screen.step();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      longestMs = std::max(longestMs, ms);
+      totalMs += ms;
+    }
+    screen.fingersAt(centre, 160, &pf::InputRouter::pointerUp);
+    state.counters["longest_step_ms"] = longestMs;
+    state.counters["mean_step_ms"] = totalMs / frames;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlidingStripFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinchFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContinuousPinchLongestStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

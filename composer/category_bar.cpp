@@ -1,0 +1,113 @@
+#include "composer/category_bar.h"
+
+#include "catalogue/category_key.h"
+#include "catalogue/dish_catalogue.h"
+#include "composer/item_strip.h"
+#include "composer/top_bar.h"
+#include "localisation/text_field_rules.h"
+#include "platform/assets/symbol_registry.h"
+#include "platform/display/text_field.h"
+#include "platform/motion/kinetic_scroller.h"
+
+namespace app {
+
+pf::GlowFilter categoryGlow() {
+  return pf::GlowFilter{0xFFFFFF, 1.0, 6, 6, 12, 1};
+}
+
+CategoryBar::CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip)
+    : ctx_(context), topBar_(topBar), strip_(strip) {}
+
+CategoryBar::~CategoryBar() {
+  bottomScroll_.reset();
+  for (auto& button : buttons_) button->onTap.unsubscribe(this);
+}
+
+void CategoryBar::build(const std::vector<std::string>& englishNames,
+                        const std::vector<std::string>& labels) {
+  auto bottomBar = ctx_.clip->childByName("bottomBar");
+  const double barY = bottomBar ? bottomBar->y() : 0.9 * ctx_.H();
+  const double barHeight = bottomBar ? bottomBar->height() : 0.1 * ctx_.H();
+  containerBottom_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, barY, ctx_.W(), barHeight});
+  containerBottom_->setName("containerBottom");
+  ctx_.clip->addChild(containerBottom_);
+  content_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), 0.9 * ctx_.H()});
+  content_->setName("content");
+
+  double x = 0, gap = 0, lastHeight = 0;
+  for (size_t i = 0; i < englishNames.size(); ++i) {
+    auto button =
+        makeButton(categoryKey(englishNames[i]), i < labels.size() ? labels[i] : englishNames[i], x, gap);
+    if (!button) continue;
+    lastHeight = button->height();
+  }
+  // The row ends with one more gap: gap, button, gap, ..., button, gap.
+  content_->addChild(std::make_shared<pf::RectContainer>(pf::RectContainerDef{x, 0, gap, lastHeight}));
+  containerBottom_->addChild(content_);
+
+  bottomScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
+  bottomScroll_->setScrollsHorizontally(true);
+  bottomScroll_->setScrollsVertically(false);
+  bottomScroll_->attach(content_, containerBottom_, pf::Rect{0, 0, ctx_.W(), barHeight});
+  prevCategoryBtnName_.clear();
+  strip_.setSelectedCategoryName("");
+}
+
+pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& label, double& x, double& gap) {
+  auto button = ctx_.symbols.create("bottomBtn");
+  if (!button) return nullptr;
+  button->setName(key);
+  // The gap follows the symbol's own size, not the screen's.
+  gap = 0.03 * button->width();
+  ctx_.scalingheight(*button, 0.1);
+  button->setPosition(x + gap, 0);
+  content_->addChild(button);
+  button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) { pick(*b); });
+  buttons_.push_back(button);
+  x += button->width() + gap;
+
+  auto box = std::dynamic_pointer_cast<pf::Container>(button);
+  if (auto field = box ? box->childByName<pf::TextField>("nameTF") : nullptr) {
+    styleComposerLabel(*field, ctx_.language);
+    field->setText(label);
+    // One-line labels sit lower, nearer the middle of the button.
+    if (field->numLines() == 1) field->setY(field->y() + field->height() / 6);
+  }
+  return button;
+}
+
+pf::Ref<pf::Container> CategoryBar::setCategoryItem(const std::string& key) const {
+  if (!ctx_.theme) return nullptr;
+  for (const auto& category : ctx_.theme->categories) {
+    if (category.key() != key) continue;
+    for (auto& strip : ctx_.topScrollcontentArray)
+      if (strip->name() == category.strip) return std::dynamic_pointer_cast<pf::Container>(strip);
+  }
+  return nullptr;
+}
+
+void CategoryBar::pick(pf::DisplayObject& button) {
+  const std::string key = button.name();
+  auto strip = setCategoryItem(key);
+  if (!strip) return;
+  // The open category again: nothing, even when its strip was slid away.
+  if (key == prevCategoryBtnName_) return;
+  prevCategoryBtnName_ = key;
+  strip_.detachScroller();
+  strip_.setSelectedCategoryName(strip->name());
+  topBar_.raiseForPick();
+  for (auto& b : buttons_) b->setFilters({});
+  addBorder(button);
+  strip_.open(strip);
+}
+
+void CategoryBar::addBorder(pf::DisplayObject& button) {
+  button.setFilters({categoryGlow()});
+  borderAdded_ = button.ref();
+}
+
+void CategoryBar::removeBorderGlow() {
+  if (auto b = borderAdded_.lock()) b->setFilters({});
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "composer/item_strip.h"
+
+#include "platform/motion/kinetic_scroller.h"
+
+namespace app {
+
+ItemStrip::ItemStrip(const ItemStripDef& def)
+    : ctx_(*def.context), onItem_(def.onItem), hideAllStrips_(def.hideAllStrips) {}
+
+ItemStrip::~ItemStrip() {
+  topScroll_.reset();
+  for (auto& weak : wired_)
+    if (auto item = weak.lock()) item->onTap.unsubscribe(this);
+}
+
+void ItemStrip::detachScroller() {
+  if (topScroll_) topScroll_->detach();
+}
+
+void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
+  if (hideAllStrips_) hideAllStrips_();
+  strip->setVisible(true);
+  wireItems(strip);
+
+  pf::Ref<> topBar = ctx_.clip->childByName("topBar");
+  double barHeight = topBar ? topBar->height() : 0.1 * ctx_.H();
+  container_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), barHeight});
+  ctx_.clip->addChild(container_);
+  strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
+  container_->addChild(strip);
+  ctx_.scalingheight(*strip, 0.08);
+
+  topScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
+  topScroll_->setScrollsHorizontally(strip->width() >= ctx_.W());
+  topScroll_->setScrollsVertically(false);
+  topScroll_->attach(strip, container_, pf::Rect{0, 0, ctx_.W(), barHeight});
+}
+
+void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
+  std::weak_ptr<pf::Container> weakStrip = strip;
+  for (auto& item : strip->children()) {
+    // An item that has a handler keeps it: reopening a strip adds nothing.
+    if (!item->onTap.isEmpty()) continue;
+    pf::DisplayObject* tapped = item.get();
+    item->onTap.subscribe(this, [this, weakStrip, tapped](pf::PointerEvent&) {
+      if (auto s = weakStrip.lock(); s && onItem_) onItem_(s, *tapped);
+    });
+    wired_.push_back(item);
+  }
+}
+
+void ItemStrip::setSelectedStripVisible(bool isVisible) {
+  if (selectedCategoryName_.empty() || !container_) return;
+  if (auto strip = container_->findDescendant(selectedCategoryName_)) strip->setVisible(isVisible);
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#pragma once
+// The stacking builder of the burger and the sandwich: the stacking origin (`objX`, `objY`), the
+// clear buttons `clearAllBtn1` and `clearLastBtn1`, the handler that drops a new ingredient onto
+// the stack (base first, ten at most), the landing level `prevObjY`, and clear last / clear all.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "composer/composer_context.h"
+
+namespace pf {
+class Tween;
+}
+
+namespace app {
+
+class CategoryBar;
+class TopBar;
+
+// How many ingredients fit on the plate.
+inline constexpr int kMaxStackedItems = 10;
+
+struct StackBuilderDef {
+  const ComposerContext* context = nullptr;  // these three must outlive the builder
+  CategoryBar* bar = nullptr;
+  TopBar* topBar = nullptr;
+  std::function<void()> hideAllStrips;  // hideallTopScrollContent
+};
+
+class StackBuilder {
+ public:
+  // Creates the clear buttons from the app's symbols `clearAllBtn` and `clearLastBtn` (every theme
+  // has them; only the stacking dishes show them) and sets the stacking start values.
+  explicit StackBuilder(const StackBuilderDef& def);
+  // Stops the falls still running and takes the handlers off the clear buttons.
+  ~StackBuilder();
+  StackBuilder(const StackBuilder&) = delete;
+  StackBuilder& operator=(const StackBuilder&) = delete;
+
+  // When a stacking dish opens: the origin from `plate`, and the two buttons near the top, 0.055 H
+  // high, clear last at 0.15 W and clear all at 0.73 W, both at 0.115 H.
+  void placeClearButtons();
+  // Takes the clear buttons off the package display if they are on it, and drops them.
+  void dropClearButtons();
+  void setClearButtonsVisible(bool isVisible);
+
+  // The stacking handler: a tap on `item` of the open strip.
+  void onItemTap(const pf::DisplayObject& item);
+  void clearAllItems();
+  void clearLastItem();
+
+  void setAlerts(std::string stackFull, std::string baseFirst);
+  const std::string& alertStr1() const { return alertStr1_; }
+  const std::string& alertStr2() const { return alertStr2_; }
+  const pf::Ref<>& clearAllBtn1() const { return clearAllBtn1_; }
+  const pf::Ref<>& clearLastBtn1() const { return clearLastBtn1_; }
+
+  double objX() const { return objX_; }
+  double objY() const { return objY_; }
+  double prevObjY() const { return prevObjY_; }
+  double prevObjH() const { return prevObjH_; }
+  double currObjH() const { return currObjH_; }
+  unsigned objInx() const { return objInx_; }
+  int itemCount() const { return itemCount_; }
+  const std::vector<std::string>& myArray() const { return myArray_; }
+  const std::vector<pf::Ref<>>& objArr() const { return objArr_; }
+  const std::string& selectedObject() const { return selectedObject_; }
+
+ private:
+  void showAlert(const std::string& message) const;
+  void stopFall(const pf::DisplayObject* item);
+
+  const ComposerContext& ctx_;
+  CategoryBar& bar_;
+  TopBar& topBar_;
+  std::function<void()> hideAllStrips_;
+
+  double objX_ = 0, objY_ = 0;
+  double prevObjY_ = 0;
+  double prevObjH_ = 0;
+  double currObjH_ = 0;
+  unsigned objInx_ = 2;
+  int itemCount_ = 1;
+  std::vector<std::string> myArray_;
+  std::vector<pf::Ref<>> objArr_;
+  std::string selectedObject_;
+  std::string alertStr1_;  // the stack is full
+  std::string alertStr2_;  // the first item must be a base
+  pf::Ref<> clearAllBtn1_;
+  pf::Ref<> clearLastBtn1_;
+  // The falls still running, by item.
+  std::vector<std::pair<const pf::DisplayObject*, std::shared_ptr<pf::Tween>>> falls_;
+};
+
+}  // namespace app

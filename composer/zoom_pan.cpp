@@ -1,0 +1,90 @@
+#include "composer/zoom_pan.h"
+
+#include <algorithm>
+
+#include "platform/motion/pinch_recognizer.h"
+#include "platform/motion/tap_recognizer.h"
+
+namespace app {
+
+ZoomPan::ZoomPan(const ComposerContext& context) : ctx_(context), drag_(context.runtime) {}
+
+ZoomPan::~ZoomPan() {
+  drag_.stop();
+  if (ctx_.zoomall) ctx_.zoomall->onPointerDown.unsubscribe(this);
+  if (ctx_.clip) ctx_.clip->onPointerUp.unsubscribe(this);
+}
+
+void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
+  if (!ctx_.zoomall) return;
+  scalex_ = ctx_.zoomall->scaleX();
+  onSingleTap_ = std::move(onSingleTap);
+  doubleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
+                                                   pf::TapRecognizerOptions{.tapsRequired = 2});
+  doubleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) { onDoubleTap(); });
+  singleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
+                                                   pf::TapRecognizerOptions{.tapsRequired = 1});
+  singleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) {
+    if (onSingleTap_) onSingleTap_();
+  });
+  zoom_ = std::make_unique<pf::PinchRecognizer>(ctx_.runtime, ctx_.zoomall);
+  zoom_->onBegan.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+  zoom_->onChanged.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+}
+
+void ZoomPan::registerBeginPan() {
+  ctx_.zoomall->onPointerDown.subscribe(this, [this](pf::PointerEvent& ev) { beginPan(ev); });
+}
+
+void ZoomPan::onGesture(const pf::PinchReport& report) {
+  pf::DisplayObject& dish = *ctx_.zoomall;
+  registerBeginPan();
+  drag_.stop();
+  pf::Point p = ctx_.clip->globalToLocal(report.stagePoint);
+  const double c = dish.scaleX();
+  // The new scale is max(scalex, min(c f, 3)); written directly so that pinching back lands on
+  // scalex exactly.
+  const double scale = std::max(scalex_, std::min(c * report.scaleFactor, kMaxZoomScale));
+  const double s = scale / c;
+  dish.setScale(scale);
+  dish.setPosition(p.x - (p.x - dish.x()) * s, p.y - (p.y - dish.y()) * s);
+  keepScreenCovered();
+}
+
+void ZoomPan::keepScreenCovered() const {
+  pf::DisplayObject& dish = *ctx_.zoomall;
+  const double width = dish.width(), height = dish.height();
+  if (dish.x() > 0) dish.setX(0);
+  if (dish.y() > 0) dish.setY(0);
+  if (dish.x() < ctx_.W() - width) dish.setX(ctx_.W() - width);
+  if (dish.y() < ctx_.H() - height) dish.setY(ctx_.H() - height);
+}
+
+void ZoomPan::onDoubleTap() {
+  pf::DisplayObject& dish = *ctx_.zoomall;
+  registerBeginPan();
+  ctx_.scalingwidth(dish, 1);
+  if (ctx_.H() > dish.height()) ctx_.scalingheight(dish, 1);
+  dish.setX((ctx_.W() - dish.width()) / 2);
+  dish.setY(0);
+}
+
+void ZoomPan::beginPan(pf::PointerEvent& press) {
+  ctx_.clip->onPointerUp.subscribe(this, [this](pf::PointerEvent&) { endPan(); });
+  doPan(press);
+}
+
+void ZoomPan::doPan(pf::PointerEvent& press) {
+  pf::DisplayObject& dish = *ctx_.zoomall;
+  if (dish.scaleX() == scalex_) return;
+  const double width = dish.width(), height = dish.height();
+  drag_.start(ctx_.zoomall, press,
+              pf::Rect{ctx_.W() - width, ctx_.H() - height, width - ctx_.W(), height - ctx_.H()});
+}
+
+void ZoomPan::endPan() {
+  drag_.stop();
+  ctx_.clip->onPointerUp.unsubscribe(this);
+}
+
+}  // namespace app

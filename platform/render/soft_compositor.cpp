@@ -1,0 +1,243 @@
+#include "platform/render/soft_compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/render/sdl_handles.h"
+
+namespace pf {
+
+namespace {
+
+inline uint32_t blendPixel(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  uint32_t ia = 255 - a;
+  uint32_t rb = ((((s & 0xFF00FFu) * a) >> 8) & 0xFF00FFu) + ((((d & 0xFF00FFu) * ia) >> 8) & 0xFF00FFu);
+  uint32_t g = ((((s >> 8) & 0xFFu) * a) >> 8) + ((((d >> 8) & 0xFFu) * ia) >> 8);
+  uint32_t alpha = ((a * 255) >> 8) + (((d >> 24) * ia) >> 8);
+  return (alpha << 24) | (g << 8) | rb;
+}
+
+// What SDL writes for an opaque copy: the alpha byte stays only where the target has one.
+void copyRow(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha) {
+  if (hasAlpha) {
+    std::memcpy(dst, src, size_t(count) * 4);
+  } else {
+    for (int i = 0; i < count; ++i) dst[i] = src[i] & 0xFFFFFFu;
+  }
+}
+
+SDL_Rect surfaceRect(const SDL_Surface* s) {
+  return {0, 0, s->w, s->h};
+}
+
+}  // namespace
+
+void blendRowLikeSdl(const uint32_t* src, uint32_t* dst, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m128i all255 = _mm_set1_epi16(0xFF);
+  const __m128i opaque = _mm_set1_epi32(255);
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    __m128i isClear = _mm_cmpeq_epi32(alpha, zero);
+    int clearMask = _mm_movemask_epi8(isClear);
+    if (clearMask == 0xFFFF) continue;
+    __m128i isOpaque = _mm_cmpeq_epi32(alpha, opaque);
+    if (_mm_movemask_epi8(isOpaque) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+    __m128i aLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xFF), 0xFF);
+    __m128i aHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xFF), 0xFF);
+    __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, _mm_or_si128(aLo, alphaLane)), 8),
+                               _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_xor_si128(aLo, all255)), 8));
+    __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, _mm_or_si128(aHi, alphaLane)), 8),
+                               _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_xor_si128(aHi, all255)), 8));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_andnot_si128(isOpaque, out), _mm_and_si128(isOpaque, s));
+    out = _mm_or_si128(_mm_andnot_si128(isClear, out), _mm_and_si128(isClear, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < count; ++i) dst[i] = blendPixel(src[i], dst[i]);
+}
+
+namespace {
+
+// Draws a probe through SDL's software renderer onto a surface of `targetFormat` and blends the same
+// pixels here: equal results mean this platform's SDL blends as blendRowLikeSdl does.
+bool probeSdlBlend(uint32_t targetFormat) {
+  constexpr int kW = 256, kH = 24;
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH * 2, 32, targetFormat));
+  SurfacePtr source = makeArgbSurface(kW, kH);
+  if (!target || !source) return false;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      uint32_t c = uint32_t(x * 37 + y * 101) * 2654435761u;
+      surfaceRow(source.get(), y)[x] = (uint32_t(x) << 24) | (c >> 8);
+    }
+  }
+  for (int y = 0; y < kH * 2; ++y)
+    for (int x = 0; x < kW; ++x) surfaceRow(target.get(), y)[x] = uint32_t(x * 131 + y * 7919) * 40503u;
+  std::vector<uint32_t> expected(size_t(kW) * kH * 2);
+  for (int y = 0; y < kH * 2; ++y)
+    std::memcpy(&expected[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4);
+  bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(targetFormat);
+  for (int y = 0; y < kH; ++y) {
+    blendRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(y) * kW], kW);
+    copyRow(surfaceRow(source.get(), y), &expected[size_t(kH + y) * kW], kW, hasAlpha);
+  }
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  if (!renderer) return false;
+  TexturePtr texture = makeTexture(renderer.get(), source.get());
+  if (!texture) return false;
+  SDL_Rect blended{0, 0, kW, kH}, copied{0, kH, kW, kH};
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &blended);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &copied);
+  SDL_RenderFlush(renderer.get());
+  // The texture's pixels must be readable through a lock for steps to be drawn from them here.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+  bool isReadable = pitch == source->pitch && std::memcmp(pixels, source->pixels, size_t(pitch) * kH) == 0;
+  SDL_UnlockTexture(texture.get());
+  if (!isReadable) return false;
+  for (int y = 0; y < kH * 2; ++y)
+    if (std::memcmp(&expected[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4) != 0) return false;
+  return true;
+}
+
+bool isBlendedLikeSdl(uint32_t targetFormat) {
+  static std::map<uint32_t, bool> known;
+  auto it = known.find(targetFormat);
+  if (it == known.end()) it = known.emplace(targetFormat, probeSdlBlend(targetFormat)).first;
+  return it->second;
+}
+
+// The texels of a step: a raster's pixels as they are, or a streaming texture's through a lock.
+struct LockedTexture {
+  explicit LockedTexture(const DrawOp& op) {
+    if (op.raster) {
+      SDL_Surface* s = op.raster->pixels();
+      if (s) pixels = s->pixels, pitch = s->pitch, width = s->w, height = s->h;
+      return;
+    }
+    texture = op.texture;
+    SDL_Texture* t = op.texture;
+    uint32_t format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(t, &format, &access, &width, &height) != 0) return;
+    if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) return;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) pixels = nullptr;
+  }
+  ~LockedTexture() {
+    if (pixels && texture) SDL_UnlockTexture(texture);
+  }
+  const uint32_t* row(int y) const {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + ptrdiff_t(y) * pitch);
+  }
+  SDL_Texture* texture = nullptr;
+  void* pixels = nullptr;
+  int pitch = 0, width = 0, height = 0;
+};
+
+// The texel under the centre of each of `count` pixels from `first` on, for a stretch of
+// `sourceSize` texels onto `destSize` pixels.
+void sampleAxis(int sourceSize, int destSize, int first, int count, std::vector<int>& index) {
+  index.resize(size_t(count));
+  double step = double(sourceSize) / destSize;
+  for (int i = 0; i < count; ++i)
+    index[size_t(i)] = std::clamp(int((first + i + 0.5) * step), 0, sourceSize - 1);
+}
+
+}  // namespace
+
+SoftCompositor::SoftCompositor(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target) {
+  if (!renderer || !target || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4) return;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+  uint32_t format = target->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return;
+  isOn_ = isBlendedLikeSdl(format);
+}
+
+bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
+  if (!isOn_ || (!op.texture && !op.raster) || op.alpha != 255 || op.quad.call != QuadCall::Copy)
+    return false;
+  bool isStretched = !op.quad.isPlain;
+  if (isStretched && !op.isStandIn) return false;
+  SDL_Rect area = intersectRects(op.bounds, surfaceRect(target_));
+  if (op.hasClip) area = intersectRects(area, op.clip);
+  if (cut) area = intersectRects(area, *cut);
+  if (SDL_GetRenderTarget(renderer_)) return false;
+  LockedTexture source(op);
+  if (!source.pixels) return false;
+  if (!isStretched && (source.width != op.quad.dst.w || source.height != op.quad.dst.h)) return false;
+  if (hasSdlDrawn_) {
+    SDL_RenderFlush(renderer_);
+    hasSdlDrawn_ = false;
+  }
+  area = intersectRects(area, op.quad.dst);
+  if (isEmptyRect(area)) return true;
+  bool hasAlpha = target_->format->Amask != 0;
+  int fromX = area.x - op.quad.dst.x, fromY = area.y - op.quad.dst.y;
+  if (!isStretched) {
+    for (int y = 0; y < area.h; ++y) {
+      const uint32_t* src = source.row(fromY + y) + fromX;
+      uint32_t* dst = surfaceRow(target_, area.y + y) + area.x;
+      if (op.isOpaque) {
+        copyRow(src, dst, area.w, hasAlpha);
+      } else {
+        blendRowLikeSdl(src, dst, area.w);
+      }
+    }
+    return true;
+  }
+  // Nearest texels: a stand-in shows for a few frames of a gesture, where speed matters more.
+  sampleAxis(source.width, op.quad.dst.w, fromX, area.w, columns_);
+  sampleAxis(source.height, op.quad.dst.h, fromY, area.h, rows_);
+  row_.resize(size_t(area.w));
+  const int* columns = columns_.data();
+  uint32_t* samples = row_.data();
+  const int width = area.w;
+  int sampledRow = -1;
+  for (int y = 0; y < area.h; ++y) {
+    uint32_t* dst = surfaceRow(target_, area.y + y) + area.x;
+    const uint32_t* texels = source.row(rows_[size_t(y)]);
+    if (op.isOpaque && hasAlpha) {
+      for (int x = 0; x < width; ++x) dst[x] = texels[columns[x]];
+      continue;
+    }
+    if (rows_[size_t(y)] != sampledRow) {
+      sampledRow = rows_[size_t(y)];
+      for (int x = 0; x < width; ++x) samples[x] = texels[columns[x]];
+    }
+    if (op.isOpaque) {
+      copyRow(samples, dst, width, hasAlpha);
+    } else {
+      blendRowLikeSdl(samples, dst, width);
+    }
+  }
+  return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,81 @@
+// The preview, the saving overlay half-way, the alert and the saved pictures of three dishes
+// (a burger stacked up, a cake with a toy, the ice-cream scoops as they open), written under
+// <build>/screenshots/ for people to look at; the checks here are that each shows.
+#include "export_session.h"
+
+using namespace testing_export;
+
+namespace {
+
+const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
+
+struct Pick {
+  const char* category;
+  const char* strip;
+  const char* item;
+};
+
+struct Dish {
+  const char* theme;
+  std::vector<Pick> picks;
+};
+
+void shoot(AppSession& app, const std::string& name) {
+  auto shot = app.screenshot(kShots / (name + ".png"));
+  EXPECT_TRUE(shot) << shot.message;
+}
+
+}  // namespace
+
+TEST(ExportScreens, ThePreviewTheSavingOverlayAndThreeSavedPictures) {
+  AppSession app(phone(), freshFolder("export-screens"));
+  scriptEncoderClock(app, 1);
+  DishSession session(app);
+  const Dish dishes[] = {
+      {"burgerThumb",
+       {{"base", "topScrollcontentBase", "topScrollcontentBase_classic"},
+        {"patty", "topScrollcontentPatty", "topScrollcontentPatty_beef"},
+        {"cheese", "topScrollcontentCheese", "topScrollcontentCheese_cheddar"},
+        {"veggies2", "topScrollcontentVegetable", "topScrollcontentVegetable_lettuce"},
+        {"bread", "topScrollcontentBurgerbread", "topScrollcontentBurgerbread_sesame"}}},
+      {"cakeThumb", {{"toys", "topScrollcontentToys", "toys3"}}},
+      {"iceCream2Thumb", {}},
+  };
+  bool isHalfWayShot = false;
+  for (const Dish& dish : dishes) {
+    const std::string theme = dish.theme;
+    session.open(dish.theme);
+    for (const Pick& p : dish.picks) {
+      session.pick(p.category);
+      session.tapItem(p.strip, p.item);
+      app.frames(session.frames(kSlideSeconds));
+    }
+    app.tap("saveBtn");
+    app.frames(10);
+    if (theme == "burgerThumb") shoot(app, "export-preview");
+    app.tapNow("captureButton");
+    while (runningSaves(app) > 0) {
+      app.frames(1);
+      auto* text = dynamic_cast<pf::TextField*>(app.find("loadingtextmc.loadingtext"));
+      const size_t line = text ? text->text().find('\n') : std::string::npos;
+      const int percent = line == std::string::npos ? 0 : std::atoi(text->text().c_str() + line + 1);
+      if (!isHalfWayShot && theme == "cakeThumb" && percent >= 45 && app.isShown("savingView")) {
+        shoot(app, "export-saving");
+        isHalfWayShot = true;
+      }
+    }
+    app.frames(2);
+    if (theme == "burgerThumb") shoot(app, "export-saved-alert");
+    dismissAlert(app);
+    auto files = galleryFiles(app);
+    ASSERT_FALSE(files.empty());
+    fs::create_directories(kShots);
+    fs::copy_file(files.back(), kShots / ("export-saved-" + theme + ".png"),
+                  fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(decodeFile(files.back()).isDecoded);
+    app.tap("backButton");
+    app.tap("homeButton");
+    app.frames(2);
+  }
+  EXPECT_TRUE(isHalfWayShot);
+}

@@ -1,0 +1,153 @@
+// Steps drawn straight on a software target give exactly SDL's pixels; stand-ins stay inside the
+// area they may touch.
+#include "platform/render/soft_compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "platform/render/sdl_handles.h"
+
+namespace pf::test {
+namespace {
+
+uint32_t pixelAt(SDL_Surface* s, int x, int y) {
+  return surfaceRow(s, y)[x];
+}
+
+// Every pair of source and target channel values at every alpha: 256 alphas x 256 source values in
+// rows, 256 target values in columns.
+struct EveryBlend {
+  static constexpr int kW = 256, kH = 256 * 256;
+  SurfacePtr source = makeArgbSurface(kW, kH);
+  EveryBlend() {
+    for (int y = 0; y < kH; ++y) {
+      uint32_t a = uint32_t(y) >> 8, s = uint32_t(y) & 255;
+      for (int x = 0; x < kW; ++x)
+        surfaceRow(source.get(), y)[x] = (a << 24) | (s << 16) | ((s * 7 & 255) << 8) | (255 - s);
+    }
+  }
+  static void fillTarget(SDL_Surface* target) {
+    for (int y = 0; y < target->h; ++y)
+      for (int x = 0; x < target->w; ++x)
+        surfaceRow(target, y)[x] = (uint32_t(x * 3 & 255) << 24) | (uint32_t(x) << 16) |
+                                   (uint32_t(x * 5 & 255) << 8) | uint32_t(255 - x);
+  }
+};
+
+class SoftCompositorFormats : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(SoftCompositorFormats, BlendsEveryValueAsSdlsRendererDoes) {
+  EveryBlend every;
+  SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, EveryBlend::kW, EveryBlend::kH, 32, GetParam()));
+  SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, EveryBlend::kW, EveryBlend::kH, 32, GetParam()));
+  EveryBlend::fillTarget(bySdl.get());
+  EveryBlend::fillTarget(byCompositor.get());
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
+  TexturePtr texture = makeTexture(sdl.get(), every.source.get());
+  SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
+  SDL_RenderFlush(sdl.get());
+
+  RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
+  SoftCompositor compositor(other.get(), byCompositor.get());
+  ASSERT_TRUE(compositor.isOn());
+  TexturePtr otherTexture = makeTexture(other.get(), every.source.get());
+  TextureSource source{otherTexture.get(), nullptr, 1, EveryBlend::kW, EveryBlend::kH, false};
+  DrawOp op = makeTextureOp(source, Rect{0, 0, double(EveryBlend::kW), double(EveryBlend::kH)}, Matrix{}, 1.0,
+                            nullptr);
+  ASSERT_TRUE(compositor.draw(op, nullptr));
+
+  int differing = 0;
+  for (int y = 0; y < EveryBlend::kH; ++y)
+    differing +=
+        std::memcmp(surfaceRow(bySdl.get(), y), surfaceRow(byCompositor.get(), y), EveryBlend::kW * 4) != 0;
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
+  constexpr int kW = 200, kH = 150;
+  std::mt19937 random(11);
+  SurfacePtr pixels = makeArgbSurface(90, 70);
+  for (int y = 0; y < pixels->h; ++y)
+    for (int x = 0; x < pixels->w; ++x) surfaceRow(pixels.get(), y)[x] = uint32_t(random());
+  SurfacePtr opaque = makeArgbSurface(90, 70);
+  for (int y = 0; y < opaque->h; ++y)
+    for (int x = 0; x < opaque->w; ++x) surfaceRow(opaque.get(), y)[x] = uint32_t(random()) | 0xFF000000u;
+  SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
+  SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
+  RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
+  SoftCompositor compositor(other.get(), byCompositor.get());
+  ASSERT_TRUE(compositor.isOn());
+  for (bool isOpaque : {false, true}) {
+    SDL_Surface* from = isOpaque ? opaque.get() : pixels.get();
+    TexturePtr sdlTexture = makeTexture(sdl.get(), from);
+    RasterTexture raster(other.get(), SurfacePtr(SDL_DuplicateSurface(from)), false);
+    for (int trial = 0; trial < 40; ++trial) {
+      SCOPED_TRACE(trial);
+      EveryBlend::fillTarget(bySdl.get());
+      EveryBlend::fillTarget(byCompositor.get());
+      Matrix at{1, 0, 0, 1, double(int(random() % 260) - 60), double(int(random() % 210) - 60)};
+      SDL_Rect clip{int(random() % 120), int(random() % 90), int(random() % 150), int(random() % 120)};
+      SDL_Rect cut{int(random() % 100), int(random() % 80), 60 + int(random() % 100),
+                   50 + int(random() % 80)};
+      Rect local{0, 0, 90, 70};
+      DrawOp bySdlOp = makeTextureOp({sdlTexture.get(), nullptr, 1, 90, 70, isOpaque}, local, at, 1.0, &clip);
+      DrawOp ownOp = makeTextureOp({nullptr, &raster, 1, 90, 70, isOpaque}, local, at, 1.0, &clip);
+      if (ownOp.quad.call == QuadCall::None) continue;  // wholly outside its clip
+      drawOp(sdl.get(), bySdlOp, &cut);
+      SDL_RenderFlush(sdl.get());
+      ASSERT_TRUE(compositor.draw(ownOp, &cut));
+      for (int y = 0; y < kH; ++y)
+        ASSERT_EQ(std::memcmp(surfaceRow(bySdl.get(), y), surfaceRow(byCompositor.get(), y), kW * 4), 0) << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SoftCompositorFormats,
+                         ::testing::Values(uint32_t(SDL_PIXELFORMAT_ARGB8888),
+                                           uint32_t(SDL_PIXELFORMAT_RGB888)));
+
+TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
+  constexpr int kW = 120, kH = 100;
+  SurfacePtr target = makeArgbSurface(kW, kH);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+  SoftCompositor compositor(sdl.get(), target.get());
+  ASSERT_TRUE(compositor.isOn());
+  SurfacePtr pixels = makeArgbSurface(40, 30);
+  SDL_FillRect(pixels.get(), nullptr, 0xFF20C040);
+  RasterTexture raster(sdl.get(), std::move(pixels), false);
+  // Stretched to three times its size, mostly off the target's left and top edges.
+  Matrix stretch{3, 0, 0, 3, -50, -20};
+  Rect local{0, 0, 40, 30};
+  SDL_Rect clip{10, 5, 60, 50};
+  DrawOp standIn = makeTextureOp({nullptr, &raster, 1, 40, 30, true, true}, local, stretch, 1.0, &clip);
+  ASSERT_TRUE(compositor.draw(standIn, nullptr));
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      bool isInside = x >= 10 && x < 70 && y >= 5 && y < 55;
+      ASSERT_EQ(pixelAt(target.get(), x, y), isInside ? 0xFF20C040u : 0u) << x << "," << y;
+    }
+  }
+  // The same stretch made for its own transform is SDL's to draw, as are faded and turned steps.
+  DrawOp exact = makeTextureOp({nullptr, &raster, 1, 40, 30, true, false}, local, stretch, 1.0, &clip);
+  EXPECT_FALSE(compositor.draw(exact, nullptr));
+  DrawOp faded = makeTextureOp({nullptr, &raster, 1, 40, 30, true}, local, Matrix{}, 0.5, nullptr);
+  EXPECT_FALSE(compositor.draw(faded, nullptr));
+  Matrix turned = Matrix{0.8, 0.6, -0.6, 0.8, 30, 10};
+  DrawOp rotated = makeTextureOp({nullptr, &raster, 1, 40, 30, true}, local, turned, 1.0, nullptr);
+  EXPECT_FALSE(compositor.draw(rotated, nullptr));
+}
+
+TEST(SoftCompositor, IsOffWithoutASoftwareTarget) {
+  SurfacePtr target = makeArgbSurface(8, 8);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+  EXPECT_FALSE(SoftCompositor(sdl.get(), nullptr).isOn());
+  SurfacePtr wide(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565));
+  RendererPtr wideSdl(SDL_CreateSoftwareRenderer(wide.get()));
+  EXPECT_FALSE(SoftCompositor(wideSdl.get(), wide.get()).isOn());
+}
+
+}  // namespace
+}  // namespace pf::test
