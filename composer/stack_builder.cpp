@@ -48,13 +48,15 @@ void StackBuilder::placeClearButtons() {
     double x;  // fraction of W
     void (StackBuilder::*action)();
   };
-  for (auto [button, x, action] : {Place{&clearAllBtn1_, 0.73, &StackBuilder::clearAllItems},
-                                   Place{&clearLastBtn1_, 0.15, &StackBuilder::clearLastItem}}) {
-    if (!*button) continue;
-    ctx_.clip->addChild(*button);
-    ctx_.scalingheight(**button, 0.055);
-    (*button)->setPosition(x * ctx_.W(), 0.115 * ctx_.H());
-    (*button)->onTap.subscribe(this, [this, action](pf::PointerEvent&) { (this->*action)(); });
+  for (const Place& place : {Place{&clearAllBtn1_, 0.73, &StackBuilder::clearAllItems},
+                             Place{&clearLastBtn1_, 0.15, &StackBuilder::clearLastItem}}) {
+    pf::Ref<>& button = *place.button;
+    if (!button) continue;
+    ctx_.clip->addChild(button);
+    ctx_.scalingheight(*button, 0.055);
+    button->setPosition(place.x * ctx_.W(), 0.115 * ctx_.H());
+    auto action = place.action;
+    button->onTap.subscribe(this, [this, action](pf::PointerEvent&) { (this->*action)(); });
   }
 }
 

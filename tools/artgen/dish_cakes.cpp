@@ -208,7 +208,9 @@ LayeredDishArt filledCakeArt() {
          sprinkleField(
              svg, 160 + static_cast<uint64_t>(i), patterns[i - 9], colours, i == 10 || i == 14 ? 14 : 30,
              i == 10 || i == 14 ? 26 : 16,
-             [&t](double x, double y) { return insideEllipse(x, y, t.cx, t.cy, t.rx * 0.86, t.ry * 0.72); },
+             [](double x, double y) {
+               return insideEllipse(x, y, kBigCake.cx, kBigCake.cy, kBigCake.rx * 0.86, kBigCake.ry * 0.72);
+             },
              t.cx - t.rx, t.cy - t.ry, t.cx + t.rx, t.cy + t.ry);
        },
        plainCake},
