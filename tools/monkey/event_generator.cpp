@@ -1,5 +1,6 @@
 #include "tools/monkey/event_generator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -41,11 +42,25 @@ std::string EventGenerator::point(const pf::Stage& stage, bool isMaybeOutside) {
 std::string EventGenerator::namedPart(pf::Stage& stage) {
   std::vector<std::string> names;
   collectNames(stage, names);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   if (names.empty()) return {};
-  return names[static_cast<size_t>(between(0, static_cast<int>(names.size()) - 1))];
+  const bool isShown = std::binary_search(names.begin(), names.end(), burstName_);
+  if (burstLeft_ > 0 && isShown) {
+    --burstLeft_;
+    return burstName_;
+  }
+  burstName_ = names[static_cast<size_t>(between(0, static_cast<int>(names.size()) - 1))];
+  // Now and then a burst: the same part tapped up to fifteen times (ten items stacked and more).
+  burstLeft_ = chance(0.25) ? between(1, 14) : 0;
+  return burstName_;
 }
 
 std::string EventGenerator::next(pf::Stage& stage) {
+  if (burstLeft_ > 0) {
+    std::string name = namedPart(stage);
+    if (!name.empty()) return "tap " + name;
+  }
   const int roll = between(0, 999);
   if (roll < 300) {
     std::string name = namedPart(stage);

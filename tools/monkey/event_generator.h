@@ -29,6 +29,9 @@ class EventGenerator {
   std::string namedPart(pf::Stage& stage);
 
   std::mt19937_64 random_;
+  // Children tap the same thing again and again: the part of a burst of taps, and how many are left.
+  std::string burstName_;
+  int burstLeft_ = 0;
 };
 
 }  // namespace monkey
