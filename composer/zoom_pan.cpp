@@ -63,8 +63,9 @@ void ZoomPan::keepScreenCovered() const {
 void ZoomPan::onDoubleTap() {
   pf::DisplayObject& dish = *ctx_.zoomall;
   registerBeginPan();
-  ctx_.scalingwidth(dish, 1);
-  if (ctx_.H() > dish.height()) ctx_.scalingheight(dish, 1);
+  // The fitted scale as the opening fit found it: measuring again would count an ingredient still
+  // falling in from above and leave the dish smaller than the screen.
+  dish.setScale(scalex_);
   dish.setX((ctx_.W() - dish.width()) / 2);
   dish.setY(0);
 }

@@ -195,3 +195,24 @@ TEST(Zoom, OnlyTheDishMoves) {
   dish.pick("patty");
   EXPECT_EQ(dish.composer().prevCategoryBtnName(), "patty");
 }
+
+// A double tap while an ingredient still falls in from above the dish fits the dish to its fitted
+// scale, not to a height that counts the falling picture: the dish is never left smaller.
+TEST(Zoom, ADoubleTapWhileAnIngredientFallsFitsToTheFittedScale) {
+  AppSession app(headlessDevice(), freshFolder("double-tap-falling"));
+  DishSession dish(app);
+  dish.open("burgerThumb");
+  pf::DisplayObject& z = dish.zoomall();
+  const double scalex = dish.composer().scalex();
+  dish.pick("base");
+  dish.tapItem("topScrollcontentBase", "topScrollcontentBase_classic");
+  ASSERT_LT(z.bounds(nullptr).y, -1) << "the ingredient is still above the dish";
+  pf::Point p = dish.dishPoint();
+  app.tapAt(p);
+  app.frames(4);
+  app.tapAt(p);
+  EXPECT_NEAR(z.scaleX(), scalex, 1e-12);
+  app.frames(60);  // the ingredient lands
+  EXPECT_NEAR(z.scaleX(), scalex, 1e-12);
+  expectCovers(dish, "after the fall");
+}
