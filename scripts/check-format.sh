@@ -3,10 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/cooking-format.$$; then
-  grep -E '^[^ ].*: (error|warning):' /tmp/cooking-format.$$ | cut -d: -f1 | sort -u | sed 's/^/misformatted: /' >&2
-  rm -f /tmp/cooking-format.$$
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+if ! clang-format --dry-run --Werror "${files[@]}" 2>"$report"; then
+  grep -E '^[^ ].*: (error|warning):' "$report" | cut -d: -f1 | sort -u | sed 's/^/misformatted: /' >&2
   echo "check-format: run clang-format -i on the files above" >&2
   exit 1
 fi
-rm -f /tmp/cooking-format.$$
