@@ -11,11 +11,13 @@ namespace app {
 void AllFoodClass::enterPreview() {
   hideallTopScrollContent();
   topBar_->setVisible(false);
+  topBar_->setPreviewShown(true);
   if (auto* bar = bar_->containerBottom()) bar->setVisible(false);
   if (ctx_.theme && ctx_.theme->isStacking()) stack_->setClearButtonsVisible(false);
 }
 
 void AllFoodClass::leavePreview() {
+  topBar_->setPreviewShown(false);
   if (auto* bar = bar_->containerBottom()) bar->setVisible(true);
   if (auto* scroll = bar_->bottomScroll()) scroll->jumpToLeftEnd();
   bar_->removeBorderGlow();

@@ -47,7 +47,7 @@ void TopBar::hideTopbar() {
 
 void TopBar::btnMouseEnabled() {
   if (singleTap_ && !singleTap_->isEnabled()) singleTap_->setEnabled(true);
-  if (isTopbar_) strip_.setSelectedStripVisible(true);
+  if (isTopbar_ && !isPreviewShown_) strip_.setSelectedStripVisible(true);
 }
 
 void TopBar::onSingleTap() {

@@ -42,6 +42,9 @@ class TopBar {
   void raiseForPick();
   // Clear all and the preview make it invisible; nothing else changes.
   void setVisible(bool isVisible);
+  // While the preview is up, a slide that ends (one started just before the finish tap) leaves
+  // the strip hidden rather than putting it over the finished dish.
+  void setPreviewShown(bool isShown) { isPreviewShown_ = isShown; }
 
   bool isTopbar() const { return isTopbar_; }
   // The package's part, or nullptr before initialDisplay. Transient.
@@ -54,6 +57,7 @@ class TopBar {
   ItemStrip& strip_;
   pf::Ref<> topBar_;
   bool isTopbar_ = false;
+  bool isPreviewShown_ = false;
   pf::TapRecognizer* singleTap_ = nullptr;
   std::shared_ptr<pf::Tween> slide_;
 };

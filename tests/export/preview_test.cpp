@@ -79,6 +79,22 @@ TEST(Preview, HidesAndShowsExactlyTheNamedControlsOnALayeredAndAStackingDish) {
   }
 }
 
+// A finish tap while the bar is still sliding up from a pick: the slide ends on the preview and
+// must not bring the strip back over the finished dish.
+TEST(Preview, ASlideThatEndsDuringThePreviewLeavesTheStripHidden) {
+  AppSession app(phone(), freshFolder("preview-mid-slide"));
+  DishSession dish(app);
+  dish.open("burgerThumb");
+  app.tap("containerBottom.base");
+  ASSERT_TRUE(app.isShown("topScrollcontentBase"));
+  app.tap("saveBtn");
+  app.frames(60);
+  expectNoStripOrTopBar(app, "after the slide ended on the preview");
+  app.tap("backButton");
+  dish.pick("base");
+  EXPECT_TRUE(app.isShown("topScrollcontentBase")) << "the strip opens again after the preview";
+}
+
 TEST(Preview, TheDishKeepsItsZoomAndPanThroughThePreview) {
   AppSession app(phone(), freshFolder("preview-zoom"));
   DishSession dish(app);
