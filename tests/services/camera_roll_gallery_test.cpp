@@ -95,6 +95,10 @@ TEST_F(CameraRollGallery, NeverOverwritesAPicture) {
 
 // How a save can fail; each leaves no file of the picture and reports failure, never success.
 enum class Failure { GalleryIsAFile, DiskFull, NotGranted, NotSupported };
+const char* const kFailureNames[] = {"GalleryIsAFile", "DiskFull", "NotGranted", "NotSupported"};
+void PrintTo(Failure f, std::ostream* os) {
+  *os << kFailureNames[static_cast<int>(f)];
+}
 
 class FailedGallerySave : public CameraRollGallery, public testing::WithParamInterface<Failure> {};
 
@@ -130,7 +134,8 @@ TEST_P(FailedGallerySave, LeavesNoFileAndReportsFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedGallerySave,
                          testing::Values(Failure::GalleryIsAFile, Failure::DiskFull, Failure::NotGranted,
-                                         Failure::NotSupported));
+                                         Failure::NotSupported),
+                         [](const auto& f) { return std::string(kFailureNames[static_cast<int>(f.param)]); });
 
 // What the sliced encoder hands over: a whole PNG file.
 std::vector<uint8_t> pngOf(const BitmapData& picture) {

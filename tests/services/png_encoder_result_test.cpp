@@ -74,6 +74,11 @@ struct ResultCase {
   BitmapData expected;
 };
 
+// Names the case instead of dumping its bitmaps' bytes in the test list.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PngEncoderResult : public PngEncoderTest, public testing::WithParamInterface<ResultCase> {};
 
 TEST_P(PngEncoderResult, DecodesToTheStraightColoursOfTheSource) {

@@ -123,9 +123,12 @@ TEST_P(UnreadableStoreFile, IsReportedLeftAloneAndNotReplaced) {
   EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"permission.json"})) << "nothing set aside";
 }
 
+const char* const kUnreadableNames[] = {"NoPermission", "Folder", "Fifo"};
+void PrintTo(Unreadable kind, std::ostream* os) {
+  *os << kUnreadableNames[static_cast<int>(kind)];
+}
 std::string kindName(const testing::TestParamInfo<Unreadable>& kind) {
-  const char* names[] = {"NoPermission", "Folder", "Fifo"};
-  return names[static_cast<int>(kind.param)];
+  return kUnreadableNames[static_cast<int>(kind.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableStoreFile,
