@@ -29,12 +29,14 @@ cp -n scripts/*.session "$build/corpus/session_script/"
 
 # The package reader's raster check hands damaged drawings to SDL_image, which loses some of them (see
 # tests/sanitizer/lsan_suppressions.txt); matching that needs whole allocation stacks, which slow a
-# fuzzer sevenfold, so that target looks for memory errors only. The test suite checks its leaks.
-declare -A extra=([package_reader]=-detect_leaks=0)
+# fuzzer sevenfold, so that target looks for memory errors only (neither per input nor at exit;
+# SDL's per-thread error text of the check's helper threads is lost at exit too). The test suite
+# checks its leaks.
+declare -A leaks=([package_reader]=0)
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run() {
   local t=$1
-  "$build/fuzz/fuzz_$t" "$build/corpus/$t" ${extra[$t]:-} -dict="fuzz/${dicts[$t]}.dict" -max_total_time="$seconds" \
+  ASAN_OPTIONS="detect_leaks=${leaks[$t]:-1}" "$build/fuzz/fuzz_$t" "$build/corpus/$t" -dict="fuzz/${dicts[$t]}.dict" -max_total_time="$seconds" \
     -max_len=1048576 -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$t/" >"$build/fuzz-$t.log" 2>&1
 }
