@@ -13,6 +13,7 @@ AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegist
   const std::string label(kAppDocumentFile);
   PackageReadOptions options;
   options.verifiedIn = assetsDir;
+  options.isParseTreeFreedAside = true;
   PackageReadResult read = readPackageFile(assetsDir / label, label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);

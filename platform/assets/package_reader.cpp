@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
 
 #include "platform/assets/svg_check.h"
 #include "platform/assets/verified_packages.h"
@@ -463,6 +465,14 @@ std::optional<Json> readBinaryTwin(const std::filesystem::path& file, const Veri
   return doc;
 }
 
+void freeAside(Json&& doc) {
+  try {
+    std::thread([tree = std::move(doc)]() mutable { tree = Json(); }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the caller waits for the freeing instead.
+  }
+}
+
 }  // namespace
 
 PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
@@ -498,6 +508,7 @@ PackageReadResult readPackage(std::string_view bytes, const std::string& fileLab
     // Out of memory or a JSON access this reader did not foresee: still one clear line.
     result.error = fileLabel + ": cannot be read (" + e.what() + ")";
   }
+  if (options.isParseTreeFreedAside) freeAside(std::move(doc));
   return result;
 }
 

@@ -30,6 +30,9 @@ struct PackageReadOptions {
   // there (see verified_packages.h) has its drawings checked by neither check again. `fileLabel` is
   // then its relative name.
   std::filesystem::path verifiedIn;
+  // Free the parsed JSON tree on a thread of its own instead of before returning: a fifth of a
+  // read that the display thread waits for is handing that tree back to the allocator.
+  bool isParseTreeFreedAside = false;
 };
 
 struct PackageReadResult {
