@@ -9,9 +9,11 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-RasterTexture::RasterTexture(SDL_Renderer* renderer, SurfacePtr pixels, bool keepsPixels)
+RasterTexture::RasterTexture(SDL_Renderer* renderer, SurfacePtr pixels, bool keepsPixels,
+                             std::vector<RowSpan> rowSpans)
     : renderer_(renderer) {
   if (!pixels) return;
+  if (rowSpans.size() == size_t(pixels->h)) rowSpans_ = std::move(rowSpans);
   texelBytes_ = static_cast<size_t>(pixels->w) * pixels->h * 4;
   if (isSoftwareRenderer(renderer)) {
     pixels_ = std::move(pixels);

@@ -72,7 +72,7 @@ void RasterWorker::run() {
     Result result;
     result.id = job.id;
     result.surface = rasteriseSvg(*job.drawing, job.plan, &result.error);
-    if (result.surface) result.isOpaque = isEveryPixelOpaque(result.surface.get());
+    if (result.surface) result.coverage = measureCoverage(result.surface.get());
     job.drawing.reset();
     {
       std::lock_guard lock(mutex_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display/shape.h"
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/svg_raster.h"
 
@@ -26,8 +27,8 @@ class RasterWorker {
   };
   struct Result {
     uint64_t id = 0;
-    SurfacePtr surface;     // nullptr when the drawing could not be rasterised
-    bool isOpaque = false;  // every pixel of the surface has alpha 255
+    SurfacePtr surface;      // nullptr when the drawing could not be rasterised
+    PixelCoverage coverage;  // of the surface
     std::string error;
   };
 

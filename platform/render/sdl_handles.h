@@ -29,17 +29,6 @@ inline uint32_t* surfaceRow(SDL_Surface* s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
 }
 
-// Whether every pixel of a 32-bit ARGB surface has alpha 255 (it can be copied without blending).
-inline bool isEveryPixelOpaque(SDL_Surface* argb) {
-  for (int y = 0; y < argb->h; ++y) {
-    const uint32_t* row = surfaceRow(argb, y);
-    uint32_t all = 0xFF000000u;
-    for (int x = 0; x < argb->w; ++x) all &= row[x];
-    if (all != 0xFF000000u) return false;
-  }
-  return true;
-}
-
 // An ARGB8888 texture holding the surface's pixels (straight alpha, blended when drawn). A software
 // renderer's is a streaming one: its pixels in memory, readable through a lock (see soft_compositor.h).
 inline TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* argb) {

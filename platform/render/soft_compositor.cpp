@@ -200,14 +200,25 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
   if (isEmptyRect(area)) return true;
   bool hasAlpha = target_->format->Amask != 0;
   int fromX = area.x - op.quad.dst.x, fromY = area.y - op.quad.dst.y;
+  // A blend of a wholly transparent texel leaves the target as it is: each row's transparent ends
+  // are left out.
+  const RowSpan* spans = nullptr;
+  if (!op.isOpaque && op.raster && op.raster->rowSpans().size() == size_t(source.height))
+    spans = op.raster->rowSpans().data();
   if (!isStretched) {
     for (int y = 0; y < area.h; ++y) {
-      const uint32_t* src = source.row(fromY + y) + fromX;
-      uint32_t* dst = surfaceRow(target_, area.y + y) + area.x;
+      int begin = fromX, end = fromX + area.w;
+      if (spans) {
+        begin = std::max(begin, spans[fromY + y].begin);
+        end = std::min(end, spans[fromY + y].end);
+        if (begin >= end) continue;
+      }
+      const uint32_t* src = source.row(fromY + y) + begin;
+      uint32_t* dst = surfaceRow(target_, area.y + y) + area.x + (begin - fromX);
       if (op.isOpaque) {
-        copyRow(src, dst, area.w, hasAlpha);
+        copyRow(src, dst, end - begin, hasAlpha);
       } else {
-        blendRowLikeSdl(src, dst, area.w);
+        blendRowLikeSdl(src, dst, end - begin);
       }
     }
     return true;
@@ -220,21 +231,29 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
   uint32_t* samples = row_.data();
   const int width = area.w;
   int sampledRow = -1;
+  int first = 0, last = width;  // the pixels of the sampled row whose texels show
   for (int y = 0; y < area.h; ++y) {
     uint32_t* dst = surfaceRow(target_, area.y + y) + area.x;
-    const uint32_t* texels = source.row(rows_[size_t(y)]);
+    const int sourceRow = rows_[size_t(y)];
+    const uint32_t* texels = source.row(sourceRow);
     if (op.isOpaque && hasAlpha) {
       for (int x = 0; x < width; ++x) dst[x] = texels[columns[x]];
       continue;
     }
-    if (rows_[size_t(y)] != sampledRow) {
-      sampledRow = rows_[size_t(y)];
-      for (int x = 0; x < width; ++x) samples[x] = texels[columns[x]];
+    if (sourceRow != sampledRow) {
+      sampledRow = sourceRow;
+      if (spans) {
+        // Columns only grow along the row: the pixels sampling inside the span are one run.
+        first = int(std::lower_bound(columns, columns + width, spans[sourceRow].begin) - columns);
+        last = int(std::lower_bound(columns + first, columns + width, spans[sourceRow].end) - columns);
+      }
+      for (int x = first; x < last; ++x) samples[x] = texels[columns[x]];
     }
+    if (first >= last) continue;
     if (op.isOpaque) {
-      copyRow(samples, dst, width, hasAlpha);
+      copyRow(samples + first, dst + first, last - first, hasAlpha);
     } else {
-      blendRowLikeSdl(samples, dst, width);
+      blendRowLikeSdl(samples + first, dst + first, last - first);
     }
   }
   return true;

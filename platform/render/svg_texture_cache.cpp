@@ -88,14 +88,15 @@ void SvgTextureCache::beginPass(bool isExact) {
       e.isBroken = true;
       continue;
     }
-    addRaster(e, plan, std::move(result.surface), result.isOpaque, isFading);
+    addRaster(e, plan, std::move(result.surface), std::move(result.coverage), isFading);
   }
 }
 
-void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque,
-                                bool isFading) {
-  auto texture =
-      std::make_unique<RasterTexture>(renderer_, std::move(surface), makesFadedCopies_ && isFading);
+void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface,
+                                PixelCoverage coverage, bool isFading) {
+  const bool isOpaque = coverage.isOpaque;
+  auto texture = std::make_unique<RasterTexture>(renderer_, std::move(surface), makesFadedCopies_ && isFading,
+                                                 std::move(coverage.rows));
   if (!texture->isValid()) return;
   ++rastersMade_;
   entry.rasters.push_back(Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, {}, pass_});
@@ -106,8 +107,8 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
-      bool isOpaque = isEveryPixelOpaque(s.get());
-      addRaster(entry, plan, std::move(s), isOpaque, isFading);
+      PixelCoverage coverage = measureCoverage(s.get());
+      addRaster(entry, plan, std::move(s), std::move(coverage), isFading);
     } else {
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
@@ -151,7 +152,9 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
       to[x] = (a << 24) | (from[x] & 0xFFFFFF);
     }
   }
-  auto texture = std::make_unique<RasterTexture>(renderer_, std::move(copy), false);
+  // Fading makes no transparent texel visible: the source's spans hold for the copy.
+  auto texture =
+      std::make_unique<RasterTexture>(renderer_, std::move(copy), false, raster.texture->rowSpans());
   if (!texture->isValid()) return nullptr;
   if (raster.faded.size() >= kMaxFadedCopies) {
     auto oldest = std::min_element(raster.faded.begin(), raster.faded.end(),

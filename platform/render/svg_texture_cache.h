@@ -122,7 +122,8 @@ class SvgTextureCache {
   // `isFading`: the leaf asking shows with an alpha, so the pixels are kept for faded copies.
   void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
                bool isFading);
-  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, bool isOpaque, bool isFading);
+  void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, PixelCoverage coverage,
+                 bool isFading);
   const Faded* fadedTexture(Raster& raster, uint8_t alpha);
   void keepWithinBudget();
   static size_t bytesOf(const Raster& r);  // the texture, kept pixels and faded copies

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/sdl_handles.h"
 
 namespace pf::test {
@@ -14,6 +15,21 @@ namespace {
 
 uint32_t pixelAt(SDL_Surface* s, int x, int y) {
   return surfaceRow(s, y)[x];
+}
+
+// Random texels whose rows have wholly transparent ends of random lengths (some rows wholly
+// transparent) and a transparent hole, the transparent texels keeping a colour.
+SurfacePtr makeMarginedPixels(int w, int h, std::mt19937& random) {
+  SurfacePtr s = makeArgbSurface(w, h);
+  for (int y = 0; y < h; ++y) {
+    int left = int(random() % uint32_t(w)), right = int(random() % uint32_t(w));
+    for (int x = 0; x < w; ++x) {
+      bool isClear = x < left || x >= w - right || (x > w / 3 && x < w / 2);
+      uint32_t texel = uint32_t(random());
+      surfaceRow(s.get(), y)[x] = isClear ? texel & 0xFFFFFFu : texel | 0x01000000u;
+    }
+  }
+  return s;
 }
 
 // Every pair of source and target channel values at every alpha: 256 alphas x 256 source values in
@@ -74,16 +90,19 @@ TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
   SurfacePtr opaque = makeArgbSurface(90, 70);
   for (int y = 0; y < opaque->h; ++y)
     for (int x = 0; x < opaque->w; ++x) surfaceRow(opaque.get(), y)[x] = uint32_t(random()) | 0xFF000000u;
+  SurfacePtr margined = makeMarginedPixels(90, 70, random);
   SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
   SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
   RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
   RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
   SoftCompositor compositor(other.get(), byCompositor.get());
   ASSERT_TRUE(compositor.isOn());
-  for (bool isOpaque : {false, true}) {
-    SDL_Surface* from = isOpaque ? opaque.get() : pixels.get();
+  // Random texels; opaque ones; rows with transparent ends and holes, drawn with their spans.
+  for (SDL_Surface* from : {pixels.get(), opaque.get(), margined.get()}) {
+    const bool isOpaque = from == opaque.get();
     TexturePtr sdlTexture = makeTexture(sdl.get(), from);
-    RasterTexture raster(other.get(), SurfacePtr(SDL_DuplicateSurface(from)), false);
+    std::vector<RowSpan> spans = from == margined.get() ? measureCoverage(from).rows : std::vector<RowSpan>{};
+    RasterTexture raster(other.get(), SurfacePtr(SDL_DuplicateSurface(from)), false, spans);
     for (int trial = 0; trial < 40; ++trial) {
       SCOPED_TRACE(trial);
       EveryBlend::fillTarget(bySdl.get());
@@ -108,6 +127,42 @@ TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
 INSTANTIATE_TEST_SUITE_P(Targets, SoftCompositorFormats,
                          ::testing::Values(uint32_t(SDL_PIXELFORMAT_ARGB8888),
                                            uint32_t(SDL_PIXELFORMAT_RGB888)));
+
+// A stretched stand-in leaves out the pixels that sample transparent ends and changes nothing by it.
+TEST(SoftCompositor, StretchedStandInsWithRowSpansDrawWhatTheyDrawWithout) {
+  constexpr int kW = 230, kH = 170;
+  std::mt19937 random(5);
+  SurfacePtr pixels = makeMarginedPixels(60, 45, random);
+  std::vector<RowSpan> spans = measureCoverage(pixels.get()).rows;
+  SurfacePtr withSpans = makeArgbSurface(kW, kH), without = makeArgbSurface(kW, kH);
+  RendererPtr sdlA(SDL_CreateSoftwareRenderer(withSpans.get()));
+  RendererPtr sdlB(SDL_CreateSoftwareRenderer(without.get()));
+  SoftCompositor a(sdlA.get(), withSpans.get()), b(sdlB.get(), without.get());
+  ASSERT_TRUE(a.isOn() && b.isOn());
+  RasterTexture spanned(sdlA.get(), SurfacePtr(SDL_DuplicateSurface(pixels.get())), false, spans);
+  RasterTexture plain(sdlB.get(), SurfacePtr(SDL_DuplicateSurface(pixels.get())), false);
+  Rect local{0, 0, 60, 45};
+  for (int trial = 0; trial < 30; ++trial) {
+    SCOPED_TRACE(trial);
+    EveryBlend::fillTarget(withSpans.get());
+    EveryBlend::fillTarget(without.get());
+    // Shrunk to a third up to stretched fourfold, anywhere around the target.
+    double scale = 0.3 + (random() % 1000) / 270.0;
+    Matrix at{scale,
+              0,
+              0,
+              scale * (0.8 + (random() % 100) / 200.0),
+              double(int(random() % 260) - 60),
+              double(int(random() % 200) - 60)};
+    DrawOp opA = makeTextureOp({nullptr, &spanned, 1, 60, 45, false, true}, local, at, 1.0, nullptr);
+    DrawOp opB = makeTextureOp({nullptr, &plain, 1, 60, 45, false, true}, local, at, 1.0, nullptr);
+    if (opA.quad.call == QuadCall::None) continue;
+    ASSERT_TRUE(a.draw(opA, nullptr));
+    ASSERT_TRUE(b.draw(opB, nullptr));
+    for (int y = 0; y < kH; ++y)
+      ASSERT_EQ(std::memcmp(surfaceRow(withSpans.get(), y), surfaceRow(without.get(), y), kW * 4), 0) << y;
+  }
+}
 
 TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
   constexpr int kW = 120, kH = 100;
