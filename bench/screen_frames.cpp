@@ -186,19 +186,23 @@ void BM_FramePinchingZoomall(benchmark::State& state) {
   run.app.waitForDish();
   run.frames(10);
   ZoomallPinch pinch(run);
+  // The counters cover every frame of every pinch, in and out alike.
   std::vector<double> frameMs;
   bool isOut = true;
   while (state.KeepRunningBatch(1)) {
+    const size_t first = frameMs.size();
     pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { frameMs.push_back(run.timedDraw(false)); });
     isOut = !isOut;
-    double sum = 0;
-    for (double ms : frameMs) sum += ms;
-    state.SetIterationTime(sum / 1000);
-    state.counters["frames"] = double(frameMs.size());
-    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
-    state.counters["mean_ms"] = sum / double(frameMs.size());
-    frameMs.clear();
+    double pinchMs = 0;
+    for (size_t i = first; i < frameMs.size(); ++i) pinchMs += frameMs[i];
+    state.SetIterationTime(pinchMs / 1000);
   }
+  if (frameMs.empty()) return;
+  double sum = 0;
+  for (double ms : frameMs) sum += ms;
+  state.counters["frames"] = double(frameMs.size());
+  state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+  state.counters["mean_ms"] = sum / double(frameMs.size());
 }
 
 // From the tap on a thumbnail to the dish shown with every raster drawn, at 60 frames a second
