@@ -8,20 +8,10 @@
 #include "platform/assets/package_reader.h"
 #include "platform/display/container.h"
 
-namespace {
-// One thread, the raster check as asked.
-pf::PackageReadOptions readOptions(bool isRasterCheckOn) {
-  pf::PackageReadOptions options;
-  options.isRasterCheckOn = isRasterCheckOn;
-  options.rasterThreads = 1;
-  return options;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  pf::PackageReadResult read = pf::readPackage(bytes, "document.pkg.json", readOptions(false));
+  pf::PackageReadResult read =
+      pf::readPackage(bytes, "document.pkg.json", pf::singleThreadReadOptions(false));
   if (!read.isOk()) return 0;
   for (const pf::SceneTemplate& scene : read.package->scenes) {
     auto holder = std::make_shared<pf::Container>();

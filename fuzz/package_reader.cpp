@@ -9,20 +9,10 @@
 #include "platform/assets/node_builder.h"
 #include "platform/display/container.h"
 
-namespace {
-// One thread, the raster check as asked.
-pf::PackageReadOptions readOptions(bool isRasterCheckOn) {
-  pf::PackageReadOptions options;
-  options.isRasterCheckOn = isRasterCheckOn;
-  options.rasterThreads = 1;
-  return options;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  pf::PackageReadResult read = pf::readPackage(bytes, "DATA/fuzz.pkg.json", readOptions(true));
+  pf::PackageReadResult read =
+      pf::readPackage(bytes, "DATA/fuzz.pkg.json", pf::singleThreadReadOptions(true));
   if (!read.isOk() || !read.package->root) return 0;
   pf::Ref<> root = pf::buildDisplayObject(*read.package->root);
   (void)root->bounds(root.get());

@@ -35,6 +35,15 @@ struct PackageReadOptions {
   bool isParseTreeFreedAside = false;
 };
 
+// On the calling thread alone, with or without the raster check: how the tools and the fuzz targets
+// read a package.
+inline PackageReadOptions singleThreadReadOptions(bool isRasterCheckOn) {
+  PackageReadOptions options;
+  options.isRasterCheckOn = isRasterCheckOn;
+  options.rasterThreads = 1;
+  return options;
+}
+
 struct PackageReadResult {
   PackageRef package;  // nullptr on failure
   std::string error;   // "<file>: <where>: <fault>" on failure

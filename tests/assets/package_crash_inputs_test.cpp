@@ -33,19 +33,11 @@ std::string withLabelWidth(const std::string& width) {
   return text.replace(text.find(from), from.size(), "\"width\":" + width);
 }
 
-// One thread, the raster check as asked.
-pf::PackageReadOptions readOptions(bool isRasterCheckOn) {
-  pf::PackageReadOptions options;
-  options.isRasterCheckOn = isRasterCheckOn;
-  options.rasterThreads = 1;
-  return options;
-}
-
 class PackageCrashInput : public testing::TestWithParam<CrashInput> {};
 
 TEST_P(PackageCrashInput, IsReadOrRefusedInOneLine) {
   const CrashInput& c = GetParam();
-  const pf::PackageReadResult result = pf::readPackage(c.bytes(), kLabel, readOptions(false));
+  const pf::PackageReadResult result = pf::readPackage(c.bytes(), kLabel, pf::singleThreadReadOptions(false));
   if (c.fault.empty()) {
     EXPECT_TRUE(result.isOk()) << result.error;
     return;

@@ -30,21 +30,13 @@ std::string describe(const pf::DisplayObject& obj) {
   return obj.name().empty() ? std::string("a ") + obj.typeName() : "'" + obj.name() + "'";
 }
 
-// The document read as the app reads it, without the raster check.
-pf::PackageReadOptions readOptions(bool isRasterCheckOn) {
-  pf::PackageReadOptions options;
-  options.isRasterCheckOn = isRasterCheckOn;
-  options.rasterThreads = 1;
-  return options;
-}
-
 }  // namespace
 
 ScreenParts readScreenParts(const std::string& assetsDir) {
   ScreenParts parts;
   const std::string label(pf::kAppDocumentFile);
-  pf::PackageReadResult read =
-      pf::readPackageFile(std::filesystem::path(assetsDir) / label, label, readOptions(false));
+  pf::PackageReadResult read = pf::readPackageFile(std::filesystem::path(assetsDir) / label, label,
+                                                   pf::singleThreadReadOptions(false));
   if (!read.isOk()) {
     parts.error = read.error;
     return parts;
