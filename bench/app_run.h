@@ -17,8 +17,9 @@ namespace bench {
 namespace fs = std::filesystem;
 
 struct AppRun {
-  AppRun()
-      : out(fs::temp_directory_path() / ("cooking-bench-" + std::to_string(::getpid()))),
+  // `name` tells apart the output folders of benchmarks that may run at once.
+  explicit AppRun(const std::string& name = "app")
+      : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
         host(pf::HostFrontEndDef{
             options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
     host.startApp(app::makeCookingApp);

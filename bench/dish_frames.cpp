@@ -8,25 +8,17 @@
 //     are drawn from stretched rasters while new ones are made.
 // BM_ContinuousPinchLongestStep pinches in and out for 3 s of frames and reports the longest step.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 
+#include "app_run.h"
 #include "composer/all_food_class.h"
-#include "platform/assets/package_loader.h"
-#include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
-#include "platform/host/host_front_end.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
-#include "shell/cooking_app.h"
-#include "shell/home_view.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,32 +28,17 @@ constexpr double kFrameMs = 1000.0 / 60;
 // The app in-process with the headless services, drawn with the software renderer.
 struct DishScreen {
   DishScreen()
-      : out(fs::temp_directory_path() / ("cooking-bench-frames-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{
-            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}),
-        stage(host.stage()),
-        runtime(host.runtime()),
-        clock(host.virtualClock()),
+      : run("frames"),
+        stage(run.stage()),
+        runtime(run.runtime()),
+        clock(run.host.virtualClock()),
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    host.startApp(app::makeCookingApp);
     renderer = std::make_unique<pf::StageRenderer>(
-        sdl.get(), host.render().fonts(),
-        pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
+        sdl.get(), run.fonts(), pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
   }
-  ~DishScreen() {
-    renderer.reset();
-    host.close();
-    fs::remove_all(out);
-  }
-  static pf::HostOptions options(const fs::path& out) {
-    pf::HostOptions o;
-    o.isHeadless = true;
-    o.galleryPermission = pf::GalleryPermissionMode::Granted;
-    o.outDir = out.string();
-    return o;
-  }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
+  ~DishScreen() { renderer.reset(); }
+  app::HomeView_android& shell() { return run.shell(); }
   app::AllFoodClass& composer() { return *shell().composer(); }
 
   // One display-thread step: the frame's updates and its draw.
@@ -86,11 +63,7 @@ struct DishScreen {
   }
   pf::DisplayObject* find(const std::string& name) { return stage.findDescendant(name).get(); }
   // The open-dish step, as a tap on the dish's thumbnail runs it.
-  void openDish(const std::string& themeKey) {
-    pf::PointerEvent tapOnThumbnail;
-    tapOnThumbnail.currentTarget = find(themeKey);
-    shell().buttonClick(&tapOnThumbnail);
-  }
+  void openDish(const std::string& themeKey) { run.tapThumbnail(themeKey); }
 
   // The donut zoomed in by a quarter, its syrup strip (wider than the screen) up on the bar.
   void openZoomedDonutWithItsStrip() {
@@ -135,8 +108,7 @@ struct DishScreen {
     stage.input().pointerUp(0, {p.x + direction * 240, p.y}, clock.nowMs());
   }
 
-  fs::path out;
-  pf::HostFrontEnd host;
+  bench::AppRun run;
   pf::Stage& stage;
   pf::Runtime& runtime;
   pf::VirtualClock& clock;

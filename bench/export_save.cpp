@@ -6,13 +6,12 @@
 // - the longest display-thread frame from the finish tap to the file, over 20 saves of different
 //   dishes, against the encoder's 20 ms budget (goal: at most 1.1x).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
+#include "app_run.h"
 #include "encoder_timing.h"
 #include "export/picture_export.h"
 #include "export/running_saves.h"
@@ -26,19 +25,13 @@
 #include "shell/dish_visit.h"
 #include "shell/home_view.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr double kBudgetMs = 20;
 
-// The app in-process with the headless services, as the headless host runs it.
+// The app as the headless host runs it, each frame timed, with taps by path.
 struct AppRun {
-  AppRun()
-      : out(fs::temp_directory_path() / ("cooking-bench-save-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{
-            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
-    host.startApp(app::makeCookingApp);
+  AppRun() : run("save"), host(run.host) {
     frame();
     // The more-apps panel of the first home visit goes with its play button.
     for (const char* play : {"appName1.start", "appName2.start"}) {
@@ -48,18 +41,7 @@ struct AppRun {
       }
     }
   }
-  ~AppRun() {
-    host.close();
-    fs::remove_all(out);
-  }
-  static pf::HostOptions options(const fs::path& out) {
-    pf::HostOptions o;
-    o.isHeadless = true;
-    o.galleryPermission = pf::GalleryPermissionMode::Granted;
-    o.outDir = out.string();
-    return o;
-  }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
+  app::HomeView_android& shell() { return run.shell(); }
   app::PictureExport& pictureExport() { return *shell().dishVisit()->pictureExport(); }
   pf::Runtime& runtime() { return host.runtime(); }
 
@@ -103,8 +85,8 @@ struct AppRun {
     frame();
   }
 
-  fs::path out;
-  pf::HostFrontEnd host;
+  bench::AppRun run;
+  pf::HostFrontEnd& host;
 };
 
 struct SaveRun {

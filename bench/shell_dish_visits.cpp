@@ -1,70 +1,24 @@
 // Opening a dish through the app against loading its package alone, and the memory of many visits.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
+#include "app_run.h"
 #include "catalogue/dish_catalogue.h"
+#include "memory_readings.h"
 #include "platform/assets/package_loader.h"
 #include "platform/assets/symbol_registry.h"
-#include "platform/headless/headless_services.h"
-#include "platform/host/host_front_end.h"
-#include "shell/cooking_app.h"
-#include "shell/home_view.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// The app in-process with the headless services, as the headless host runs it.
-struct AppRun {
-  AppRun()
-      : out(fs::temp_directory_path() / ("cooking-bench-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{
-            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
-    host.startApp(app::makeCookingApp);
-  }
-  ~AppRun() {
-    host.close();
-    fs::remove_all(out);
-  }
-  static pf::HostOptions options(const fs::path& out) {
-    pf::HostOptions o;
-    o.isHeadless = true;
-    o.galleryPermission = pf::GalleryPermissionMode::Granted;
-    o.outDir = out.string();
-    return o;
-  }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
-  void frame() {
-    host.virtualClock().advance(host.runtime().frameIntervalMs());
-    host.runtime().runFrame();
-  }
-  // The next dish, until it shows.
-  void visitNextDish() {
-    shell().nextImage();
-    while (shell().loader() && !shell().loader()->isLoaded()) {
-      host.runtime().waitForBackgroundWork();
-      frame();
-    }
-  }
+using bench::AppRun;
+using bench::heapInUseMegabytes;
+using bench::residentMegabytes;
 
-  fs::path out;
-  pf::HostFrontEnd host;
-};
-
-// The heap's bytes in use (the allocator's own count, blocks mapped on their own included).
-double heapInUseMegabytes() {
-#if defined(__GLIBC__)
-  struct mallinfo2 info = mallinfo2();
-  return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-#else
-  return 0;
-#endif
+// The next dish, until it shows.
+void visitNextDish(AppRun& run) {
+  run.shell().nextImage();
+  run.waitForDish();
 }
 
 // One "Rss..." line of /proc/self/status, in megabytes.
@@ -75,18 +29,11 @@ double statusMegabytes(const std::string& key) {
   return 0;
 }
 
-double residentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // The next-dish path (home, then the open-dish step a tap runs) until the dish is handed to the
 // composer, cycling through the catalogue.
 void BM_OpenDishThroughTheApp(benchmark::State& state) {
   AppRun run;
-  for (auto _ : state) run.visitNextDish();
+  for (auto _ : state) visitNextDish(run);
 }
 
 // The same packages in the same order, loaded to completion and nothing else.
@@ -127,7 +74,7 @@ void BM_TwoHundredVisitsMemory(benchmark::State& state) {
     AppRun run;
     double after10 = 0, heapAfter10 = 0;
     for (int visit = 1; visit <= 200; ++visit) {
-      run.visitNextDish();
+      visitNextDish(run);
       if (visit == 10) {
         after10 = settledResidentMegabytes(run);
         heapAfter10 = heapInUseMegabytes();

@@ -4,74 +4,39 @@
 // 0.5 MB of the first (the first cycle is the reference, measured in the same run).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "app_run.h"
 #include "composer/all_food_class.h"
 #include "composer/stack_builder.h"
-#include "platform/assets/package_loader.h"
-#include "platform/headless/headless_services.h"
+#include "memory_readings.h"
 #include "platform/headless/node_path.h"
-#include "platform/host/host_front_end.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
-#include "shell/cooking_app.h"
-#include "shell/home_view.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-double heapInUseMegabytes() {
-  struct mallinfo2 info = mallinfo2();
-  return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
-
-double residentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using bench::heapInUseMegabytes;
+using bench::residentMegabytes;
 
 struct BurgerScreen {
   explicit BurgerScreen(bool drawn)
       : isDrawn(drawn),
-        out(fs::temp_directory_path() / ("cooking-bench-stack-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{
-            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}),
-        stage(host.stage()),
-        runtime(host.runtime()),
-        clock(host.virtualClock()),
+        run("stack"),
+        stage(run.stage()),
+        runtime(run.runtime()),
+        clock(run.host.virtualClock()),
         surface(pf::makeArgbSurface(kWidth, kHeight)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    host.startApp(app::makeCookingApp);
     renderer = std::make_unique<pf::StageRenderer>(
-        sdl.get(), host.render().fonts(),
-        pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
-    pf::PointerEvent tapOnThumbnail;
-    tapOnThumbnail.currentTarget = stage.findDescendant("burgerThumb").get();
-    shell().buttonClick(&tapOnThumbnail);
+        sdl.get(), run.fonts(), pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
+    run.tapThumbnail("burgerThumb");
     while (shell().loader() && !shell().loader()->isLoaded()) frames(1);
     frames(2);
   }
-  ~BurgerScreen() {
-    renderer.reset();
-    host.close();
-    fs::remove_all(out);
-  }
-  static pf::HostOptions options(const fs::path& out) {
-    pf::HostOptions o;
-    o.isHeadless = true;
-    o.galleryPermission = pf::GalleryPermissionMode::Granted;
-    o.outDir = out.string();
-    return o;
-  }
-  app::HomeView_android& shell() { return static_cast<app::CookingApp&>(*host.app()).shell(); }
+  ~BurgerScreen() { renderer.reset(); }
+  app::HomeView_android& shell() { return run.shell(); }
   // Frames of 1/60 s, each drawn as the window draws a changing screen (when `isDrawn`).
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -103,8 +68,7 @@ struct BurgerScreen {
   }
 
   bool isDrawn;
-  fs::path out;
-  pf::HostFrontEnd host;
+  bench::AppRun run;
   pf::Stage& stage;
   pf::Runtime& runtime;
   pf::VirtualClock& clock;
