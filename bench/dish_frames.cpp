@@ -19,6 +19,7 @@
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
+#include "software_view.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ struct DishScreen {
         stage(run.stage()),
         runtime(run.runtime()),
         clock(run.host.virtualClock()),
-        surface(pf::makeArgbSurface(kWidth, kHeight)),
-        sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    renderer = std::make_unique<pf::StageRenderer>(
-        sdl.get(), run.fonts(), pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
-  }
-  ~DishScreen() { renderer.reset(); }
+        renderer(run.fonts(), kWidth, kHeight, pf::RasterTiming::Background) {}
   app::HomeView_android& shell() { return run.shell(); }
   app::AllFoodClass& composer() { return *shell().composer(); }
 
@@ -112,9 +108,7 @@ struct DishScreen {
   pf::Stage& stage;
   pf::Runtime& runtime;
   pf::VirtualClock& clock;
-  pf::SurfacePtr surface;
-  pf::RendererPtr sdl;
-  std::unique_ptr<pf::StageRenderer> renderer;
+  bench::SoftwareView renderer;
 };
 
 void BM_StillFrame(benchmark::State& state) {

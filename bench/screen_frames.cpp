@@ -17,6 +17,7 @@
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
 #include "platform/render/stage_renderer.h"
+#include "software_view.h"
 
 namespace {
 
@@ -28,16 +29,8 @@ double elapsedMs(SteadyClock::time_point since) {
 
 // The app with a software renderer drawing its stage into a frame of the stage's size.
 struct ScreenRun {
-  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate) {
-    surface = pf::makeArgbSurface(app.stage().stageWidth(), app.stage().stageHeight());
-    sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-    renderer = std::make_unique<pf::StageRenderer>(sdl.get(), app.fonts(),
-                                                   pf::StageRendererDef{timing, true, surface.get()});
-  }
-  ~ScreenRun() {
-    renderer.reset();
-    sdl.reset();
-  }
+  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate)
+      : renderer(app.fonts(), app.stage().stageWidth(), app.stage().stageHeight(), timing) {}
   // Frames of the app, each drawn as the window draws it.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -53,9 +46,7 @@ struct ScreenRun {
   }
 
   bench::AppRun app;
-  pf::SurfacePtr surface;
-  pf::RendererPtr sdl;
-  std::unique_ptr<pf::StageRenderer> renderer;
+  bench::SoftwareView renderer;
 };
 
 // The more-apps panel shows over the home screen on its first visit; its play button closes it.

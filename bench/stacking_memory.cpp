@@ -12,6 +12,7 @@
 #include "platform/headless/node_path.h"
 #include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
+#include "software_view.h"
 
 namespace {
 
@@ -27,15 +28,11 @@ struct BurgerScreen {
         stage(run.stage()),
         runtime(run.runtime()),
         clock(run.host.virtualClock()),
-        surface(pf::makeArgbSurface(kWidth, kHeight)),
-        sdl(SDL_CreateSoftwareRenderer(surface.get())) {
-    renderer = std::make_unique<pf::StageRenderer>(
-        sdl.get(), run.fonts(), pf::StageRendererDef{pf::RasterTiming::Background, true, surface.get()});
+        renderer(run.fonts(), kWidth, kHeight, pf::RasterTiming::Background) {
     run.tapThumbnail("burgerThumb");
     while (shell().loader() && !shell().loader()->isLoaded()) frames(1);
     frames(2);
   }
-  ~BurgerScreen() { renderer.reset(); }
   app::HomeView_android& shell() { return run.shell(); }
   // Frames of 1/60 s, each drawn as the window draws a changing screen (when `isDrawn`).
   void frames(int n) {
@@ -72,9 +69,7 @@ struct BurgerScreen {
   pf::Stage& stage;
   pf::Runtime& runtime;
   pf::VirtualClock& clock;
-  pf::SurfacePtr surface;
-  pf::RendererPtr sdl;
-  std::unique_ptr<pf::StageRenderer> renderer;
+  bench::SoftwareView renderer;
 };
 
 void hundredCycles(benchmark::State& state, bool isDrawn) {
