@@ -231,14 +231,15 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
   state.counters["frames"] = double(frameCount) / double(state.iterations());
 }
 
-// The renderer's textures at home after start-up, and at home again after ten dishes, each drawn
-// until all of it showed (goal: at most 1.25x).
+// The renderer's textures and kept copies at home after start-up, and at home again after ten
+// dishes, each drawn until all of it showed (goal: at most 1.25x).
 void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
   for (auto _ : state) {
     ScreenRun run;
     closeMoreAppsPanel(run);
     run.renderer->drawExact(run.app.stage());
-    double homeMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    run.frames(2);  // the turned and stretched copies the software target keeps
+    double homeMB = double(run.renderer->bytesHeld()) / (1 << 20);
     for (const auto& theme : app::themeCatalogue()) {
       run.app.tapThumbnail(theme.key);
       run.app.waitForDish();
@@ -249,7 +250,8 @@ void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
     }
     run.frames(30);
     run.renderer->drawExact(run.app.stage());
-    double afterMB = double(run.renderer->drawer().stats().bytesHeld) / (1 << 20);
+    run.frames(2);
+    double afterMB = double(run.renderer->bytesHeld()) / (1 << 20);
     state.counters["home_MB"] = homeMB;
     state.counters["after_ten_dishes_MB"] = afterMB;
     state.counters["ratio"] = afterMB / homeMB;

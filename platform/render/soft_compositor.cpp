@@ -181,6 +181,7 @@ SoftCompositor::SoftCompositor(SDL_Renderer* renderer, SDL_Surface* target)
 }
 
 bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
+  if (isOn_ && TransformedCopies::isTransformedCopy(op)) return drawTransformed(op, cut);
   if (!isOn_ || (!op.texture && !op.raster) || op.alpha != 255 || op.quad.call != QuadCall::Copy)
     return false;
   bool isStretched = !op.quad.isPlain;
@@ -257,6 +258,25 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
     }
   }
   return true;
+}
+
+bool SoftCompositor::drawTransformed(const DrawOp& op, const SDL_Rect* cut) {
+  if (SDL_GetRenderTarget(renderer_)) return false;
+  // SDL cuts these only at the clip and the target's edges.
+  SDL_Rect area = surfaceRect(target_);
+  if (op.hasClip) area = intersectRects(area, op.clip);
+  if (cut) area = intersectRects(area, *cut);
+  // A raster's texture is made linear (sdl_handles.h); other textures say how they sample.
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  if (!op.raster && SDL_GetTextureScaleMode(op.texture, &scaleMode) != 0) return false;
+  LockedTexture source(op);
+  if (!source.pixels) return false;
+  if (hasSdlDrawn_) {
+    SDL_RenderFlush(renderer_);
+    hasSdlDrawn_ = false;
+  }
+  TexelView texels{source.pixels, source.pitch, source.width, source.height};
+  return transformed_.draw(op, texels, scaleMode, area, target_);
 }
 
 }  // namespace pf

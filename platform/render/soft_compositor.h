@@ -3,11 +3,12 @@
 // or blended, with exactly the pixels SDL's own blits give (checked against SDL once per target
 // format before it is used), four pixels at a time and without SDL's per-call set-up; and stand-in
 // steps (a raster stretched until its own is made) from their nearest texels, without SDL's scratch
-// surfaces.
+// surfaces; and turned or stretched copies SDL made once before (transformed_copies.h).
 // Everything else is left to SDL. Display thread only.
 #include <vector>
 
 #include "platform/render/draw_op.h"
+#include "platform/render/transformed_copies.h"
 
 namespace pf {
 
@@ -23,12 +24,18 @@ class SoftCompositor {
   bool draw(const DrawOp& op, const SDL_Rect* cut);
   // SDL drew since the last step done here: its queue is carried out before the next one.
   void noteSdlDrew() { hasSdlDrawn_ = true; }
+  // The steps of a new frame, before any is drawn (kept copies no step shows are dropped).
+  void beginFrame(const std::vector<DrawOp>& ops) { transformed_.beginFrame(ops); }
+  const TransformedCopies& transformedCopies() const { return transformed_; }
 
  private:
+  bool drawTransformed(const DrawOp& op, const SDL_Rect* cut);
+
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
   bool isOn_ = false;
   bool hasSdlDrawn_ = true;
+  TransformedCopies transformed_;
   // Scratch for stretching: the texel columns and rows sampled, one row of samples.
   std::vector<int> columns_, rows_;
   std::vector<uint32_t> row_;

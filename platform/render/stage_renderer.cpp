@@ -92,6 +92,7 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
 
 void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output) {
   compositor_.noteSdlDrew();
+  compositor_.beginFrame(ops);
   for (const SDL_Rect& area : damage_) {
     bool isWhole = isSameRect(area, output);
     for (const DrawOp& op : ops) {

@@ -56,6 +56,8 @@ class StageRenderer {
   BitmapData readPixels(const Stage& stage);
 
   const TreeDrawer& drawer() const { return drawer_; }
+  // Every texture's, raster's and kept turned or stretched copy's pixels.
+  size_t bytesHeld() const { return drawer_.stats().bytesHeld + compositor_.transformedCopies().bytesHeld(); }
 
  private:
   void drawPass(const Stage& stage, PassKind kind);
