@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 
 struct AppRun {
   // `name` tells apart the output folders of benchmarks that may run at once.
-  explicit AppRun(const std::string& name = "app")
+  // `makeApp`: the app's factory (makeCookingAppReadingAhead to read its document ahead).
+  explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp)
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
         host(pf::HostFrontEndDef{
             options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
-    host.startApp(app::makeCookingApp);
+    host.startApp(makeApp);
   }
   ~AppRun() {
     host.close();

@@ -284,6 +284,13 @@ void BM_FirstCompleteFrame(benchmark::State& state) {
           figures[renderer + "_home_complete_ms"].push_back(*app);
           figures[renderer + "_home_complete_x_trivial"].push_back(*app / *trivial);
         }
+        // The display thread's wait for the app's document, read ahead while the window opened.
+        std::ifstream log(display.folder / "start.log");
+        std::string text((std::istreambuf_iterator<char>(log)), {});
+        std::smatch made;
+        if (std::regex_search(text, made,
+                              std::regex(R"(app made in ([0-9.]+) ms, ([0-9.]+) ms of it waiting)")))
+          figures[renderer + "_document_wait_ms"].push_back(std::stod(made[2]));
       }
     }
   }

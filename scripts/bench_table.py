@@ -90,6 +90,10 @@ def main():
                 trivial = b[f"{renderer}_trivial_first_frame_ms"]
                 row(f"home complete from process start ({renderer})", b[key], "ms", trivial,
                     f"trivial SDL window {trivial:.3g} ms", 1.3, "<= 1.3x")
+            key = f"{renderer}_document_wait_ms"
+            if key in b:
+                row(f"window {renderer}: display thread's wait for the app document", b[key], "ms", None, "-", 5,
+                    "<= 5 ms")
 
     loads = runs.get("bench_assets_load", {})
     parse = loads.get("BM_ReadAndParse/rasterCheck:0")
@@ -98,7 +102,12 @@ def main():
             row("largest package load to completion", ms(b), "ms", ms(parse), f"parse alone {ms(parse):.3g} ms", 2,
                 "<= 2x")
     for n, b in find(loads, r"BM_AppDocumentAtStartUp.*"):
-        row("app document read before the first frame", ms(b), "ms", None, "-", 5, "<= 5 ms")
+        row("app document read (on a worker from process start)", ms(b), "ms")
+    start = runs.get("bench_start_up", {})
+    for n, b in find(start, r"BM_StartUpReadingTheDocumentAhead.*"):
+        row("headless host: display thread's wait for the app document", b["document_wait_ms"], "ms")
+    for n, b in find(start, r"BM_StartUp.*"):
+        row(n[3:].replace("/manual_time", "") + " (headless host)", ms(b), "ms")
 
     visits = runs.get("bench_shell_dish_visits", {})
     for n, b in find(visits, r"BM_TwoHundredVisitsMemory.*"):

@@ -2,6 +2,7 @@
 
 #include <build_settings.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/assets/app_document.h"
@@ -21,9 +22,13 @@ AdIds adIdsFromBuild() {
 }
 }  // namespace
 
-CookingApp::CookingApp(pf::AppContext& context) {
+CookingApp::CookingApp(pf::AppContext& context, std::future<pf::AppDocument> read) {
   auto& registry = pf::SymbolRegistry::app();
-  pf::AppDocument document = pf::loadAppDocument(context.services.assetsDir, registry);
+  const auto waitStart = std::chrono::steady_clock::now();
+  pf::AppDocument document = read.get();
+  documentWaitMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+  pf::registerAppDocument(document, registry);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
   shell_ = std::make_shared<HomeView_android>(ShellContext{
       context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
@@ -41,7 +46,18 @@ std::string CookingApp::currentScene() const {
 }
 
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) {
-  return std::make_unique<CookingApp>(context);
+  std::promise<pf::AppDocument> read;
+  read.set_value(pf::readAppDocument(context.services.assetsDir));
+  return std::make_unique<CookingApp>(context, read.get_future());
+}
+
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {
+  auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assetsDir));
+  return [read](pf::AppContext& context) -> std::unique_ptr<pf::App> {
+    // One app per read: a second call reads the document afresh.
+    if (!read->valid()) return makeCookingApp(context);
+    return std::make_unique<CookingApp>(context, std::move(*read));
+  };
 }
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #pragma once
 // The app as a host runs it: reads the app's document, makes the shell the root of the display and
 // enters the home screen.
+#include <filesystem>
+#include <future>
 #include <memory>
 
+#include "platform/assets/app_document.h"
 #include "platform/runtime/app.h"
 
 namespace app {
@@ -11,16 +14,23 @@ class HomeView_android;
 
 class CookingApp : public pf::App {
  public:
-  explicit CookingApp(pf::AppContext& context);
+  // `document`: the app's document on its way (see readAppDocumentAhead), waited for here.
+  CookingApp(pf::AppContext& context, std::future<pf::AppDocument> document);
   ~CookingApp() override;
   HomeView_android& shell() { return *shell_; }
   std::string currentScene() const override;
+  // How long the display thread waited here for the document's read to end.
+  double startUpWaitMs() const override { return documentWaitMs_; }
 
  private:
   std::shared_ptr<HomeView_android> shell_;
+  double documentWaitMs_ = 0;
 };
 
-// The factory the hosts call.
+// A factory that reads the app's document when the host calls it.
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context);
+// A factory for one app whose document is read from now on, while the host starts (the program's
+// own start: video, window, fonts); the host's call waits for what is left of the read.
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir);
 
 }  // namespace app

@@ -23,12 +23,14 @@ int main(int argc, char** argv) {
     std::cerr << "cooking: " << pf::installedFilesError(programDir) << "\n";
     return 1;
   }
+  // The app's document is read while the host starts.
+  pf::AppFactory makeApp = app::makeCookingAppReadingAhead(*assetsDir);
   if (!parsed.options.isHeadless) {
-    int exitCode = pf::runWindowHost(parsed.options, app::makeCookingApp, *assetsDir);
+    int exitCode = pf::runWindowHost(parsed.options, makeApp, *assetsDir);
     if (exitCode != pf::kWindowHostNoDisplay) return exitCode;
     std::cerr << "cooking: no display to open a window on; run a session with --headless --script FILE\n";
     return 1;
   }
-  pf::HeadlessHostDef def{parsed.options, *assetsDir, app::makeCookingApp};
+  pf::HeadlessHostDef def{parsed.options, *assetsDir, makeApp};
   return pf::runHeadlessSession(def, std::cerr);
 }

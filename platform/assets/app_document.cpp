@@ -1,6 +1,7 @@
 #include "platform/assets/app_document.h"
 
 #include <cstdio>
+#include <system_error>
 
 #include "platform/assets/node_builder.h"
 #include "platform/assets/package_reader.h"
@@ -8,7 +9,7 @@
 
 namespace pf {
 
-AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry) {
+AppDocument readAppDocument(const std::filesystem::path& assetsDir) {
   AppDocument out;
   const std::string label(kAppDocumentFile);
   PackageReadOptions options;
@@ -30,7 +31,24 @@ AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegist
                             return made;
                           }});
   }
-  registry.add(out.package);
+  return out;
+}
+
+std::future<AppDocument> readAppDocumentAhead(const std::filesystem::path& assetsDir) {
+  try {
+    return std::async(std::launch::async, [assetsDir] { return readAppDocument(assetsDir); });
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, [assetsDir] { return readAppDocument(assetsDir); });
+  }
+}
+
+void registerAppDocument(const AppDocument& document, SymbolRegistry& registry) {
+  if (document.package) registry.add(document.package);
+}
+
+AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry) {
+  AppDocument out = readAppDocument(assetsDir);
+  registerAppDocument(out, registry);
   return out;
 }
 

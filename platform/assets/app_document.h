@@ -1,7 +1,9 @@
 #pragma once
 // The app's own document (document.pkg.json): its scenes and its symbols, which must exist before
-// the first frame, so it is read synchronously at start-up (the only blocking read of artwork).
+// the first frame. Its read can start on a worker at process start, so that it overlaps the host's
+// own start-up and the display thread waits only for what is left of it.
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,15 @@ struct AppDocument {
   bool isLoaded() const { return package != nullptr; }
 };
 
-// Reads `<assetsDir>/document.pkg.json` and registers its symbols in `registry` for the rest of the
-// run. Call on the display thread before the first frame.
+// Reads `<assetsDir>/document.pkg.json`, registering nothing: any thread.
+AppDocument readAppDocument(const std::filesystem::path& assetsDir);
+// readAppDocument on a thread of its own, from now on; when no thread can be had, the read
+// happens when the result is asked for.
+std::future<AppDocument> readAppDocumentAhead(const std::filesystem::path& assetsDir);
+// Registers the document's symbols in `registry` for the rest of the run: the display thread,
+// before the first frame.
+void registerAppDocument(const AppDocument& document, SymbolRegistry& registry);
+// readAppDocument, then registerAppDocument.
 AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry);
 
 }  // namespace pf

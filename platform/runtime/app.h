@@ -22,6 +22,8 @@ class App {
   virtual ~App() = default;
   // The document's current scene, for dumps; empty when the app has no scenes.
   virtual std::string currentScene() const { return {}; }
+  // How long making the app waited for work it had begun before the host started (a read ahead).
+  virtual double startUpWaitMs() const { return 0; }
 };
 
 using AppFactory = std::function<std::unique_ptr<App>(AppContext&)>;

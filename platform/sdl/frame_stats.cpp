@@ -51,6 +51,12 @@ void FrameStats::noteFirstFrame(double nowMs, bool isComplete) {
                isComplete ? "complete" : "artwork still missing");
 }
 
+void FrameStats::noteAppMade(double madeMs, double waitMs) {
+  if (!isOn_) return;
+  std::fprintf(stderr, "window: app made in %.1f ms, %.1f ms of it waiting for its read ahead\n", madeMs,
+               waitMs);
+}
+
 void FrameStats::report(double nowMs) {
   if (!workMs_.empty()) {
     Summary work = summarise(workMs_), interval = summarise(intervalMs_);

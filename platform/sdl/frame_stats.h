@@ -16,6 +16,8 @@ class FrameStats {
   // The window showed its first frame `nowMs` after the session started; whether every raster of
   // it was drawn.
   void noteFirstFrame(double nowMs, bool isComplete);
+  // Making the app took `madeMs`, `waitMs` of it waiting for what it had begun ahead.
+  void noteAppMade(double madeMs, double waitMs);
 
  private:
   void report(double nowMs);

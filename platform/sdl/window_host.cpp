@@ -64,7 +64,11 @@ class WindowSession {
   bool isReady() const { return window_.isReady(); }
   const std::string& error() const { return window_.error(); }
 
-  void startApp(const AppFactory& factory) { host_.startApp(factory); }
+  void startApp(const AppFactory& factory) {
+    const double startMs = clock().nowMs();
+    host_.startApp(factory);
+    if (host_.app()) stats_.noteAppMade(clock().nowMs() - startMs, host_.app()->startUpWaitMs());
+  }
 
   void run() {
     bool isBusy = true;

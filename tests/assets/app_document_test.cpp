@@ -67,6 +67,31 @@ TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
             std::string::npos);
 }
 
+// Read ahead on a worker, the document registers nothing until it is handed over, and a damaged
+// one still arrives as its one line.
+TEST(AppDocument, ReadAheadArrivesWholeAndRegistersOnlyWhenHandedOver) {
+  TempAssetsDir dir, damagedDir;
+  dir.writePackage("document", appDocument());
+  Json damaged = appDocument();
+  damaged["scenes"] = 3;
+  damagedDir.writePackage("document", damaged);
+  std::future<pf::AppDocument> read = pf::readAppDocumentAhead(dir.path());
+  std::future<pf::AppDocument> readDamaged = pf::readAppDocumentAhead(damagedDir.path());
+  pf::SymbolRegistry registry;
+  pf::AppDocument doc = read.get();
+  ASSERT_TRUE(doc.isLoaded()) << doc.error;
+  EXPECT_EQ(doc.scenes.size(), 2u);
+  EXPECT_FALSE(registry.has("clearAllBtn"));
+  pf::registerAppDocument(doc, registry);
+  EXPECT_TRUE(registry.has("clearAllBtn"));
+
+  pf::AppDocument bad = readDamaged.get();
+  EXPECT_FALSE(bad.isLoaded());
+  EXPECT_EQ(bad.error.rfind("document.pkg.json: ", 0), 0u) << bad.error;
+  pf::registerAppDocument(bad, registry);
+  EXPECT_EQ(registry.names().size(), 1u);
+}
+
 // Documents that once stopped the session with an exception nobody caught, or overflowed the stack.
 TEST(AppDocument, ANumberPastDoubleRangeOrDeepNestingGivesItsOneLine) {
   std::string overflow = appDocument().dump();
