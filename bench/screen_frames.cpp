@@ -176,6 +176,11 @@ void BM_FramePinchingZoomall(benchmark::State& state) {
   run.app.tapThumbnail("burgerThumb");
   run.app.waitForDish();
   run.frames(10);
+  // The dish as the child sees it before pinching: every raster in. Frames here follow each other
+  // without a pause, so without this the whole pinch can be over before the first raster lands, and
+  // the frames then draw nothing.
+  run.renderer->drawExact(run.app.stage());
+  run.frames(2);
   ZoomallPinch pinch(run);
   // The counters cover every frame of every pinch, in and out alike.
   std::vector<double> frameMs;
