@@ -61,8 +61,6 @@ void Timer::fireIfDue(double nowMs) {
 
 Runtime::Runtime(Stage& stage, Clock& clock, RuntimeOptions options)
     : stage_(stage), clock_(clock), options_(options) {
-  // Visits free on one thread what another made (packages parsed on workers, shown and freed here).
-  configureAllocator();
   previous_ = g_current;
   g_current = this;
   for (int i = 0; i < std::max(1, options_.workerThreads); ++i)
