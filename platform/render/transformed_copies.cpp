@@ -39,17 +39,31 @@ bool TransformedCopies::isTransformedCopy(const DrawOp& op) {
   return isTurned(op) || (op.quad.call == QuadCall::Copy && !op.quad.isPlain && !op.isStandIn);
 }
 
-uint64_t TransformedCopies::keyOf(const DrawOp& op) {
-  uint64_t angleBits = 0;
-  std::memcpy(&angleBits, &op.quad.angleDeg, sizeof angleBits);
-  uint64_t h = mix(op.serial, uint64_t(op.quad.call));
+TransformedCopies::Identity TransformedCopies::identityOf(const DrawOp& op, SDL_ScaleMode scaleMode) {
+  Identity id;
+  id.serial = op.serial;
+  id.call = int(op.quad.call);
+  id.scaleMode = scaleMode;
   if (isTurned(op)) {
-    h = mix(h, angleBits);
-    h = mix(h, uint64_t(uint32_t(wholePixel(op.quad.rotatedDst.w))) << 32 |
-                   uint32_t(wholePixel(op.quad.rotatedDst.h)));
-    return mix(h, uint64_t(op.quad.flip));
+    std::memcpy(&id.angleBits, &op.quad.angleDeg, sizeof id.angleBits);
+    id.flip = int(op.quad.flip);
+    id.width = wholePixel(op.quad.rotatedDst.w);
+    id.height = wholePixel(op.quad.rotatedDst.h);
+  } else {
+    id.width = op.quad.dst.w;
+    id.height = op.quad.dst.h;
   }
-  return mix(h, uint64_t(uint32_t(op.quad.dst.w)) << 32 | uint32_t(op.quad.dst.h));
+  return id;
+}
+
+uint64_t TransformedCopies::keyOf(const DrawOp& op) {
+  // The scale mode is left out: it is known only when the step is drawn, and a change of it replaces
+  // the copy.
+  const Identity id = identityOf(op, SDL_ScaleModeLinear);
+  uint64_t h = mix(id.serial, uint64_t(id.call));
+  h = mix(h, id.angleBits);
+  h = mix(h, uint64_t(uint32_t(id.width)) << 32 | uint32_t(id.height));
+  return mix(h, uint64_t(id.flip));
 }
 
 void TransformedCopies::beginFrame(const std::vector<DrawOp>& ops) {
@@ -103,7 +117,7 @@ bool TransformedCopies::capture(const DrawOp& op, const TexelView& texels, SDL_S
   }
   SDL_RenderFlush(renderer.get());
   out.spans = measureCoverage(scratch.get()).rows;
-  out.scaleMode = scaleMode;
+  out.identity = identityOf(op, scaleMode);
   out.bytes = size_t(scratch->pitch) * size_t(scratch->h) + out.spans.size() * sizeof(RowSpan);
   out.pixels = std::move(scratch);
   return true;
@@ -118,8 +132,10 @@ bool TransformedCopies::draw(const DrawOp& op, const TexelView& texels, SDL_Scal
     if (scaleMode != SDL_ScaleModeLinear || !containsRect(area, op.quad.dst)) return false;
   }
   const uint64_t key = keyOf(op);
+  const Identity identity = identityOf(op, scaleMode);
   auto it = copies_.find(key);
-  if (it != copies_.end() && it->second.scaleMode != scaleMode) {
+  if (it != copies_.end() && !(it->second.identity == identity)) {
+    // Sampled otherwise now, or another step of the same hash: made afresh.
     bytesHeld_ -= it->second.bytes;
     copies_.erase(it);
     it = copies_.end();

@@ -42,13 +42,21 @@ class TransformedCopies {
   size_t copiesHeld() const { return copies_.size(); }
 
  private:
+  // What SDL's pixels for a step follow from; the key is a hash of it.
+  struct Identity {
+    uint64_t serial = 0, angleBits = 0;
+    int call = 0, flip = 0, width = 0, height = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    bool operator==(const Identity&) const = default;
+  };
   struct Copy {
+    Identity identity;
     SurfacePtr pixels;           // what SDL makes of the texels, ARGB8888
     std::vector<RowSpan> spans;  // where each row's pixels show
     int dx = 0, dy = 0;          // their top-left from SDL's whole-pixel corner of the quad
-    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
     size_t bytes = 0;
   };
+  static Identity identityOf(const DrawOp& op, SDL_ScaleMode scaleMode);
   static uint64_t keyOf(const DrawOp& op);
   static bool capture(const DrawOp& op, const TexelView& texels, SDL_ScaleMode scaleMode, Copy& out);
 
