@@ -10,9 +10,18 @@
 #include <malloc.h>
 #endif
 
+// The address sanitizer brings its own allocator, which glibc's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__)
+#define COOKING_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COOKING_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace {
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(COOKING_OWN_ALLOCATOR)
 size_t mappedBytes() {
   return mallinfo2().hblkhd;
 }
