@@ -9,6 +9,7 @@
 
 #include "platform/render/pixel_coverage.h"
 #include "platform/render/sdl_handles.h"
+#include "side_by_side.h"
 
 namespace pf::test {
 namespace {
@@ -91,11 +92,8 @@ TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
   for (int y = 0; y < opaque->h; ++y)
     for (int x = 0; x < opaque->w; ++x) surfaceRow(opaque.get(), y)[x] = uint32_t(random()) | 0xFF000000u;
   SurfacePtr margined = makeMarginedPixels(90, 70, random);
-  SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
-  SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
-  RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
-  RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
-  SoftCompositor compositor(other.get(), byCompositor.get());
+  SideBySide targets(kW, kH, GetParam());
+  auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
   ASSERT_TRUE(compositor.isOn());
   // Random texels; opaque ones; rows with transparent ends and holes, drawn with their spans.
   for (SDL_Surface* from : {pixels.get(), opaque.get(), margined.get()}) {

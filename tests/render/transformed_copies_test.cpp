@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/render/soft_compositor.h"
+#include "side_by_side.h"
 
 namespace pf::test {
 namespace {
@@ -44,11 +45,8 @@ class TransformedCopiesFormats : public ::testing::TestWithParam<uint32_t> {};
 TEST_P(TransformedCopiesFormats, MatchSdlsCopiesAtEveryTurnStretchAndPlace) {
   constexpr int kW = 260, kH = 220;
   std::mt19937 random(23);
-  SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
-  SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
-  RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
-  RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
-  SoftCompositor compositor(other.get(), byCompositor.get());
+  SideBySide targets(kW, kH, GetParam());
+  auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
   ASSERT_TRUE(compositor.isOn());
   int turnsHere = 0, stretchesHere = 0;
   for (int trial = 0; trial < 90; ++trial) {
