@@ -18,14 +18,13 @@ void returnFreedMemory() {
 void configureAllocator() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 2);
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // glibc's own mapping threshold is kept: mapping every block from 128 KB up on its own made the
+  // frames that open a dish up to 20 ms (each raster a fresh mapping to fault in), against 9-12 ms.
 #endif
 }
 
 namespace {
-// Before main: set later, the settings came too late for arenas that threads had already made, and
-// for the thresholds glibc had already raised on freeing a large block (a font file, a parsed
-// document), and runs kept megabytes of free memory resident.
+// Before main: set later, it came too late for arenas that threads had already made.
 [[maybe_unused]] const bool kIsAllocatorConfigured = (configureAllocator(), true);
 }  // namespace
 

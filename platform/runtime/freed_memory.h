@@ -10,9 +10,8 @@ void returnFreedMemory();
 
 // Sets the C library's allocator up for a long session (glibc; nothing elsewhere): at most two
 // arenas for all threads, so that memory one thread frees is found again by the others instead of
-// lying idle in an arena of its own; and blocks from 128 KB up (package files, rasters) mapped on
-// their own and given back when freed, never fragmenting the heap. Done once as the program
-// loads, before main and any thread; a later call changes nothing.
+// lying idle in an arena of its own. Done once as the program loads, before main and any thread; a
+// later call changes nothing.
 void configureAllocator();
 
 }  // namespace pf
