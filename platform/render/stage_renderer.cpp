@@ -50,6 +50,27 @@ void StageRenderer::addBackground(const Stage& stage, const SDL_Rect& output,
   if (!isCovered) ops.push_back(makeFillOp(stageArea, view_, 0xFF000000u | background, 1.0, nullptr));
 }
 
+std::vector<DrawOp> StageRenderer::listTree(const Stage& stage, const SDL_Rect& output, PassKind kind) {
+  drawer_.beginPass(Rect{0, 0, double(output.w), double(output.h)}, kind);
+  for (auto& child : stage.children()) drawer_.drawObject(*child, view_, 1.0);
+  // Overlay layers are the stage's top children; one kept elsewhere is still drawn above all.
+  for (auto& layer : stage.overlayLayers()) {
+    if (layer->parent() != &stage) drawer_.drawObject(*layer, view_, 1.0);
+  }
+  drawer_.endPass();
+  return drawer_.takeOps();
+}
+
+bool StageRenderer::isNextFrameComplete(const Stage& stage) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  listTree(stage, SDL_Rect{0, 0, outW, outH}, PassKind::Frame);
+  // The pass may have let go of textures the last drawn steps showed: the next draw is whole.
+  drawnOps_.clear();
+  isTargetStale_ = true;
+  return drawer_.wasPassComplete();
+}
+
 void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
   drawnRevision_ = displayRevision();
   drawnBackground_ = stage.backgroundColor;
@@ -61,14 +82,7 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
   SDL_Rect output{0, 0, outW, outH};
   std::vector<DrawOp> ops;
   addBackground(stage, output, ops);
-  drawer_.beginPass(Rect{0, 0, double(outW), double(outH)}, kind);
-  for (auto& child : stage.children()) drawer_.drawObject(*child, view_, 1.0);
-  // Overlay layers are the stage's top children; one kept elsewhere is still drawn above all.
-  for (auto& layer : stage.overlayLayers()) {
-    if (layer->parent() != &stage) drawer_.drawObject(*layer, view_, 1.0);
-  }
-  drawer_.endPass();
-  std::vector<DrawOp> treeOps = drawer_.takeOps();
+  std::vector<DrawOp> treeOps = listTree(stage, output, kind);
   ops.insert(ops.end(), treeOps.begin(), treeOps.end());
   // What lies outside the output neither shows nor hides anything.
   for (DrawOp& op : ops) op.bounds = intersectRects(op.bounds, output);

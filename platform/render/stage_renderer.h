@@ -43,6 +43,10 @@ class StageRenderer {
   // Paints the whole of what the last draw showed again, as it was, without a new pass (for a
   // target that was painted over, and for checking that drawing only the changes adds up).
   void repaint();
+  // Lists the next frame's steps without drawing them (asking for the rasters they need) and says
+  // whether every raster was in: for holding back a first frame without drawing it meanwhile. The
+  // next draw is whole.
+  bool isNextFrameComplete(const Stage& stage);
 
   // The output areas the last draw painted (none when the picture did not change): what a window
   // must present. Valid until the next draw.
@@ -61,6 +65,7 @@ class StageRenderer {
 
  private:
   void drawPass(const Stage& stage, PassKind kind);
+  std::vector<DrawOp> listTree(const Stage& stage, const SDL_Rect& output, PassKind kind);
   void addBackground(const Stage& stage, const SDL_Rect& output, std::vector<DrawOp>& ops) const;
   void paint(const std::vector<DrawOp>& ops, const SDL_Rect& output);
 

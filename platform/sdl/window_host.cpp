@@ -127,6 +127,12 @@ class WindowSession {
     bool hasDrawn = false;
     if (!isMinimised && window_.needsNewSurface() && !renewSurface()) return false;
     if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(stage()))) {
+      if (!hasShownFirstFrame_ && clock().nowMs() < kFirstFrameWaitMs &&
+          !renderer_->isNextFrameComplete(stage())) {
+        // Held back until its artwork is in, and not drawn meanwhile: the workers making the
+        // rasters need the processor more (with llvmpipe a whole frame takes all of its cores).
+        return true;
+      }
       if (isViewStale_) renderer_->invalidate();
       renderer_->draw(stage());
       isViewStale_ = false;

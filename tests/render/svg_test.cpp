@@ -2,6 +2,9 @@
 // a lot or settles, freed with their drawing; hit masks follow the drawn shape.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/render/svg_raster.h"
 #include "render_fixture.h"
 
@@ -171,6 +174,27 @@ TEST_F(SvgLeafTest, BackgroundRastersArriveForTheNextDraw) {
   background.drawExact(stage);
   EXPECT_EQ(background.readPixels(stage).pixel(10, 10), 0xFFFF0000u);
   EXPECT_EQ(background.drawer().stats().svgs.rastersMade, 1);
+}
+
+// Holding back a first frame: the listing asks for the rasters and draws nothing; once they are in
+// it says so, and the next draw shows them whole.
+TEST_F(SvgLeafTest, ListingTheNextFrameAsksForItsRastersAndDrawsNothing) {
+  Stage& stage = makeStage(200, 200);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer background(sdl.get(), fonts(), StageRendererDef{RasterTiming::Background});
+  stage.addChild(std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf)));
+  SDL_FillRect(surface_.get(), nullptr, 0xFF123456u);
+  EXPECT_FALSE(background.isNextFrameComplete(stage));
+  bool isComplete = false;
+  for (int i = 0; i < 500 && !isComplete; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    isComplete = background.isNextFrameComplete(stage);
+  }
+  EXPECT_TRUE(isComplete);
+  EXPECT_EQ(surfaceRow(surface_.get(), 10)[10], 0xFF123456u);
+  EXPECT_EQ(background.drawer().stats().svgs.rastersMade, 1);
+  background.draw(stage);
+  EXPECT_EQ(surfaceRow(surface_.get(), 10)[10], 0xFFFF0000u);
 }
 
 }  // namespace
