@@ -22,12 +22,9 @@ AdIds adIdsFromBuild() {
 }
 }  // namespace
 
-CookingApp::CookingApp(pf::AppContext& context, std::future<pf::AppDocument> read) {
+CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs)
+    : documentWaitMs_(documentWaitMs) {
   auto& registry = pf::SymbolRegistry::app();
-  const auto waitStart = std::chrono::steady_clock::now();
-  pf::AppDocument document = read.get();
-  documentWaitMs_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
   pf::registerAppDocument(document, registry);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
   shell_ = std::make_shared<HomeView_android>(ShellContext{
@@ -46,9 +43,7 @@ std::string CookingApp::currentScene() const {
 }
 
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) {
-  std::promise<pf::AppDocument> read;
-  read.set_value(pf::readAppDocument(context.services.assetsDir));
-  return std::make_unique<CookingApp>(context, read.get_future());
+  return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assetsDir), 0);
 }
 
 pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {
@@ -56,7 +51,11 @@ pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir
   return [read](pf::AppContext& context) -> std::unique_ptr<pf::App> {
     // One app per read: a second call reads the document afresh.
     if (!read->valid()) return makeCookingApp(context);
-    return std::make_unique<CookingApp>(context, std::move(*read));
+    const auto waitStart = std::chrono::steady_clock::now();
+    pf::AppDocument document = read->get();
+    const double waitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+    return std::make_unique<CookingApp>(context, std::move(document), waitMs);
   };
 }
 

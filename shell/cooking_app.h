@@ -2,7 +2,6 @@
 // The app as a host runs it: reads the app's document, makes the shell the root of the display and
 // enters the home screen.
 #include <filesystem>
-#include <future>
 #include <memory>
 
 #include "platform/assets/app_document.h"
@@ -14,12 +13,12 @@ class HomeView_android;
 
 class CookingApp : public pf::App {
  public:
-  // `document`: the app's document on its way (see readAppDocumentAhead), waited for here.
-  CookingApp(pf::AppContext& context, std::future<pf::AppDocument> document);
+  // `document`: the app's document, read; `documentWaitMs`: how long the host waited for its read.
+  CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs);
   ~CookingApp() override;
   HomeView_android& shell() { return *shell_; }
   std::string currentScene() const override;
-  // How long the display thread waited here for the document's read to end.
+  // How long the display thread waited for the document's read to end.
   double startUpWaitMs() const override { return documentWaitMs_; }
 
  private:

@@ -27,20 +27,19 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d) {
   return (alpha << 24) | (g << 8) | rb;
 }
 
-// What SDL writes for an opaque copy: the alpha byte stays only where the target has one.
-void copyRow(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha) {
+SDL_Rect surfaceRect(const SDL_Surface* s) {
+  return {0, 0, s->w, s->h};
+}
+
+}  // namespace
+
+void copyRowLikeSdl(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha) {
   if (hasAlpha) {
     std::memcpy(dst, src, size_t(count) * 4);
   } else {
     for (int i = 0; i < count; ++i) dst[i] = src[i] & 0xFFFFFFu;
   }
 }
-
-SDL_Rect surfaceRect(const SDL_Surface* s) {
-  return {0, 0, s->w, s->h};
-}
-
-}  // namespace
 
 void blendRowLikeSdl(const uint32_t* src, uint32_t* dst, int count) {
   int i = 0;
@@ -101,7 +100,7 @@ bool probeSdlBlend(uint32_t targetFormat) {
   bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(targetFormat);
   for (int y = 0; y < kH; ++y) {
     blendRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(y) * kW], kW);
-    copyRow(surfaceRow(source.get(), y), &expected[size_t(kH + y) * kW], kW, hasAlpha);
+    copyRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(kH + y) * kW], kW, hasAlpha);
   }
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   if (!renderer) return false;
@@ -217,7 +216,7 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
       const uint32_t* src = source.row(fromY + y) + begin;
       uint32_t* dst = surfaceRow(target_, area.y + y) + area.x + (begin - fromX);
       if (op.isOpaque) {
-        copyRow(src, dst, end - begin, hasAlpha);
+        copyRowLikeSdl(src, dst, end - begin, hasAlpha);
       } else {
         blendRowLikeSdl(src, dst, end - begin);
       }
@@ -252,7 +251,7 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
     }
     if (first >= last) continue;
     if (op.isOpaque) {
-      copyRow(samples + first, dst + first, last - first, hasAlpha);
+      copyRowLikeSdl(samples + first, dst + first, last - first, hasAlpha);
     } else {
       blendRowLikeSdl(samples + first, dst + first, last - first);
     }

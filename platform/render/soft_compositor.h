@@ -44,5 +44,8 @@ class SoftCompositor {
 // Blends `count` straight-alpha ARGB8888 pixels over `dst` as SDL's pixel-alpha blit does
 // ((s * a >> 8) + (d * (255 - a) >> 8) per channel, alpha taking s * 255; a of 0 keeps d, 255 copies s).
 void blendRowLikeSdl(const uint32_t* src, uint32_t* dst, int count);
+// Copies `count` ARGB8888 pixels over `dst` as SDL's copy without blending does: the alpha byte
+// stays only where the target (`hasAlpha`) has one.
+void copyRowLikeSdl(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha);
 
 }  // namespace pf

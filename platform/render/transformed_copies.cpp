@@ -153,15 +153,13 @@ bool TransformedCopies::draw(const DrawOp& op, const TexelView& texels, SDL_Scal
   const SDL_Point corner = cornerOf(op);
   const int left = corner.x + copy.dx, top = corner.y + copy.dy;
   const SDL_Rect drawn = intersectRects(area, SDL_Rect{left, top, copy.pixels->w, copy.pixels->h});
-  const bool isCopied = op.isOpaque;
   const bool hasAlpha = target->format->Amask != 0;
   for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
     const uint32_t* src = surfaceRow(copy.pixels.get(), y - top);
     uint32_t* dst = surfaceRow(target, y);
-    if (isCopied) {
-      // An opaque stretch replaces every pixel, as SDL's copy without blending does.
-      for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
-        dst[x] = hasAlpha ? src[x - left] : src[x - left] & 0xFFFFFFu;
+    if (op.isOpaque) {
+      // An opaque stretch replaces every pixel: SDL copies it without blending.
+      copyRowLikeSdl(src + (drawn.x - left), dst + drawn.x, drawn.w, hasAlpha);
       continue;
     }
     const RowSpan& span = copy.spans[size_t(y - top)];

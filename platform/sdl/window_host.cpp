@@ -137,12 +137,6 @@ class WindowSession {
       renderer_->draw(stage());
       isViewStale_ = false;
       hasDrawn = !renderer_->lastDamage().empty();
-      if (hasDrawn && !hasShownFirstFrame_ && !renderer_->drawer().wasPassComplete() &&
-          clock().nowMs() < kFirstFrameWaitMs) {
-        // Held back until its artwork is in; the frame that shows it is drawn whole.
-        renderer_->invalidate();
-        return true;
-      }
       if (hasDrawn) {
         window_.present(renderer_->lastDamage());
         pacer_.notePresented();
