@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/assets/package_loader.h"
+#include "platform/backends/headless/headless_services.h"
 #include "platform/headless/gesture_player.h"
-#include "platform/headless/headless_services.h"
 #include "platform/host/host_front_end.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"

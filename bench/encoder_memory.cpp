@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "encoder_reference_pictures.h"
+#include "platform/codec/png_encoder.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/png_encoder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "encoder_reference_pictures.h"
 #include "encoder_timing.h"
-#include "platform/services/png_row_encoder.h"
+#include "platform/codec/png_row_encoder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "encoder_reference_pictures.h"
 #include "encoder_timing.h"
+#include "platform/codec/png_encoder.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/png_encoder.h"
 
 namespace {
 

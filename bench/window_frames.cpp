@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "platform/render/sdl_handles.h"
+#include "platform/sdl/xvfb_display.h"
 #include "support/child_process.h"
-#include "window/xvfb_display.h"
 
 namespace fs = std::filesystem;
 using pf::testing::ChildProcess;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "layout/screen_metrics.h"
+#include "platform/codec/png_encoder.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/bitmap_capture.h"
-#include "platform/services/png_encoder.h"
 
 namespace pf {
 struct PlatformServices;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/services/png_encoder.h"
+#include "platform/codec/png_encoder.h"
 
 namespace pf {
 class Runtime;

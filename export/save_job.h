@@ -4,9 +4,9 @@
 // on the overlay of the visit that started it while that visit lasts, and never on another.
 #include <memory>
 
+#include "platform/codec/png_encoder.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/signal.h"
-#include "platform/services/png_encoder.h"
 
 namespace pf {
 class CameraRoll;

@@ -1,7 +1,7 @@
 // The key-value store on any file content: opened (read, or set aside when damaged), written to and
 // flushed, then opened again by the next run. Syncs are skipped through the file-system seam: they
 // cost time and change nothing the fuzzer can see.
-#include "platform/services/key_value_store.h"
+#include "platform/storage/key_value_store.h"
 
 #include <unistd.h>
 

@@ -3,15 +3,15 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/backends/headless/headless_services.h"
 #include "platform/headless/gesture_player.h"
-#include "platform/headless/headless_services.h"
 #include "platform/headless/node_path.h"
 #include "platform/headless/output_path.h"
 #include "platform/headless/tree_dump.h"
 #include "platform/host/host_front_end.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/stage_renderer.h"
-#include "platform/services/atomic_file.h"
+#include "platform/storage/atomic_file.h"
 
 namespace pf {
 

@@ -1,7 +1,7 @@
 #include "platform/render/screenshot.h"
 
-#include "platform/services/atomic_file.h"
-#include "platform/services/png_row_encoder.h"
+#include "platform/codec/png_row_encoder.h"
+#include "platform/storage/atomic_file.h"
 
 namespace pf {
 

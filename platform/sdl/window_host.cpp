@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/backends/desktop/desktop_services.h"
 #include "platform/device/device_profile.h"
 #include "platform/device/window_full_screen.h"
 #include "platform/host/host_front_end.h"
 #include "platform/render/stage_renderer.h"
 #include "platform/sdl/desktop_data_dir.h"
 #include "platform/sdl/desktop_language.h"
-#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/host_events.h"

@@ -4,15 +4,15 @@
 // way through finish and capture.
 #include <algorithm>
 
+#include "app_support/app_session.h"
+#include "app_support/dish_session.h"
 #include "export/picture_export.h"
 #include "export/running_saves.h"
 #include "export/save_job.h"
 #include "platform/services/native_alert.h"
-#include "services/file_helpers.h"
-#include "services/png_encoder_decode.h"
-#include "shell/app_session.h"
-#include "shell/dish_session.h"
 #include "shell/dish_visit.h"
+#include "support/file_helpers.h"
+#include "support/png_encoder_decode.h"
 
 namespace testing_export {
 

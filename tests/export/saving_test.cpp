@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "export_session.h"
-#include "platform/services/headless_camera_roll.h"
+#include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/services/native_alert.h"
 
 using namespace testing_export;

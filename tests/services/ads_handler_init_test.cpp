@@ -1,12 +1,12 @@
 // The advert controller on its own, on the local advert service and a virtual clock.
 #include <gtest/gtest.h>
 
-#include "ads_jsonl_lines.h"
-#include "file_helpers.h"
+#include "platform/backends/local/ads_local_network.h"
 #include "platform/device/device_capabilities.h"
-#include "platform/services/ads_local_network.h"
-#include "platform/services/jsonl_log.h"
+#include "platform/storage/jsonl_log.h"
 #include "services/ads_handler.h"
+#include "support/ads_jsonl_lines.h"
+#include "support/file_helpers.h"
 
 // A step of the initialisation that fails leaves the app without the adverts after it, and the
 // counter runs all the same.

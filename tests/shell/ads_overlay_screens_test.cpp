@@ -1,6 +1,6 @@
 // The test adverts as the child sees them over the app, written as screenshots under
 // <build>/screenshots/ for people to look at; the checks here are that each is drawn where it sits.
-#include "app_session.h"
+#include "app_support/app_session.h"
 #include "platform/render/screenshot.h"
 
 using testing_app::AppSession;

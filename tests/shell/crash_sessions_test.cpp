@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app_session.h"
+#include "app_support/app_session.h"
 #include "platform/device/device_profile.h"
 #include "platform/headless/headless_session.h"
 #include "platform/runtime/app.h"

@@ -1,13 +1,13 @@
 // Every dish as it opens, the home screen in every language and on the tablet, written as
 // screenshots under <build>/screenshots/ for people to look at, each checked against its reference
 // picture (see reference_pictures.h); and that the logo's texts fit their shapes.
-#include "app_session.h"
+#include "app_support/app_session.h"
+#include "app_support/reference_pictures.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
 #include "localisation/language.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/text_field.h"
-#include "reference_pictures.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;

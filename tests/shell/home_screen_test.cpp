@@ -1,7 +1,7 @@
-#include "app_session.h"
+#include "app_support/app_session.h"
+#include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/motion/kinetic_scroller.h"
-#include "platform/services/headless_camera_roll.h"
-#include "platform/services/key_value_store.h"
+#include "platform/storage/key_value_store.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;

@@ -1,4 +1,4 @@
-#include "app_session.h"
+#include "app_support/app_session.h"
 #include "composer/all_food_class.h"
 #include "platform/device/key_codes.h"
 

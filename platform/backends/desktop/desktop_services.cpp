@@ -1,0 +1,127 @@
+#include "platform/backends/desktop/desktop_services.h"
+
+#include "platform/backends/desktop/desktop_camera_roll.h"
+#include "platform/backends/desktop/url_navigator_desktop.h"
+#include "platform/backends/local/ads_local_network.h"
+#include "platform/backends/local/analytics_jsonl_sink.h"
+#include "platform/backends/local/native_alert_overlay.h"
+#include "platform/device/device_capabilities.h"
+#include "platform/device/native_application.h"
+#include "platform/device/window_full_screen.h"
+#include "platform/storage/data_dir_layout.h"
+#include "platform/storage/jsonl_log.h"
+#include "platform/storage/key_value_store.h"
+
+namespace pf {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+DeviceOverrides overridesFrom(const HostOptions& options) {
+  DeviceOverrides overrides;
+  overrides.processorName = options.architecture;
+  overrides.languageCode = options.language;
+  if (options.stageWidthPx && options.stageHeightPx) {
+    overrides.screen = ScreenSizePx{*options.stageWidthPx, *options.stageHeightPx};
+  }
+  return overrides;
+}
+
+// The device remembers its answer between runs, so the gallery question is asked once; only an
+// explicit granted or denied replaces it.
+std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) {
+  switch (mode) {
+    case GalleryPermissionMode::Granted:
+      return PermissionStatus::Granted;
+    case GalleryPermissionMode::Denied:
+      return PermissionStatus::Denied;
+    case GalleryPermissionMode::Prompt:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+AdsAvailability adsAvailabilityFrom(AdsMode mode) {
+  switch (mode) {
+    case AdsMode::Ok:
+      return AdsAvailability::Serving;
+    case AdsMode::Fail:
+      return AdsAvailability::FailingLoads;
+    case AdsMode::Off:
+      return AdsAvailability::Unsupported;
+  }
+  return AdsAvailability::Serving;
+}
+
+JsonlLogDef freshLog(fs::path path) {
+  return JsonlLogDef{std::move(path), JsonlLogStart::Fresh};
+}
+
+LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
+  LocalAdsNetworkDef def;
+  def.availability = adsAvailabilityFrom(mode);
+  def.log = &log;
+  def.linkLog = &linkLog;
+  return def;
+}
+
+class DesktopServiceSet : public DesktopServices {
+ public:
+  DesktopServiceSet(const HostServicesContext& context, const fs::path& dataDir)
+      : device_(context.profile, overridesFrom(context.options)),
+        application_(context.runtime),
+        fullScreen_(context.profile.hasFullScreenExtension),
+        stores_(KeyValueStoresDef{storesFolder(dataDir)}),
+        cameraRoll_(
+            context.runtime, context.runtime.stage(),
+            FolderCameraRollDef{.galleryFolder = galleryFolder(dataDir),
+                                .permissionFile = permissionFile(dataDir),
+                                .startPermission = startPermissionFrom(context.options.galleryPermission)}),
+        alert_(context.runtime),
+        adsLog_(freshLog(dataDir / "ads.jsonl")),
+        advertLinksLog_(freshLog(dataDir / "urls.jsonl")),
+        ads_(context.runtime, adsDef(context.options.ads, adsLog_, advertLinksLog_)),
+        analyticsLog_(freshLog(dataDir / "analytics.jsonl")),
+        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
+    bundle_.device = &device_;
+    bundle_.application = &application_;
+    bundle_.fullScreen = &fullScreen_;
+    bundle_.stores = &stores_;
+    bundle_.cameraRoll = &cameraRoll_;
+    bundle_.alert = &alert_;
+    bundle_.urls = &urls_;
+    bundle_.ads = &ads_;
+    bundle_.analytics = &analytics_;
+    bundle_.assetsDir = context.assetsDir.string();
+  }
+
+  void flushLogs() override {
+    for (JsonlLog* log : {&adsLog_, &advertLinksLog_, &analyticsLog_}) log->flush();
+  }
+
+  NativeApplication& application() override { return application_; }
+  WindowFullScreen& fullScreen() override { return fullScreen_; }
+
+ private:
+  ProfileDeviceCapabilities device_;
+  NativeApplication application_;
+  WindowFullScreen fullScreen_;
+  KeyValueStores stores_;
+  DesktopCameraRoll cameraRoll_;
+  OverlayNativeAlert alert_;
+  DesktopUrlNavigator urls_;
+  JsonlLog adsLog_;
+  JsonlLog advertLinksLog_;  // the desktop's browser opens real links; followed test adverts only go here
+  LocalAdsNetwork ads_;
+  JsonlLog analyticsLog_;
+  JsonlAnalyticsSink analytics_;
+};
+
+}  // namespace
+
+std::unique_ptr<HostServices> makeDesktopServices(const HostServicesContext& context) {
+  return std::make_unique<DesktopServiceSet>(context, fs::path(context.options.dataDir));
+}
+
+}  // namespace pf

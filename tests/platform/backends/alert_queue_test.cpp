@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/backends/headless/native_alert_headless.h"
+#include "platform/backends/local/ads_local_network.h"
+#include "platform/display/text_field.h"
+#include "platform/storage/jsonl_log.h"
+#include "support/ads_jsonl_lines.h"
+#include "support/file_helpers.h"
+
+using namespace pf;
+
+namespace {
+
+class AlertTest : public testing::Test {
+ protected:
+  std::string shownMessage() {
+    auto field = std::dynamic_pointer_cast<TextField>(vr.stage.findDescendant("alertMessage"));
+    return field && field->isVisibleOnStage() ? field->text() : "";
+  }
+
+  test_support::TempFolder folder;
+  test_support::VirtualRuntime vr;
+  JsonlLog log{folder.path() / "alerts.jsonl"};
+  HeadlessNativeAlert alert{vr.runtime, log};
+};
+
+TEST_F(AlertTest, AlertsShownWhileOneIsUpWaitTheirTurn) {
+  alert.show("", "first", "OK");
+  alert.show("", "second", "OK");
+  alert.show("", "third", "OK");
+  ASSERT_NE(alert.current(), nullptr) << "show() returns with the alert up";
+  EXPECT_EQ(alert.current()->message, "first");
+  EXPECT_EQ(alert.waitingCount(), 2u);
+  EXPECT_EQ(shownMessage(), "first");
+
+  for (const char* next : {"second", "third"}) {
+    ASSERT_TRUE(vr.tap("alertButton"));
+    EXPECT_EQ(alert.current(), nullptr);
+    EXPECT_EQ(shownMessage(), "");
+    vr.frame();
+    EXPECT_EQ(shownMessage(), next);
+  }
+  EXPECT_TRUE(alert.pressButton());
+  vr.frame();
+  EXPECT_EQ(alert.current(), nullptr);
+  EXPECT_EQ(alert.waitingCount(), 0u);
+  EXPECT_EQ(vr.stage.findDescendant("nativeAlert"), nullptr) << "taken down";
+  EXPECT_FALSE(alert.pressButton());
+
+  log.flush();
+  auto lines = test_support::readJsonLines(log.path());
+  std::vector<std::string> seen;
+  for (auto& l : lines) seen.push_back(l["event"].get<std::string>() + ":" + l["message"].get<std::string>());
+  EXPECT_EQ(seen, (std::vector<std::string>{"show:first", "show:second", "show:third", "close:first",
+                                            "close:second", "close:third"}));
+  EXPECT_EQ(lines[0]["isQueued"], false);
+  EXPECT_EQ(lines[1]["isQueued"], true);
+  EXPECT_EQ(lines[0]["button"], "OK");
+}
+
+TEST_F(AlertTest, TheAlertIsDrawnOverTheAdvertsAndTakesTheirTaps) {
+  LocalAdsNetwork ads(vr.runtime, {AdsAvailability::Serving, {}, 300, nullptr});
+  ASSERT_TRUE(ads.initializeAdMob("ca-app-pub-3940256099942544~3347511713"));
+  auto banner = ads.createBannerView();
+  int bannerTaps = 0;
+  banner->onOpened.subscribe(this, [&bannerTaps] { ++bannerTaps; });
+  banner->setUnitId("ca-app-pub-3940256099942544/6300978111");
+  banner->load(AdRequest::plain());
+  vr.advanceMs(400);
+
+  alert.show("", "Image saved in gallery", "OK");
+  auto layers = vr.stage.overlayLayers();
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_LT(vr.stage.childIndex(layers[0].get()), vr.stage.childIndex(layers[1].get()));
+  EXPECT_TRUE(layers[1]->contains(vr.stage.findDescendant("nativeAlert").get()));
+  ASSERT_TRUE(vr.tap("adBanner"));
+  EXPECT_EQ(bannerTaps, 0) << "the dimmed screen takes the tap";
+  EXPECT_EQ(vr.stage.findDescendant("alertTitle"), nullptr) << "an empty title draws no title line";
+}
+
+}  // namespace

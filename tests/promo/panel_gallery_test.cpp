@@ -1,0 +1,32 @@
+// The more-apps panel as the first home visit shows it, and the exit question over it, in
+// languages of different scripts, written as screenshots under <build>/screenshots/ for people to
+// look at; the checks here are that each shows.
+#include "app_support/app_session.h"
+#include "platform/device/key_codes.h"
+
+using testing_app::AppSession;
+using testing_app::freshFolder;
+using testing_app::Start;
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
+}
+
+TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
+  for (const char* lang : {"en", "de", "ru", "ja", "tr"}) {
+    pf::HostOptions o;
+    o.isHeadless = true;
+    o.language = lang;
+    AppSession app(o, freshFolder(std::string("panel-") + lang), COOKING_ASSETS_DIR, Start::AsLaunched);
+    app.frames(60);  // icons and adverts in, as the child sees it a moment later
+    EXPECT_TRUE(app.shell().moreApps().isShown()) << lang;
+    auto status = app.screenshot(kShots / (std::string("panel-") + lang + ".png"));
+    EXPECT_TRUE(status) << status.message;
+    app.services().hooks().keyDown(pf::keys::kBack);
+    app.frames(60);
+    EXPECT_TRUE(app.shell().exitDialog().isShown()) << lang;
+    status = app.screenshot(kShots / (std::string("exit-dialog-") + lang + ".png"));
+    EXPECT_TRUE(status) << status.message;
+  }
+}
