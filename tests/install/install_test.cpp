@@ -41,7 +41,8 @@ TEST(Install, TheInstalledProgramRunsWithItsOwnFiles) {
   ASSERT_EQ(install.exitCode, 0) << install.output;
   for (const char* file : {"bin/cooking", "share/cooking/document.pkg.json",
                            "share/cooking/DATA/burgerView.pkg.json", "share/cooking/moreApp/candy_shop.png",
-                           "share/cooking/fonts/MyFont3.ttf", "share/cooking/text/category_labels.json"})
+                           "share/cooking/fonts/MyFont3.ttf", "share/cooking/text/category_labels.json",
+                           "share/cooking/sounds/tap_pop.ogg", "share/cooking/sounds/music_home.ogg"})
     EXPECT_TRUE(fs::exists(prefix / file)) << file << " is not installed";
 
   // Moved elsewhere, the installation still works: no path of the build or the prefix is compiled in.
