@@ -65,7 +65,8 @@ bool encode(Encoding& encoding, int width, int height, const uint8_t* rgba) {
 }  // namespace
 
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     std::fprintf(stderr, "artgen: %s: %d x %d pixels do not match %zu bytes\n", path.c_str(), width, height,
                  rgba.size());
     return false;
