@@ -63,7 +63,7 @@ TEST_F(AlertTest, TheAlertIsDrawnOverTheAdvertsAndTakesTheirTaps) {
   ASSERT_TRUE(ads.initializeAdMob("ca-app-pub-3940256099942544~3347511713"));
   auto banner = ads.createBannerView();
   int bannerTaps = 0;
-  banner->onOpened.subscribe(this, [&bannerTaps] { ++bannerTaps; });
+  Connection opening = banner->onOpened.subscribe(this, [&bannerTaps] { ++bannerTaps; });
   banner->setUnitId("ca-app-pub-3940256099942544/6300978111");
   banner->load(AdRequest::plain());
   vr.advanceMs(400);

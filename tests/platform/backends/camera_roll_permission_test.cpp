@@ -18,13 +18,15 @@ class CameraRollPermission : public testing::Test {
     return {folder.path() / "gallery", folder.path() / "device" / "permissions.json", start};
   }
   void recordAnswers(CameraRoll& roll) {
-    roll.onPermissionAnswered.subscribe(this, [this](PermissionStatus s) { answers.push_back(s); });
+    recording +=
+        roll.onPermissionAnswered.subscribe(this, [this](PermissionStatus s) { answers.push_back(s); });
   }
   TempFolder folder;
   Stage stage{1080, 1920};
   VirtualClock clock;
   Runtime runtime{stage, clock};
   std::vector<PermissionStatus> answers;
+  Connections recording;
 };
 
 TEST_F(CameraRollPermission, GoesFromNotAskedToAskedToAnsweredAndIsRememberedByTheDevice) {
@@ -124,7 +126,7 @@ TEST_P(DesktopQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
   ASSERT_TRUE(question);
   auto beneath = std::make_shared<Container>();  // the app's content under the question
   int tapsBeneath = 0;
-  beneath->onTap.subscribe(this, [&](PointerEvent&) { ++tapsBeneath; });
+  Connection tapping = beneath->onTap.subscribe(this, [&](PointerEvent&) { ++tapsBeneath; });
   stage.addChild(beneath);
 
   auto button = question->as<Container>()->findDescendant(isAllowed ? "allowButton" : "denyButton");
