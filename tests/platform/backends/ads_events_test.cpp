@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/storage/jsonl_log.h"
 #include "support/ads_jsonl_lines.h"
@@ -162,6 +165,45 @@ TEST_F(AdsTest, TheInterstitialShowsOncePerLoadAndClosesWithItsButton) {
   EXPECT_FALSE(interstitial->isShowing());
   EXPECT_FALSE(vr.stage.findDescendant("adInterstitial")->isVisible());
   EXPECT_FALSE(interstitial->show()) << "shown once per load";
+}
+
+// The event a placement posts for the next frame (the banner's closed, the interstitial's opened)
+// never arrives once the app has destroyed the placement.
+TEST_F(AdsTest, AnEventPostedBeforeItsPlacementWentNeverArrives) {
+  struct Case {
+    const char* name;
+    std::function<void()> postAndDestroy;
+    const char* postedEvent;
+  };
+  const Case cases[] = {
+      {"banner",
+       [this] {
+         ASSERT_TRUE(vr.tap("adBanner"));
+         banner.reset();
+       },
+       "closed"},
+      {"interstitial",
+       [this] {
+         ASSERT_TRUE(interstitial->show());
+         interstitial.reset();
+       },
+       "opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    makeNetwork(AdsAvailability::Serving);
+    startBoth();
+    vr.advanceMs(400);
+    c.postAndDestroy();
+    vr.frame();
+    EXPECT_TRUE(test_support::linesWith(test_support::linesWith(logLines(), "placement", c.name), "event",
+                                        c.postedEvent)
+                    .empty());
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(c.name) + ":" + c.postedEvent), 0);
+    banner.reset();
+    interstitial.reset();
+  }
 }
 
 TEST_F(AdsTest, TheBannerSitsAtItsEdgeCentredAndHides) {
