@@ -33,7 +33,6 @@ DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
 }
 
 DishVisit::~DishVisit() {
-  def_.texts->cancelWait(this);
   setLoadingIndicatorVisible(false);
   if (foodClass_) foodClass_->clearAllData();
   export_.reset();
@@ -137,7 +136,7 @@ void DishVisit::progress() {
 void DishVisit::finishedloadingImg() {
   loadDone_.disconnect();
   // The composer needs the dish texts of its language; they are nearly always in by now.
-  def_.texts->whenReady(this, [this] { handOver(); });
+  textsReady_ = def_.texts->whenReady(this, [this] { handOver(); });
 }
 
 void DishVisit::handOver() {

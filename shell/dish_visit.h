@@ -81,6 +81,7 @@ class DishVisit {
   pf::Connection loadProgress_;  // until the first report
   pf::Connection loadDone_;
   pf::Connection loadFailed_;
+  pf::Connection textsReady_;   // while the dish texts are awaited
   pf::Connections buttonTaps_;  // on the shell's overlay buttons
   pf::Connection spinning_;
 };
