@@ -17,7 +17,6 @@ void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
   onSingleTap_ = std::move(onSingleTap);
   doubleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 2});
-  gestures_.disconnectAll();
   gestures_ += doubleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) { onDoubleTap(); });
   singleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 1});
