@@ -25,10 +25,10 @@ endfunction()
 
 # cooking_library(NAME [PUBLIC deps...] [PRIVATE deps...]): a static library of every .cpp in the
 # calling folder (a header-only one when there are none), linking exactly the libraries it uses.
-# PUBLIC lists what the library's own headers include (its users need those include folders too);
-# PRIVATE what only its .cpp files include, which its users then neither see nor can include. The
-# layering test reads the compile commands to hold that line. Sources are globbed so that adding a
-# file needs no edit here.
+# PUBLIC lists what the headers its users include need (its users then compile with those include
+# folders too); PRIVATE the rest, what only its .cpp files and its own internal headers need, which
+# its users then neither see nor can include. The layering test reads the compile commands to hold
+# that line. Sources are globbed so that adding a file needs no edit here.
 function(cooking_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;DEPS" ${ARGN})
   if(ARG_DEPS OR ARG_UNPARSED_ARGUMENTS)
