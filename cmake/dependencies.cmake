@@ -16,3 +16,23 @@ endif()
 if(COOKING_BUILD_BENCH)
   find_package(benchmark QUIET)
 endif()
+
+# A pkg-config target brings the include folders of everything its library is built on (SDL_ttf's
+# lists freetype, harfbuzz, glib and libpng; fontconfig's freetype and libpng), though the headers
+# the code includes need only their own folder. Keeping just that folder means that using SDL_ttf
+# does not also let code include libpng.
+function(cooking_keep_own_include_folder target header)
+  get_target_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
+  set(kept)
+  foreach(folder IN LISTS folders)
+    if(EXISTS ${folder}/${header})
+      list(APPEND kept ${folder})
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${kept}")
+endfunction()
+cooking_keep_own_include_folder(PkgConfig::SDL2 SDL.h)
+cooking_keep_own_include_folder(PkgConfig::SDL2_IMAGE SDL_image.h)
+cooking_keep_own_include_folder(PkgConfig::SDL2_TTF SDL_ttf.h)
+cooking_keep_own_include_folder(PkgConfig::FONTCONFIG fontconfig/fontconfig.h)
+cooking_keep_own_include_folder(PkgConfig::PNG png.h)

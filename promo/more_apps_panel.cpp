@@ -209,8 +209,9 @@ void MoreAppsPanel::onclickTile(pf::PointerEvent& tap) {
   if (entry < 0 || entry >= static_cast<int>(moreApp2DArry.size())) return;
   const PromoRecord& record = moreApp2DArry[entry];
   if (def_.analytics) def_.analytics->logEvent(kTileEventPrefix + record.title);
-  // The navigator checks the link and reports a refused one; the app does not learn more.
-  if (def_.urls) def_.urls->open(record.storeLink);
+  // The navigator checks the link and reports a refused one itself; nothing here waits for the
+  // outcome.
+  if (def_.urls) def_.urls->open(record.storeLink, {});
 }
 
 }  // namespace app

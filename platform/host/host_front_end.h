@@ -9,11 +9,13 @@
 
 #include "platform/host/device_stage.h"
 #include "platform/host/host_services.h"
-#include "platform/render/render_environment.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/clock.h"
 
 namespace pf {
+
+// Held by pointer, so that the host's users do not see the renderer's SDL headers.
+class RenderEnvironment;
 
 enum class HostClockKind {
   Virtual,  // moves one frame interval per frame run: sessions play out the same every time
@@ -51,7 +53,7 @@ class HostFrontEnd {
   const Clock& clock() const { return *clock_; }
   // Asserts that the clock is virtual.
   VirtualClock& virtualClock();
-  RenderEnvironment& render() { return render_; }
+  RenderEnvironment& render() { return *render_; }
   // Asserts that the front end is not closed.
   HostServices& services();
   // The services as the host's own kind; asserts that they are of it.
@@ -82,7 +84,7 @@ class HostFrontEnd {
   DeviceStage deviceStage_;
   std::filesystem::path assetsDir_;
   std::unique_ptr<Clock> clock_;
-  RenderEnvironment render_;
+  std::unique_ptr<RenderEnvironment> render_;
   Ref<Stage> stage_;
   Runtime runtime_;
   std::unique_ptr<HostServices> services_;

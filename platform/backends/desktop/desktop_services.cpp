@@ -79,6 +79,7 @@ class DesktopServiceSet : public DesktopServices {
                                 .permissionFile = permissionFile(dataDir),
                                 .startPermission = startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime),
+        urls_(context.runtime),
         adsLog_(freshLog(dataDir / "ads.jsonl")),
         advertLinksLog_(freshLog(dataDir / "urls.jsonl")),
         ads_(context.runtime, adsDef(context.options.ads, adsLog_, advertLinksLog_)),

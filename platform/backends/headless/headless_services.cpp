@@ -67,7 +67,7 @@ class HeadlessServiceSet : public HeadlessServices {
                     FolderCameraRollDef{outDir / "gallery", permissionFile(dataDir),
                                         startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime, alertsLog_),
-        urls_(context.runtime.clock(), urlsLog_),
+        urls_(context.runtime, urlsLog_),
         ads_(context.runtime,
              LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_, &urlsLog_}),
         analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
