@@ -1,13 +1,18 @@
 #include "composer/item_strip.h"
 
+#include "feedback/press_bounce.h"
 #include "platform/motion/kinetic_scroller.h"
 
 namespace app {
 
 ItemStrip::ItemStrip(const ItemStripDef& def)
-    : ctx_(*def.context), onItem_(def.onItem), hideAllStrips_(def.hideAllStrips) {}
+    : ctx_(*def.context),
+      onItem_(def.onItem),
+      hideAllStrips_(def.hideAllStrips),
+      bounces_(std::make_unique<PressBounces>(ctx_.runtime, ctx_.hasPressBounces)) {}
 
 ItemStrip::~ItemStrip() {
+  bounces_.reset();
   topScroll_.reset();
   for (auto& weak : wired_)
     if (auto item = weak.lock()) item->onTap.unsubscribe(this);
@@ -46,6 +51,7 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
       if (auto s = weakStrip.lock(); s && onItem_) onItem_(s, *tapped);
     });
     wired_.push_back(item);
+    bounces_->attach(item);
   }
 }
 
