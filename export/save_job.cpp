@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "export/saving_overlay.h"
+#include "feedback/sound_cues.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/camera_roll.h"
 #include "platform/services/native_alert.h"
@@ -13,6 +14,7 @@ SaveJob::SaveJob(SaveJobDef def)
     : runtime_(def.runtime),
       cameraRoll_(def.cameraRoll),
       alert_(def.alert),
+      audio_(def.audio),
       encoder_(std::move(def.encoder)),
       picture_(std::move(def.picture)),
       overlay_(std::move(def.overlay)),
@@ -73,9 +75,11 @@ void SaveJob::encodeCompleteHandler(const pf::PngEncodeProgress&) {
   if (!canAdd) return finish();
   std::weak_ptr<SaveJob*> weak = self_;
   pf::NativeAlert* alert = alert_;
-  cameraRoll_->addPng(encoder_->pngBytes(), [weak, alert](const pf::GalleryAddOutcome& outcome) {
+  SoundCues sounds(audio_);
+  cameraRoll_->addPng(encoder_->pngBytes(), [weak, alert, sounds](const pf::GalleryAddOutcome& outcome) {
     // The child hears about the picture only once it is on disk, or that it is not.
     if (alert) alert->show("", outcome.isSaved ? kImageSavedMessage : kImageNotSavedMessage, "OK");
+    if (outcome.isSaved) sounds.play(SoundAction::PictureSaved);
     if (auto self = weak.lock(); self && *self) (*self)->finish();
   });
 }

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "feedback/press_bounce.h"
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/motion/kinetic_scroller.h"
 
 namespace app {
 
-HomeVisit::HomeVisit(const HomeVisitDef& def) : def_(def) {
+HomeVisit::HomeVisit(const HomeVisitDef& def)
+    : def_(def), bounces_(std::make_unique<PressBounces>(*def.runtime, def.hasPressBounces)) {
   const ScreenMetrics& m = def_.metrics;
   // The background is stretched to the screen; its aspect ratio is not kept.
   if (auto bg = def_.placed("mainBgImg")) {
@@ -44,6 +46,8 @@ void HomeVisit::layOutStrip() {
 }
 
 HomeVisit::~HomeVisit() {
+  // A thumbnail pressed as the visit ends is back at its size before the strip goes.
+  bounces_.reset();
   if (strip_)
     for (auto& thumb : strip_->children()) thumb->onTap.unsubscribe(this);
   if (homeScroll_) homeScroll_->detach();
@@ -57,6 +61,7 @@ void HomeVisit::addListeners(const std::function<void(pf::PointerEvent&)>& onTap
     if (auto clipThumb = std::dynamic_pointer_cast<pf::Clip>(thumb)) clipThumb->gotoAndStop(1);
     // Captures the callback, not the visit: the tap ends the visit while this handler runs.
     thumb->onTap.subscribe(this, [onTap](pf::PointerEvent& tap) { onTap(tap); });
+    bounces_->attach(thumb);
   }
 }
 
