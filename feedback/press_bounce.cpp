@@ -14,13 +14,13 @@ PressBounces::PressBounces(pf::Runtime& runtime, bool isEnabled) : runtime_(runt
 PressBounces::~PressBounces() {
   stopAll();
   for (auto& weak : attached_)
-    if (auto o = weak.lock()) o->onPointerDown.unsubscribe(this);
+    if (auto o = weak.lock()) o->onTap.unsubscribe(this);
 }
 
 void PressBounces::attach(const pf::Ref<>& object) {
   if (!isEnabled_ || !object) return;
   std::weak_ptr<pf::DisplayObject> weak = object;
-  object->onPointerDown.subscribe(this, [this, weak](pf::PointerEvent&) {
+  object->onTap.subscribe(this, [this, weak](pf::PointerEvent&) {
     if (auto o = weak.lock()) bounce(o);
   });
   attached_.push_back(weak);
@@ -48,7 +48,7 @@ int PressBounces::runningCount() const {
 }
 
 void PressBounces::bounce(const std::shared_ptr<pf::DisplayObject>& object) {
-  // A press during a bounce starts it again from where the first began.
+  // A tap during a bounce starts it again from where the first began.
   for (auto& b : bounces_)
     if (b->object.lock() == object) restore(*b);
   // Over ones go now; a tween is never dropped from inside its own completion.

@@ -1,8 +1,10 @@
 #pragma once
-// The press bounce: a finger coming down on a button grows it to 1.08 and back in 0.15 s about the
-// middle of its bounds, and the bounce ends on the exact position and scale it started from, so
-// that the layout is as it was once it is over. Whoever owns the bounces ends them (stopAll, or
-// the destructor) before laying the objects out again, so a bounce never writes over a new layout.
+// The press bounce: a tap on a button grows it to 1.08 and back in 0.15 s about the middle of its
+// bounds, and the bounce ends on the exact position and scale it started from, so that the layout
+// is as it was once it is over. It follows the tap rather than the finger's press: a part that moved
+// under a finger still down would take the release, and the tap would be lost. Whoever owns the bounces ends
+// them (stopAll, or the destructor) before laying the objects out again, so a bounce never writes over a new
+// layout.
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,7 @@ class PressBounces {
   PressBounces(const PressBounces&) = delete;
   PressBounces& operator=(const PressBounces&) = delete;
 
-  // A press on `object` (or on anything inside it) bounces it.
+  // A tap on `object` (or on anything inside it) bounces it, after the handlers subscribed before.
   void attach(const pf::Ref<>& object);
   // Ends every running bounce at once, on the position and scale it started from.
   void stopAll();

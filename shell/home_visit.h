@@ -36,8 +36,8 @@ class HomeVisit {
   HomeVisit(const HomeVisit&) = delete;
   HomeVisit& operator=(const HomeVisit&) = delete;
 
-  // Stops every thumbnail on its first frame, bounces it when pressed and sends a tap on it to
-  // `onTap` (which may end the visit).
+  // Stops every thumbnail on its first frame and sends a tap on it to `onTap` (which may end the
+  // visit) and, when the visit goes on, to its bounce.
   void addListeners(const std::function<void(pf::PointerEvent&)>& onTap);
 
   pf::KineticScroller* homeScroll() const { return homeScroll_.get(); }
