@@ -69,9 +69,11 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   ctx_.scalingheight(*button, 0.1);
   button->setPosition(x + gap, 0);
   content_->addChild(button);
-  button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) { pick(*b); });
+  button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) {
+    pick(*b);
+    bounces_->bounce(b->ref());
+  });
   buttons_.push_back(button);
-  bounces_->attach(button);
   x += button->width() + gap;
 
   auto box = std::dynamic_pointer_cast<pf::Container>(button);

@@ -49,9 +49,10 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
     pf::DisplayObject* tapped = item.get();
     item->onTap.subscribe(this, [this, weakStrip, tapped](pf::PointerEvent&) {
       if (auto s = weakStrip.lock(); s && onItem_) onItem_(s, *tapped);
+      // Part of the item's one handler: reopening a strip never adds one.
+      bounces_->bounce(tapped->ref());
     });
     wired_.push_back(item);
-    bounces_->attach(item);
   }
 }
 

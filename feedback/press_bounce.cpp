@@ -47,7 +47,8 @@ int PressBounces::runningCount() const {
       std::count_if(bounces_.begin(), bounces_.end(), [](auto& b) { return !b->isOver; }));
 }
 
-void PressBounces::bounce(const std::shared_ptr<pf::DisplayObject>& object) {
+void PressBounces::bounce(const pf::Ref<>& object) {
+  if (!isEnabled_ || !object) return;
   // A tap during a bounce starts it again from where the first began.
   for (auto& b : bounces_)
     if (b->object.lock() == object) restore(*b);

@@ -31,6 +31,8 @@ class PressBounces {
 
   // A tap on `object` (or on anything inside it) bounces it, after the handlers subscribed before.
   void attach(const pf::Ref<>& object);
+  // Bounces `object` now: for an object whose one tap handler does its bouncing itself.
+  void bounce(const pf::Ref<>& object);
   // Ends every running bounce at once, on the position and scale it started from.
   void stopAll();
   // Bounces running now.
@@ -43,7 +45,6 @@ class PressBounces {
     std::shared_ptr<pf::Tween> tween;
     bool isOver = false;
   };
-  void bounce(const std::shared_ptr<pf::DisplayObject>& object);
   static void restore(Bounce& b);
 
   pf::Runtime& runtime_;
