@@ -14,9 +14,10 @@
 
 namespace pf {
 
-// The output the mixer opens: the rate the sounds are made at, 16-bit stereo, and a buffer of
-// about 23 ms, so an effect starts at most one buffer after it is asked for.
-inline constexpr int kMixerRate = 22050;
+// The output the mixer opens: 44.1 kHz (twice the rate the sounds are made at, so the decoded
+// chunks are simply doubled; a device's own rate), 16-bit stereo, and a buffer of about 12 ms, so
+// an effect starts at most one buffer after it is asked for.
+inline constexpr int kMixerRate = 44100;
 inline constexpr int kMixerChannels = 2;
 inline constexpr int kMixerBufferFrames = 512;
 

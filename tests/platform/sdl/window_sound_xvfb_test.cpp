@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRate = 22050, kChannels = 2;  // what the mixer opens
+constexpr int kRate = 44100, kChannels = 2;  // what the mixer opens
 constexpr int kBlockFrames = kRate / 20;     // 50 ms
 constexpr double kSilentRms = 30;            // of 32768: well under any effect, over rounding noise
 constexpr double kSweepSeconds = 0.61;       // play_sweep.ogg
