@@ -11,10 +11,15 @@ namespace app {
 
 class HomeView_android;
 
+struct CookingAppOptions {
+  bool hasPressBounces = true;  // off only to compare a layout with and without them
+};
+
 class CookingApp : public pf::App {
  public:
   // `document`: the app's document, read; `documentWaitMs`: how long the host waited for its read.
-  CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs);
+  CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs,
+             CookingAppOptions options = {});
   ~CookingApp() override;
   HomeView_android& shell() { return *shell_; }
   std::string currentScene() const override;
@@ -28,6 +33,8 @@ class CookingApp : public pf::App {
 
 // A factory that reads the app's document when the host calls it.
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context);
+// The same, making the app with `options`.
+pf::AppFactory cookingAppFactory(CookingAppOptions options);
 // A factory for one app whose document is read from now on, while the host starts (the program's
 // own start: video, window, fonts); the host's call waits for what is left of the read.
 pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir);
