@@ -4,9 +4,10 @@
 // on the display thread. On completion the loader holds the package's root display object and the
 // package's symbols are registered. Display thread only.
 //
-//   auto loader = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{&runtime, &registry,
-//   assetsDir}); loader->onComplete.subscribe(this, &Host::finishedLoading); loader->load("DATA/pancake
-//   Final");   // reads <assets>/DATA/pancake Final.pkg.json
+//   auto loader = std::make_unique<pf::PackageLoader>(
+//       pf::PackageLoaderOptions{&runtime, &registry, assetsDir});
+//   loader->onComplete.subscribe(this, &Host::finishedLoading);
+//   loader->load("DATA/pancake Final");   // reads <assetsDir>/DATA/pancake Final.pkg.json
 //   ...
 //   loader->unloadAndStop();              // or destroy the loader: the same
 #include <cstdint>
