@@ -8,6 +8,7 @@ namespace pf {
 class Stage : public Container {
  public:
   Stage(int width, int height);
+  ~Stage() override;
   const char* typeName() const override { return "stage"; }
 
   int stageWidth() const { return width_; }
@@ -22,6 +23,11 @@ class Stage : public Container {
   // Existing overlay layers, bottom first (for drawing and hit testing).
   std::vector<Ref<Container>> overlayLayers() const;
 
+  // Moves with every change on this stage, or in one of its overlay layers even when taken off it,
+  // that can alter what is drawn (the renderer redraws when it moves); changes elsewhere, another
+  // stage's among them, leave it alone. Never 0.
+  uint64_t displayRevision() const { return displayRevision_; }
+
   // The topmost object that takes input under the stage point, or the stage itself.
   DisplayObject* hitTest(Point stagePoint);
   InputRouter& input() { return input_; }
@@ -30,9 +36,12 @@ class Stage : public Container {
 
  protected:
   void childrenChanged() override;
+  void drawingChanged() override { ++displayRevision_; }
 
  private:
+  class OverlayLayer;
   int width_, height_;
+  uint64_t displayRevision_ = 1;
   InputRouter input_{*this};
   Ref<Container> overlays_[2];
 };

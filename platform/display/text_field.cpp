@@ -94,7 +94,7 @@ void TextField::setFieldSize(double w, double h) {
 
 void TextField::setCentredVertically(bool v) {
   isCentredVertically_ = v;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setWordWrap(bool v) {
