@@ -174,6 +174,11 @@ Stage* DisplayObject::stage() const {
   return const_cast<Stage*>(dynamic_cast<const Stage*>(r));
 }
 
+DisplayEnvironment* DisplayObject::environment() const {
+  const Stage* s = stage();
+  return s ? s->environment() : nullptr;
+}
+
 const DisplayObject* DisplayObject::root() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;

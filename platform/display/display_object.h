@@ -14,6 +14,7 @@
 namespace pf {
 
 class Container;
+class DisplayEnvironment;
 class Stage;
 class DisplayObject;
 
@@ -80,6 +81,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Container* parent() const { return parent_; }
   // The stage this object is on, or nullptr when it is off the display.
   Stage* stage() const;
+  // The environment of that stage (see display_environment.h), or nullptr.
+  DisplayEnvironment* environment() const;
   // The topmost ancestor (itself when it has no parent).
   const DisplayObject* root() const;
   bool isOnStage() const { return stage() != nullptr; }

@@ -18,7 +18,8 @@ class Stage::OverlayLayer final : public Container {
   Stage* owner_;
 };
 
-Stage::Stage(int width, int height) : width_(width), height_(height) {
+Stage::Stage(int width, int height, DisplayEnvironment* environment)
+    : environment_(environment), width_(width), height_(height) {
   setName("stage");
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 // The root of the display tree.
 #include "platform/display/container.h"
+#include "platform/display/display_environment.h"
 #include "platform/display/input_router.h"
 
 namespace pf {
 
 class Stage : public Container {
  public:
-  Stage(int width, int height);
+  // `environment` draws, captures, hit-tests drawings and measures text for what is on the stage,
+  // and must outlive it; without one (the display tree on its own) text is estimated, a drawing
+  // is hit anywhere in its box and bitmap draws do nothing.
+  explicit Stage(int width, int height, DisplayEnvironment* environment = nullptr);
   ~Stage() override;
   const char* typeName() const override { return "stage"; }
+
+  DisplayEnvironment* environment() const { return environment_; }
 
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
@@ -40,6 +46,7 @@ class Stage : public Container {
 
  private:
   class OverlayLayer;
+  DisplayEnvironment* environment_;
   int width_, height_;
   uint64_t displayRevision_ = 1;
   InputRouter input_{*this};

@@ -51,6 +51,7 @@ void OverlayNativeAlert::presentFront() {
   def.stageWidthPx = stage.stageWidth();
   def.stageHeightPx = stage.stageHeight();
   def.content = alerts_.front();
+  def.environment = stage.environment();
   def.onButton = [self = self_] {
     if (*self) (*self)->pressButton();
   };
