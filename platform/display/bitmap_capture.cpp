@@ -1,5 +1,7 @@
 #include "platform/display/bitmap_capture.h"
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 namespace {

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/display/bitmap.h"
-#include "platform/display/display_environment.h"
 
 namespace pf {
 

@@ -1,5 +1,7 @@
 #include "platform/display/shape.h"
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 uint8_t AlphaMask::at(double x, double y) const {

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "platform/display/container.h"
-#include "platform/display/display_environment.h"
 
 namespace pf {
 

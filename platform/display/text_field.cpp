@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 namespace {

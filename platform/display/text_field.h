@@ -2,7 +2,6 @@
 // A text field: a box of a given size holding one run of text in one format.
 #include <optional>
 
-#include "platform/display/display_environment.h"
 #include "platform/display/display_object.h"
 
 namespace pf {
