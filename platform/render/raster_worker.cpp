@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/runtime/processors.h"
+
 namespace pf {
 
 RasterWorker::RasterWorker(int threadCount) {
-  int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  threadCount_ = threadCount > 0 ? threadCount : std::clamp(hardware - 1, 1, 8);
+  threadCount_ = threadCount > 0 ? threadCount : std::clamp(usableProcessorCount() - 1, 1, 8);
 }
 
 RasterWorker::~RasterWorker() {

@@ -32,7 +32,8 @@ class RasterWorker {
     std::string error;
   };
 
-  // `threadCount` 0: one fewer than the processor's hardware threads, at least 1 and at most 8.
+  // `threadCount` 0: one fewer than the processors this process may run on (its affinity, not the
+  // machine), at least 1 and at most 8.
   explicit RasterWorker(int threadCount = 0);
   // Jobs not yet started are dropped; those running are finished first.
   ~RasterWorker();
