@@ -59,16 +59,33 @@ void RasterWorker::waitUntilIdle() {
   done_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
+size_t RasterWorker::bytesOf(const Job& job) {
+  return size_t(std::max(job.plan.widthPx, 1)) * size_t(std::max(job.plan.heightPx, 1)) * 4;
+}
+
+bool RasterWorker::canStartNext() const {
+  return !jobs_.empty() && (running_ == 0 || runningBytes_ + bytesOf(jobs_.front()) <= kInFlightBudgetBytes);
+}
+
+size_t RasterWorker::peakInFlightBytes() const {
+  std::lock_guard lock(mutex_);
+  return peakRunningBytes_;
+}
+
 void RasterWorker::run() {
   for (;;) {
     Job job;
+    size_t bytes = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
+      changed_.wait(lock, [this] { return isStopping_ || canStartNext(); });
       if (isStopping_) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      bytes = bytesOf(job);
       ++running_;
+      runningBytes_ += bytes;
+      peakRunningBytes_ = std::max(peakRunningBytes_, runningBytes_);
     }
     Result result;
     result.id = job.id;
@@ -79,8 +96,11 @@ void RasterWorker::run() {
       std::lock_guard lock(mutex_);
       results_.push_back(std::move(result));
       --running_;
+      runningBytes_ -= bytes;
     }
     done_.notify_all();
+    // The next job may have waited for these pixels' room.
+    changed_.notify_all();
   }
 }
 

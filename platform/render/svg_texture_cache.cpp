@@ -179,9 +179,13 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   bool isExact = best && isSamePlan(best->plan, plan);
   if (!isExact) {
     bool isSettled = isExactPass_ || leaf.settling.isSettled();
+    // A leaf in motion (a pinch, a turn, a bounce) is drawn from the nearest raster however far it
+    // is from it, and rasterised anew once it rests: rasters made for the scales a gesture passes
+    // through would be thrown away a few frames later. One that leaps from rest far from every
+    // raster it has gets its own at once.
     bool isFarOff = !best || scaleDistance(pixelScaleOf(best->plan.toRaster), pixelScaleOf(plan.toRaster)) >
                                  kRescaleDistance;
-    if (isFarOff || isSettled) {
+    if (!best || isSettled || (leaf.settling.wasResting && isFarOff)) {
       request(entry, drawing, plan, alphaByte(alpha) < 255);
       best = nearest(entry, plan);
       isExact = best && isSamePlan(best->plan, plan);

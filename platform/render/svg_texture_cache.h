@@ -1,9 +1,10 @@
 #pragma once
 // Textures of SVG drawings for one renderer, each rasterised for the scale and rotation at which
 // it shows, so that drawing it is a plain copy. Shapes sharing a drawing and a transform share a
-// raster. A leaf shown far (over 25% in scale) from its nearest raster gets a new one at once;
-// any other difference is drawn by transforming the nearest raster until the leaf has held its
-// transform for a few draws (the end of a pinch or a turn). On a software renderer, where a
+// raster. A leaf whose transform keeps changing (a pinch, a turn) is drawn by transforming its
+// nearest raster, however far from it, until it has held its transform for a few draws (the end of
+// the gesture), and only then rasterised anew; a leaf that leaps from rest far (over 25% in scale)
+// from its nearest raster gets a new one at once. On a software renderer, where a
 // texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
 // with the alpha in the pixels. Rasters of freed drawings are released at once; rasters that no
 // leaf drew in the last pass are kept only within a small byte budget, least recently used first

@@ -101,6 +101,38 @@ TEST_F(SvgLeafTest, RasterisedAgainWhenTheScaleChangesALotOrSettles) {
   EXPECT_EQ(rastersMade(), 4);
 }
 
+// A pinch: the scale changes every draw, far beyond 25% in all, and the raster made before it is
+// drawn stretched throughout; once the leaf rests it is rasterised anew, once, and the frame is the
+// one an exact draw gives.
+TEST_F(SvgLeafTest, AScaleInMotionIsDrawnFromTheNearestRasterUntilItRests) {
+  Stage& stage = makeStage(400, 400);
+  auto shape = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
+  shape->setPosition(20, 30);
+  stage.addChild(shape);
+  drawStage();
+  for (int i = 0; i < kSettleDraws; ++i) drawStage();
+  ASSERT_EQ(rastersMade(), 1);
+  for (double scale : {1.1, 1.3, 1.6, 2.0, 2.5, 3.0, 2.2, 1.5, 2.8}) {
+    shape->setScale(scale);
+    BitmapData stretched = drawStage();
+    EXPECT_EQ(rastersMade(), 1) << scale;
+    EXPECT_TRUE(renderer_->needsRedraw(stage));
+    // The stretched raster covers what the leaf covers: its left half red, its right half not.
+    EXPECT_EQ(stretched.pixel(20 + int(25 * scale), 30 + int(50 * scale)), 0xFFFF0000u) << scale;
+    EXPECT_EQ(stretched.pixel(20 + int(75 * scale), 30 + int(50 * scale)), 0xFF000000u) << scale;
+  }
+  for (int i = 0; i < kSettleDraws; ++i) drawStage();
+  BitmapData rested = drawStage();
+  EXPECT_EQ(rastersMade(), 2);
+  EXPECT_FALSE(renderer_->needsRedraw(stage));
+
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer fresh(sdl.get(), fonts(), StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
+  fresh.drawExact(stage);
+  BitmapData exact = fresh.readPixels(stage);
+  EXPECT_EQ(rested.pixels(), exact.pixels());
+}
+
 TEST_F(SvgLeafTest, TurnedLeafGetsATurnedRasterOnceItHoldsStill) {
   Stage& stage = makeStage(300, 300);
   auto shape = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
