@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "export_session.h"
+#include "support/child_process.h"
 
 extern char** environ;
 
@@ -38,20 +39,11 @@ std::string saveScript() {
 class HeadlessRun {
  public:
   HeadlessRun(const fs::path& script, const fs::path& out) {
-    std::vector<std::string> args = {(fs::path(COOKING_BINARY_DIR) / "cooking").string(),
-                                     "--headless",
-                                     "--script",
-                                     script.string(),
-                                     "--out",
-                                     out.string(),
-                                     "--size",
-                                     "360x640",
-                                     "--gallery-permission",
-                                     "granted",
-                                     "--ads",
-                                     "off",
-                                     "--analytics",
-                                     "off"};
+    std::vector<std::string> args =
+        pf::testing::builtProgramCommand(fs::path(COOKING_BINARY_DIR) / "cooking");
+    args.insert(args.end(),
+                {"--headless", "--script", script.string(), "--out", out.string(), "--size", "360x640",
+                 "--gallery-permission", "granted", "--ads", "off", "--analytics", "off"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
