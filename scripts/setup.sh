@@ -9,6 +9,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the compositor benchmark measures against pixman
+  libpixman-1-dev
   fonts-quicksand fonts-noto-cjk fonts-dejavu-core
   xvfb xdotool python3
 )

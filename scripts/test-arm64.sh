@@ -20,7 +20,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
 )
-[ $with_bench = 1 ] && packages+=(libbenchmark-dev)
+[ $with_bench = 1 ] && packages+=(libbenchmark-dev libpixman-1-dev)
 
 sysroot_dir=$root/build-arm64-sysroot
 sysroot=$sysroot_dir/root
