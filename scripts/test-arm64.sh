@@ -89,5 +89,7 @@ for e in "${excluded[@]}"; do exclude_regex+="${exclude_regex:+|}${e%%:*}"; done
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 ${exclude_regex:+-E "$exclude_regex"}
 
 if [ $with_bench = 1 ]; then
-  "$build"/bench/bench_compositor
+  # Under the emulator only the ratios between ways of drawing the same frame mean anything.
+  qemu=$(command -v qemu-aarch64-static || command -v qemu-aarch64)
+  SDL_VIDEODRIVER=dummy "$qemu" -L "$sysroot" "$build"/bench/bench_compositor --benchmark_filter=BM_Frame
 fi

@@ -42,7 +42,8 @@ void blendRowPlain(const uint32_t* src, uint32_t* dst, int count) {
 // The vector kernels widen each channel to 16 bits and multiply the source by `ms`, the target by
 // `md`, lane by lane (alpha lanes have multipliers of their own):
 //   ShiftEachTerm: (s * ms >> 8) + (d * md >> 8), ms = a (alpha lanes 255), md = 255 - a
-//   Interpolate:   (s * ms + d * md) >> 8,        ms = a (alpha lanes 256), md = 256 - a (alpha lanes 255 - a)
+//   Interpolate:   (s * ms + d * md) >> 8,        ms = a (alpha lanes 256), md = 256 - a (alpha lanes 255 -
+//   a)
 // Every product and sum stays below 65536.
 
 #if defined(COOKING_BLEND_X86)
@@ -53,10 +54,12 @@ inline __m128i blendHalfSse2(__m128i s, __m128i d, __m128i a, __m128i alphaLanes
   if constexpr (F == BlendFormula::ShiftEachTerm) {
     __m128i ms = _mm_or_si128(a, _mm_and_si128(alphaLanes, all255));
     __m128i md = _mm_xor_si128(a, all255);
-    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, ms), 8), _mm_srli_epi16(_mm_mullo_epi16(d, md), 8));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, ms), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, md), 8));
   } else {
     const __m128i ones = _mm_set1_epi16(1);
-    __m128i ms = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, _mm_set1_epi16(256)));
+    __m128i ms =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, _mm_set1_epi16(256)));
     __m128i md = _mm_add_epi16(_mm_xor_si128(a, all255), _mm_andnot_si128(alphaLanes, ones));
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, ms), _mm_mullo_epi16(d, md)), 8);
   }
@@ -94,7 +97,7 @@ void blendRowSse2(const uint32_t* src, uint32_t* dst, int count) {
 
 template <BlendFormula F>
 __attribute__((target("avx2"))) inline __m256i blendHalfAvx2(__m256i s, __m256i d, __m256i a,
-                                                               __m256i alphaLanes) {
+                                                             __m256i alphaLanes) {
   const __m256i all255 = _mm256_set1_epi16(0xFF);
   if constexpr (F == BlendFormula::ShiftEachTerm) {
     __m256i ms = _mm256_or_si256(a, _mm256_and_si256(alphaLanes, all255));
