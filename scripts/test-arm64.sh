@@ -81,12 +81,28 @@ while read -r t; do targets+=("$t"); done < <(cmake --build "$build" --target he
 [ $with_bench = 1 ] && targets+=(bench_compositor)
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
-# Tests that cannot mean anything under emulation, each with its reason.
-excluded=(
-)
+# Tests that cannot mean anything under emulation, as "regex: reason". None today: the window tests
+# wait for what the window shows, not for time to pass, so they hold on a slow machine too.
+excluded=()
 exclude_regex=""
 for e in "${excluded[@]}"; do exclude_regex+="${exclude_regex:+|}${e%%:*}"; done
+
+# The x86_64 build of scripts/test.sh, when there is one, is what this build is compared with: the
+# demo session's screenshots (tests/shell/cross_build_screens_test.cpp) and the generated assets.
+native=$root/build
+if [ -d "$native/screenshots/session" ]; then
+  export COOKING_OTHER_BUILD_SCREENSHOTS=$native/screenshots/session
+else
+  echo "test-arm64: no x86_64 screenshots in $native (scripts/test.sh makes them): not compared" >&2
+fi
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 ${exclude_regex:+-E "$exclude_regex"}
+if [ -f "$native/assets/document.pkg.json" ]; then
+  diff -r "$native/assets" "$build/assets" >/dev/null ||
+    { echo "test-arm64: the generated assets differ from the x86_64 build's:" >&2; diff -rq "$native/assets" "$build/assets" >&2; exit 1; }
+  echo "test-arm64: the generated assets are the same bytes as the x86_64 build's" >&2
+else
+  echo "test-arm64: no x86_64 assets in $native (scripts/test.sh makes them): not compared" >&2
+fi
 
 if [ $with_bench = 1 ]; then
   # Under the emulator only the ratios between ways of drawing the same frame mean anything.
