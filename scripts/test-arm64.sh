@@ -73,8 +73,11 @@ fi
 build=$root/build-arm64
 bench_option=OFF
 [ $with_bench = 1 ] && bench_option=ON
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-aarch64.cmake" \
-  -DCOOKING_BUILD_BENCH=$bench_option >/dev/null
+# The code of the x86_64 build (-O2), without its debug information, which takes a quarter of the
+# compile time.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-aarch64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCOOKING_BUILD_BENCH=$bench_option \
+  >/dev/null
 # The program and the tests only (the monkey runs in the sanitizer pass).
 targets=(cooking)
 while read -r t; do targets+=("$t"); done < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(test_[a-z_]*\)$/\1/p')
