@@ -100,9 +100,17 @@ else
 fi
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 ${exclude_regex:+-E "$exclude_regex"}
 if [ -f "$native/assets/document.pkg.json" ]; then
-  diff -r "$native/assets" "$build/assets" >/dev/null ||
-    { echo "test-arm64: the generated assets differ from the x86_64 build's:" >&2; diff -rq "$native/assets" "$build/assets" >&2; exit 1; }
-  echo "test-arm64: the generated assets are the same bytes as the x86_64 build's" >&2
+  # What the build installs (the assets folder also holds CMake's own files for it).
+  installed=(document.pkg.json document.pkg.json.cbor verified-packages.json DATA moreApp fonts text)
+  for item in "${installed[@]}"; do
+    if ! diff -r "$native/assets/$item" "$build/assets/$item" >/dev/null; then
+      echo "test-arm64: the generated assets differ from the x86_64 build's:" >&2
+      diff -rq "$native/assets/$item" "$build/assets/$item" >&2 || true
+      exit 1
+    fi
+  done
+  echo "test-arm64: the generated assets are the same bytes as the x86_64 build's" \
+    "($(cd "$build/assets" && find "${installed[@]}" -type f | wc -l) files)" >&2
 else
   echo "test-arm64: no x86_64 assets in $native (scripts/test.sh makes them): not compared" >&2
 fi

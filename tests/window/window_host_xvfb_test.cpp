@@ -35,18 +35,32 @@ class WindowDriver {
  public:
   explicit WindowDriver(std::string display) : env_{{"DISPLAY", std::move(display)}} {}
 
+  // The program's newest visible window.
   bool findWindowOf(pid_t pid) {
+    pid_ = pid;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
     while (std::chrono::steady_clock::now() < deadline) {
       ToolRun run = xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)});
       std::istringstream ids(run.output);
-      if (ids >> windowId_) return true;
+      bool isFound = false;
+      for (std::string id; ids >> id; isFound = true) windowId_ = id;
+      if (isFound) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
 
+  // SDL may put a new window in place of its first one (a renderer that needs other window flags);
+  // on a slow machine the first can still be found, and is gone a moment later: the program's
+  // window is then looked up again.
   WindowGeometry geometry() {
+    WindowGeometry g = readGeometry();
+    if (g.width <= 0 && pid_ > 0 && findWindowOf(pid_)) g = readGeometry();
+    return g;
+  }
+
+ private:
+  WindowGeometry readGeometry() {
     WindowGeometry g;
     std::istringstream lines(xdotool({"getwindowgeometry", "--shell", windowId_}).output);
     for (std::string line; std::getline(lines, line);) {
@@ -58,6 +72,7 @@ class WindowDriver {
     return g;
   }
 
+ public:
   // Points are in the window's coordinates.
   void click(int x, int y) { at(x, y, {"click", "1"}); }
   void drag(int fromX, int fromY, int toX, int toY) {
@@ -92,6 +107,7 @@ class WindowDriver {
 
   std::map<std::string, std::string> env_;
   std::string windowId_;
+  pid_t pid_ = -1;
 };
 
 struct Step {
