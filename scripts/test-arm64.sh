@@ -14,13 +14,13 @@ with_bench=0
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 bash scripts/setup.sh --arm64
 
-# What the build links against, with everything they depend on (apt resolves it for arm64); the C
-# and C++ libraries' headers are the cross compiler's.
+# What the build links against, with everything they depend on (apt resolves it for arm64), the
+# compositor benchmark's too, so that --bench uses the same sysroot; the C and C++ libraries'
+# headers are the cross compiler's.
 packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
-[ $with_bench = 1 ] && packages+=(libbenchmark-dev libpixman-1-dev)
 
 sysroot_dir=$root/build-arm64-sysroot
 sysroot=$sysroot_dir/root
