@@ -135,21 +135,6 @@ void AllFoodClass::onItemTap(const pf::Ref<pf::Container>& strip, pf::DisplayObj
     variants_->onItemTap(*strip, item);
 }
 
-pf::Ref<pf::Container> AllFoodClass::setCategoryItem(const std::string& key) const {
-  return bar_->setCategoryItem(key);
-}
-void AllFoodClass::addBorder(pf::DisplayObject& button) {
-  bar_->addBorder(button);
-}
-void AllFoodClass::showTopbar() {
-  topBar_->showTopbar();
-}
-void AllFoodClass::hideTopbar() {
-  topBar_->hideTopbar();
-}
-void AllFoodClass::btnMouseEnabled() {
-  topBar_->btnMouseEnabled();
-}
 void AllFoodClass::onSingleTap() {
   topBar_->onSingleTap();
 }
@@ -157,18 +142,9 @@ void AllFoodClass::zoomSettings() {
   zoom_->zoomSettings([this] { onSingleTap(); });
   topBar_->setSingleTap(zoom_->singleTap());
 }
-void AllFoodClass::clearAllItems() {
-  stack_->clearAllItems();
-}
-void AllFoodClass::clearLastItem() {
-  stack_->clearLastItem();
-}
 
 bool AllFoodClass::isTopbar() const {
   return topBar_->isTopbar();
-}
-const std::string& AllFoodClass::alertStr1() const {
-  return stack_->alertStr1();
 }
 const std::string& AllFoodClass::alertStr2() const {
   return stack_->alertStr2();

@@ -57,20 +57,12 @@ class AllFoodClass {
   // The category labels, clear-button labels and alerts for the theme in `language`.
   void initLangArray();
 
-  // The category bar and the pick (category_bar.*).
+  // The theme's category list, which the bar is built from (category_bar.*).
   void setBottomItemArr();
-  pf::Ref<pf::Container> setCategoryItem(const std::string& key) const;
-  void addBorder(pf::DisplayObject& button);
-  // The top bar's slides and the single tap on the dish (top_bar.*).
-  void showTopbar();
-  void hideTopbar();
-  void btnMouseEnabled();
+  // The single tap on the dish slides the top bar away and back (top_bar.*).
   void onSingleTap();
   // Zoom and pan (zoom_pan.*).
   void zoomSettings();
-  // Stacking (stack_builder.*): what the clear buttons do.
-  void clearAllItems();
-  void clearLastItem();
   // The preview of the finished dish hides the bars, the strip and the clear buttons; leaving it
   // shows the bar again at its left end with no category open (preview.cpp).
   void enterPreview();
@@ -84,13 +76,11 @@ class AllFoodClass {
   // What the dish screen and tests read; transient views of the composer's state.
   const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_.clip; }
   const ThemeDefinition* curTheme() const { return ctx_.theme; }
-  const std::string& language() const { return ctx_.language; }
   const std::vector<std::string>& bottomItemArr() const { return bottomItemArr_; }
   const std::vector<std::string>& bottomArr() const { return bottomArr_; }
   const std::vector<pf::Ref<>>& topScrollcontentArray() const { return ctx_.topScrollcontentArray; }
   const std::vector<std::vector<pf::Ref<>>>& food_things() const { return food_things_; }
   bool isTopbar() const;
-  const std::string& alertStr1() const;
   const std::string& alertStr2() const;
   const pf::Ref<>& clearAllBtn1() const;
   const pf::Ref<>& clearLastBtn1() const;

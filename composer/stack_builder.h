@@ -51,7 +51,6 @@ class StackBuilder {
   void clearLastItem();
 
   void setAlerts(std::string stackFull, std::string baseFirst);
-  const std::string& alertStr1() const { return alertStr1_; }
   const std::string& alertStr2() const { return alertStr2_; }
   const pf::Ref<>& clearAllBtn1() const { return clearAllBtn1_; }
   const pf::Ref<>& clearLastBtn1() const { return clearLastBtn1_; }
@@ -59,8 +58,6 @@ class StackBuilder {
   double objX() const { return objX_; }
   double objY() const { return objY_; }
   double prevObjY() const { return prevObjY_; }
-  double prevObjH() const { return prevObjH_; }
-  double currObjH() const { return currObjH_; }
   unsigned objInx() const { return objInx_; }
   int itemCount() const { return itemCount_; }
   const std::vector<std::string>& myArray() const { return myArray_; }

@@ -47,8 +47,6 @@ class TopBar {
   void setPreviewShown(bool isShown) { isPreviewShown_ = isShown; }
 
   bool isTopbar() const { return isTopbar_; }
-  // The package's part, or nullptr before initialDisplay. Transient.
-  pf::DisplayObject* topBar() const { return topBar_.get(); }
 
  private:
   void slideTo(double y);

@@ -44,7 +44,6 @@ class ZoomPan {
   double scalex() const { return scalex_; }
   // The single-tap recogniser (the top bar switches it off and on); null before zoomSettings.
   pf::TapRecognizer* singleTap() const { return singleTap_.get(); }
-  pf::PinchRecognizer* zoom() const { return zoom_.get(); }
   bool isDragging() const { return drag_.isDragging(); }
 
  private:

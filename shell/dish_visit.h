@@ -63,8 +63,6 @@ class DishVisit {
   AllFoodClass* composer() const { return foodClass_.get(); }
   pf::PackageLoader* loader() const { return loader_.get(); }
   PictureExport* pictureExport() const { return export_.get(); }
-  // The package display: an empty clip until the package has been handed over.
-  const pf::Ref<pf::Clip>& clip() const { return clip_; }
 
  private:
   void onLoadFailed();

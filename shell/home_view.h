@@ -83,7 +83,6 @@ class HomeView_android : public pf::Clip {
   const std::string& language() const { return _lang; }
   int catalogueIndex() const { return itemCookingListNum; }
   const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
-  HomeVisit* homeVisit() const { return homeVisit_.get(); }
   MoreAppsPanel& moreApps() const { return *moreApps_; }
   ExitDialog& exitDialog() const { return *exitDialog_; }
   DishVisit* dishVisit() const { return dishVisit_.get(); }

@@ -56,10 +56,8 @@ class PngRowEncoder {
   ServiceStatus finish();
 
   int rowsWritten() const { return rowsWritten_; }
-  bool hasFailed() const { return hasFailed_; }
-  // Memory libpng and zlib hold now, and the most they held, in bytes (counted by the allocator
-  // this encoder gives libpng), plus the row buffer for premultiplied input.
-  size_t workingBytes() const { return workingBytes_; }
+  // The most memory libpng and zlib held, in bytes (counted by the allocator this encoder gives
+  // libpng), plus the row buffer for premultiplied input.
   size_t peakWorkingBytes() const { return peakWorkingBytes_; }
 
  private:

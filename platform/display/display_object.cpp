@@ -18,10 +18,6 @@ void markDisplayChanged() {
   ++g_revision;
 }
 
-Point PointerEvent::localPoint() const {
-  return currentTarget ? currentTarget->globalToLocal(stagePoint) : stagePoint;
-}
-
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::contentChanged() {

@@ -70,7 +70,6 @@ class HeadlessSession::Impl {
 
   bool isQuit() { return host_.runtime().isQuitRequested(); }
   Stage& stage() { return host_.stage(); }
-  Runtime& runtime() { return host_.runtime(); }
   App* app() { return host_.app(); }
 
   ServiceStatus run(const ScriptCommand& command) {
@@ -205,9 +204,6 @@ bool HeadlessSession::isQuit() const {
 }
 Stage& HeadlessSession::stage() {
   return impl_->stage();
-}
-Runtime& HeadlessSession::runtime() {
-  return impl_->runtime();
 }
 App* HeadlessSession::app() {
   return impl_->app();

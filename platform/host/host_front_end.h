@@ -43,7 +43,6 @@ class HostFrontEnd {
   // their logs). Nothing of the app may be used afterwards; calling it again does nothing.
   void close();
 
-  const HostOptions& options() const { return options_; }
   const DeviceProfile& profile() const { return profile_; }
   const DeviceStage& deviceStage() const { return deviceStage_; }
   Stage& stage() { return *stage_; }

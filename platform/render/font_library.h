@@ -38,8 +38,6 @@ class FontLibrary {
   // The face a choice resolves to for `text` (for tests and messages).
   FontFace faceFor(const FontChoice& choice, std::string_view text);
 
-  const std::filesystem::path& embeddedFontsDir() const { return fontsDir_; }
-
  private:
   FontFace embeddedFace(const std::string& name);
   TTF_Font* open(const FontFace& face, int pixelSize, bool isBold);

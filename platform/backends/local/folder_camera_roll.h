@@ -42,8 +42,6 @@ class FolderCameraRoll : public CameraRoll {
   void addPng(std::vector<uint8_t> png, GalleryAddDone done) override;
   int pendingAdds() const override { return pendingAdds_; }
 
-  const std::filesystem::path& galleryFolder() const { return def_.galleryFolder; }
-
  protected:
   FolderCameraRoll(Runtime& runtime, FolderCameraRollDef def);
   Runtime& runtime() { return runtime_; }
