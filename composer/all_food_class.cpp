@@ -18,24 +18,21 @@ namespace app {
 
 AllFoodClass::AllFoodClass(const ComposerDef& def)
     // The composer's metrics follow the stage as it is now: a landscape stage gives W > H.
-    : ctx_{*def.runtime,
-           *def.services,
-           *def.symbols,
-           usableScreen(def.runtime->stage(), *def.services->device, def.services->fullScreen),
-           nullptr,
-           nullptr,
-           nullptr,
-           {},
-           {}},
+    : ctx_{.runtime = *def.runtime,
+           .services = *def.services,
+           .symbols = *def.symbols,
+           .metrics = usableScreen(def.runtime->stage(), *def.services->device, def.services->fullScreen)},
       texts_(def.texts) {
   auto hideStrips = [this] { hideallTopScrollContent(); };
   strip_ = std::make_unique<ItemStrip>(ItemStripDef{
-      &ctx_, [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },
-      hideStrips});
+      .context = &ctx_,
+      .onItem = [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },
+      .hideAllStrips = hideStrips});
   topBar_ = std::make_unique<TopBar>(ctx_, *strip_);
   bar_ = std::make_unique<CategoryBar>(ctx_, *topBar_, *strip_);
   variants_ = std::make_unique<VariantSelection>(ctx_);
-  stack_ = std::make_unique<StackBuilder>(StackBuilderDef{&ctx_, bar_.get(), topBar_.get(), hideStrips});
+  stack_ = std::make_unique<StackBuilder>(StackBuilderDef{
+      .context = &ctx_, .bar = bar_.get(), .topBar = topBar_.get(), .hideAllStrips = hideStrips});
   zoom_ = std::make_unique<ZoomPan>(ctx_);
 }
 

@@ -12,7 +12,8 @@
 namespace app {
 
 pf::GlowFilter categoryGlow() {
-  return pf::GlowFilter{0xFFFFFF, 1.0, 6, 6, 12, 1};
+  return pf::GlowFilter{
+      .color = 0xFFFFFF, .alpha = 1.0, .blurX = 6, .blurY = 6, .strength = 12, .quality = 1};
 }
 
 CategoryBar::CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip)
@@ -28,10 +29,12 @@ void CategoryBar::build(const std::vector<std::string>& englishNames,
   auto bottomBar = ctx_.clip->childByName("bottomBar");
   const double barY = bottomBar ? bottomBar->y() : 0.9 * ctx_.H();
   const double barHeight = bottomBar ? bottomBar->height() : 0.1 * ctx_.H();
-  containerBottom_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, barY, ctx_.W(), barHeight});
+  containerBottom_ = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = barY, .width = ctx_.W(), .height = barHeight});
   containerBottom_->setName("containerBottom");
   ctx_.clip->addChild(containerBottom_);
-  content_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), 0.9 * ctx_.H()});
+  content_ = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = 0.9 * ctx_.H()});
   content_->setName("content");
 
   double x = 0, gap = 0, lastHeight = 0;
@@ -42,7 +45,8 @@ void CategoryBar::build(const std::vector<std::string>& englishNames,
     lastHeight = button->height();
   }
   // The row ends with one more gap: gap, button, gap, ..., button, gap.
-  content_->addChild(std::make_shared<pf::RectContainer>(pf::RectContainerDef{x, 0, gap, lastHeight}));
+  content_->addChild(std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = x, .y = 0, .width = gap, .height = lastHeight}));
   containerBottom_->addChild(content_);
 
   bottomScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);

@@ -24,7 +24,8 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
 
   pf::Ref<> topBar = ctx_.clip->childByName("topBar");
   double barHeight = topBar ? topBar->height() : 0.1 * ctx_.H();
-  container_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), barHeight});
+  container_ = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = barHeight});
   ctx_.clip->addChild(container_);
   strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
   container_->addChild(strip);

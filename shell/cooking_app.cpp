@@ -17,8 +17,10 @@ namespace app {
 namespace {
 AdIds adIdsFromBuild() {
   namespace s = pf::build_settings;
-  return {std::string(s::kAdMobApplicationId), std::string(s::kAdMobBannerUnitId),
-          std::string(s::kAdMobInterstitialUnitId), std::string(s::kAdMobExitInterstitialUnitId)};
+  return {.applicationId = std::string(s::kAdMobApplicationId),
+          .bannerUnitId = std::string(s::kAdMobBannerUnitId),
+          .interstitialUnitId = std::string(s::kAdMobInterstitialUnitId),
+          .exitInterstitialUnitId = std::string(s::kAdMobExitInterstitialUnitId)};
 }
 }  // namespace
 
@@ -27,9 +29,14 @@ CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double
   auto& registry = pf::SymbolRegistry::app();
   pf::registerAppDocument(document, registry);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
-  shell_ = std::make_shared<HomeView_android>(ShellContext{
-      context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
-      std::string(pf::build_settings::kAnalyticsKey), std::string(pf::build_settings::kAppPackageId)});
+  shell_ = std::make_shared<HomeView_android>(
+      ShellContext{.runtime = context.runtime,
+                   .services = context.services,
+                   .symbols = registry,
+                   .scenes = std::move(document.scenes),
+                   .adIds = adIdsFromBuild(),
+                   .analyticsKey = std::string(pf::build_settings::kAnalyticsKey),
+                   .packageId = std::string(pf::build_settings::kAppPackageId)});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }

@@ -20,13 +20,16 @@ constexpr const char* kDishFailedMessage = "This dish could not be opened.";
 }  // namespace
 
 DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
-  loader_ = std::make_unique<pf::PackageLoader>(
-      pf::PackageLoaderOptions{def_.runtime, def_.symbols, def_.services->assetsDir});
+  loader_ = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
+      .runtime = def_.runtime, .registry = def_.symbols, .assetsDir = def_.services->assetsDir});
   clip_ = std::make_shared<pf::Clip>();
-  foodClass_ =
-      std::make_unique<AllFoodClass>(ComposerDef{def_.runtime, def_.services, def_.symbols, def_.texts});
-  export_ = std::make_unique<PictureExport>(
-      PictureExportDef{def_.services, def_.saves, foodClass_.get(), def_.metrics, def_.placed});
+  foodClass_ = std::make_unique<AllFoodClass>(ComposerDef{
+      .runtime = def_.runtime, .services = def_.services, .symbols = def_.symbols, .texts = def_.texts});
+  export_ = std::make_unique<PictureExport>(PictureExportDef{.services = def_.services,
+                                                             .saves = def_.saves,
+                                                             .composer = foodClass_.get(),
+                                                             .metrics = def_.metrics,
+                                                             .placed = def_.placed});
   _initSettings();
   startSpinner();
   startTwelvePartAnimation();

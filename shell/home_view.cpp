@@ -45,7 +45,8 @@ HomeView_android::HomeView_android(ShellContext context)
     services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
   AdsClass = std::make_unique<AdsHandler>(
-      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
+      runtime_,
+      AdsHandlerDef{.network = services_.ads, .device = services_.device, .ids = std::move(context.adIds)});
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
                                                                .assetsDir = services_.assetsDir,
@@ -95,8 +96,12 @@ pf::KineticScroller* HomeView_android::homeScroll() const {
 
 void HomeView_android::homeSetup() {
   stop();  // screens never advance by themselves
-  homeVisit_ = std::make_unique<HomeVisit>(
-      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); }});
+  homeVisit_ = std::make_unique<HomeVisit>(HomeVisitDef{
+      .runtime = &runtime_,
+      .shell = this,
+      .metrics = metrics(),
+      .placed = [this](const std::string& name) { return placed(name); },
+  });
   chooseLanguage();
   moreApps_->fillList();
   if (firstTime) {
@@ -149,9 +154,18 @@ void HomeView_android::dishSetup() {
   const ThemeDefinition* theme = findTheme(target_);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
-      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(), theme,
-                   _lang, [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
-                   [this] { nextImage(); }});
+      DishVisitDef{.runtime = &runtime_,
+                   .services = &services_,
+                   .symbols = &symbols_,
+                   .texts = dishTexts_.get(),
+                   .saves = saves_.get(),
+                   .shell = this,
+                   .metrics = metrics(),
+                   .theme = theme,
+                   .language = _lang,
+                   .placed = [this](const std::string& name) { return placed(name); },
+                   .goHome = [this] { goToHome(); },
+                   .openNextDish = [this] { nextImage(); }});
   analytics_.logEventGameOpened(target_);
   dishVisit_->startLoading();
 }

@@ -37,7 +37,8 @@ HostFrontEnd::HostFrontEnd(HostFrontEndDef def)
   // Which device fonts text fields use follows the device's language.
   TextField::setDeviceLanguage(options_.language.value_or(profile_.languageCode));
   assert(def.makeServices && "a host front end needs a services factory");
-  services_ = def.makeServices(HostServicesContext{options_, profile_, assetsDir_, runtime_});
+  services_ = def.makeServices(HostServicesContext{
+      .options = options_, .profile = profile_, .assetsDir = assetsDir_, .runtime = runtime_});
 }
 
 HostFrontEnd::~HostFrontEnd() {
@@ -46,7 +47,7 @@ HostFrontEnd::~HostFrontEnd() {
 
 void HostFrontEnd::startApp(const AppFactory& factory) {
   assert(services_ && !context_ && "startApp() runs once, before close()");
-  context_.emplace(AppContext{*stage_, runtime_, services_->bundle()});
+  context_.emplace(AppContext{.stage = *stage_, .runtime = runtime_, .services = services_->bundle()});
   if (factory) app_ = factory(*context_);
 }
 

@@ -24,7 +24,7 @@ struct HostFrontEndDef {
   HostOptions options;              // the device played and the services' settings
   std::filesystem::path assetsDir;  // the app's installed files (fonts/ among them)
   HostClockKind clock = HostClockKind::Virtual;
-  RuntimeOptions runtime;
+  RuntimeOptions runtime{};
   HostServicesFactory makeServices;  // required
 };
 

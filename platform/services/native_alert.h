@@ -18,7 +18,8 @@ class NativeAlert {
   virtual ~NativeAlert() = default;
   virtual void show(const AlertContent& alert) = 0;
   void show(std::string title, std::string message, std::string buttonLabel) {
-    show(AlertContent{std::move(title), std::move(message), std::move(buttonLabel)});
+    show(AlertContent{
+        .title = std::move(title), .message = std::move(message), .buttonLabel = std::move(buttonLabel)});
   }
   // The alert that is up, or nullptr. Transient: do not keep the pointer.
   virtual const AlertContent* current() const = 0;

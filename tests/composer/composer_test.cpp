@@ -38,9 +38,10 @@ class DishFixture {
   AllFoodClass& open(const std::string& themeKey) {
     const auto* theme = app::findTheme(themeKey);
     EXPECT_TRUE(theme);
-    loader_ =
-        std::make_unique<PackageLoader>(PackageLoaderOptions{&runtime_, &registry_, COOKING_ASSETS_DIR});
-    composer_ = std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
+    loader_ = std::make_unique<PackageLoader>(
+        PackageLoaderOptions{.runtime = &runtime_, .registry = &registry_, .assetsDir = COOKING_ASSETS_DIR});
+    composer_ = std::make_unique<AllFoodClass>(
+        app::ComposerDef{.runtime = &runtime_, .services = &services_, .symbols = &registry_});
     loader_->load(theme->packagePath);
     for (int i = 0; i < 600 && !loader_->isLoaded() && loader_->state() != PackageLoader::State::Failed;
          ++i) {
@@ -55,7 +56,8 @@ class DishFixture {
   }
   // A composer as the dish screen creates it, before any package is handed to it.
   std::unique_ptr<AllFoodClass> create() {
-    return std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
+    return std::make_unique<AllFoodClass>(
+        app::ComposerDef{.runtime = &runtime_, .services = &services_, .symbols = &registry_});
   }
   Ref<Container> zoomall() const { return package_->childByName<Container>("zoomall"); }
   bool hasAssets() const { return document_.isLoaded(); }

@@ -25,10 +25,10 @@ std::optional<int> runSession(const fs::path& program, const fs::path& folder) {
   std::ofstream(folder / "dish.session")
       << "wait 0.5\ntap appName1.start\nwait 1.5\ntap burgerThumb\nwait 1\nscreenshot dish.png\n";
   ChildProcess run(
-      ChildProcessDef{{program.string(), "--headless", "--script", (folder / "dish.session").string(),
-                       "--out", (folder / "out").string(), "--gallery-permission", "granted"},
-                      {{"SDL_VIDEODRIVER", "dummy"}},
-                      folder / "session.log"});
+      ChildProcessDef{.argv = {program.string(), "--headless", "--script", (folder / "dish.session").string(),
+                               "--out", (folder / "out").string(), "--gallery-permission", "granted"},
+                      .setEnv = {{"SDL_VIDEODRIVER", "dummy"}},
+                      .outputFile = folder / "session.log"});
   if (!run.isStarted()) return std::nullopt;
   return run.waitForExit(60000);
 }

@@ -77,7 +77,7 @@ void FolderCameraRoll::failLater(std::string reason, GalleryAddDone done) {
     if (!self || !*self) return;
     --(*self)->pendingAdds_;
     (*self)->onAddFailed.emit(reason);
-    if (done) done(GalleryAddOutcome{false, {}, reason});
+    if (done) done(GalleryAddOutcome{.isSaved = false, .reason = reason});
   });
 }
 
@@ -130,7 +130,8 @@ void FolderCameraRoll::writeInBackground(GalleryWrite write, GalleryAddDone done
         std::fprintf(stderr, "gallery: picture not saved: %s\n", status.message.c_str());
         roll.onAddFailed.emit(status.message);
       }
-      if (done) done(GalleryAddOutcome{status.isOk, saved.string(), status.message});
+      if (done)
+        done(GalleryAddOutcome{.isSaved = status.isOk, .where = saved.string(), .reason = status.message});
     };
   });
 }

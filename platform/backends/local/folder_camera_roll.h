@@ -18,7 +18,7 @@ class Runtime;
 struct FolderCameraRollDef {
   std::filesystem::path galleryFolder;  // created when the first picture is saved
   // Where the device keeps the permission between runs; empty keeps it for this run only.
-  std::filesystem::path permissionFile;
+  std::filesystem::path permissionFile{};
   // The state to start from (--gallery-permission), replacing and updating the remembered one.
   std::optional<PermissionStatus> startPermission;
   bool isAddSupported = true;
