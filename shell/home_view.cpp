@@ -131,7 +131,9 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
     for (size_t i = 0; i < itemCookingList.size(); ++i)
       if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
   } else {
-    itemCookingListNum = itemCookingListNum < 9 ? itemCookingListNum + 1 : 0;
+    // The last dish of the catalogue is followed by the first.
+    const int lastPosition = static_cast<int>(themeCatalogue().size()) - 1;
+    itemCookingListNum = itemCookingListNum < lastPosition ? itemCookingListNum + 1 : 0;
     target_ = itemCookingList.at(itemCookingListNum);
   }
   // Synchronous: the dish setup has run when this returns.
