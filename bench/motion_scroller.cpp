@@ -24,7 +24,7 @@ Ref<Container> makeRow(int items) {
     auto fill = std::make_shared<Shape>();
     fill->addRect({{0, 0, 190, 200}, 0xFF336699});
     item->addChild(fill);
-    item->onTap.subscribe(item.get(), [](PointerEvent&) {});
+    item->onTap.subscribe(item.get(), [](PointerEvent&) {}).detach();
     row->addChild(item);
   }
   return row;

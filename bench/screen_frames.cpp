@@ -84,7 +84,7 @@ struct ZoomallPinch {
     auto zoomall = run.app.stage().findDescendant("zoomall");
     recognizer_ = std::make_unique<pf::PinchRecognizer>(run.app.runtime(), zoomall);
     std::weak_ptr<pf::DisplayObject> weak = zoomall;
-    recognizer_->onChanged.subscribe(this, [weak](const pf::PinchReport& r) {
+    zooming_ = recognizer_->onChanged.subscribe(this, [weak](const pf::PinchReport& r) {
       auto z = weak.lock();
       if (!z || !z->parent()) return;
       pf::Point local = z->parent()->globalToLocal(r.stagePoint);
@@ -107,6 +107,7 @@ struct ZoomallPinch {
   }
   ScreenRun& run_;
   std::unique_ptr<pf::PinchRecognizer> recognizer_;
+  pf::Connection zooming_;
 };
 
 void BM_PlainFullFrameCopy(benchmark::State& state) {

@@ -9,6 +9,7 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The sound generator encodes with libvorbis; its test decodes with vorbisfile.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 if(COOKING_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

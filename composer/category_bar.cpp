@@ -19,10 +19,7 @@ pf::GlowFilter categoryGlow() {
 CategoryBar::CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip)
     : ctx_(context), topBar_(topBar), strip_(strip) {}
 
-CategoryBar::~CategoryBar() {
-  bottomScroll_.reset();
-  for (auto& button : buttons_) button->onTap.unsubscribe(this);
-}
+CategoryBar::~CategoryBar() = default;
 
 void CategoryBar::build(const std::vector<std::string>& englishNames,
                         const std::vector<std::string>& labels) {
@@ -66,7 +63,7 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   ctx_.scalingheight(*button, 0.1);
   button->setPosition(x + gap, 0);
   content_->addChild(button);
-  button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) { pick(*b); });
+  picks_ += button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) { pick(*b); });
   buttons_.push_back(button);
   x += button->width() + gap;
 

@@ -25,7 +25,6 @@ class CategoryBar {
  public:
   // `context`, `topBar` and `strip` must outlive the bar.
   CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip);
-  // Detaches the scroller and takes the pick handler off the buttons.
   ~CategoryBar();
   CategoryBar(const CategoryBar&) = delete;
   CategoryBar& operator=(const CategoryBar&) = delete;
@@ -66,6 +65,7 @@ class CategoryBar {
   std::vector<pf::Ref<>> buttons_;
   std::weak_ptr<pf::DisplayObject> borderAdded_;
   std::string prevCategoryBtnName_;
+  pf::Connections picks_;  // on the buttons
 };
 
 }  // namespace app

@@ -7,11 +7,7 @@ namespace app {
 ItemStrip::ItemStrip(const ItemStripDef& def)
     : ctx_(*def.context), onItem_(def.onItem), hideAllStrips_(def.hideAllStrips) {}
 
-ItemStrip::~ItemStrip() {
-  topScroll_.reset();
-  for (auto& weak : wired_)
-    if (auto item = weak.lock()) item->onTap.unsubscribe(this);
-}
+ItemStrip::~ItemStrip() = default;
 
 void ItemStrip::detachScroller() {
   if (topScroll_) topScroll_->detach();
@@ -43,10 +39,9 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
     // An item that has a handler keeps it: reopening a strip adds nothing.
     if (!item->onTap.isEmpty()) continue;
     pf::DisplayObject* tapped = item.get();
-    item->onTap.subscribe(this, [this, weakStrip, tapped](pf::PointerEvent&) {
+    itemTaps_ += item->onTap.subscribe(this, [this, weakStrip, tapped](pf::PointerEvent&) {
       if (auto s = weakStrip.lock(); s && onItem_) onItem_(s, *tapped);
     });
-    wired_.push_back(item);
   }
 }
 

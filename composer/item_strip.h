@@ -28,7 +28,6 @@ struct ItemStripDef {
 class ItemStrip {
  public:
   explicit ItemStrip(const ItemStripDef& def);
-  // Detaches the scroller and takes the handlers off the items it wired.
   ~ItemStrip();
   ItemStrip(const ItemStrip&) = delete;
   ItemStrip& operator=(const ItemStrip&) = delete;
@@ -59,7 +58,7 @@ class ItemStrip {
   pf::Ref<pf::RectContainer> container_;
   std::unique_ptr<pf::KineticScroller> topScroll_;
   std::string selectedCategoryName_;
-  std::vector<std::weak_ptr<pf::DisplayObject>> wired_;
+  pf::Connections itemTaps_;
 };
 
 }  // namespace app

@@ -27,7 +27,7 @@ StackBuilder::StackBuilder(const StackBuilderDef& def)
 }
 
 StackBuilder::~StackBuilder() {
-  for (auto& [item, fall] : falls_) fall->stop();
+  for (Fall& fall : falls_) fall.tween->stop();
   dropClearButtons();
 }
 
@@ -43,6 +43,7 @@ void StackBuilder::placeClearButtons() {
     objX_ = plate->x();
   }
   prevObjY_ = objY_;
+  clearTaps_.disconnectAll();
   struct Place {
     pf::Ref<>* button;
     double x;  // fraction of W
@@ -56,14 +57,14 @@ void StackBuilder::placeClearButtons() {
     ctx_.scalingheight(*button, 0.055);
     button->setPosition(place.x * ctx_.W(), 0.115 * ctx_.H());
     auto action = place.action;
-    button->onTap.subscribe(this, [this, action](pf::PointerEvent&) { (this->*action)(); });
+    clearTaps_ += button->onTap.subscribe(this, [this, action](pf::PointerEvent&) { (this->*action)(); });
   }
 }
 
 void StackBuilder::dropClearButtons() {
+  clearTaps_.disconnectAll();
   for (auto* button : {&clearAllBtn1_, &clearLastBtn1_}) {
     if (!*button) continue;
-    (*button)->onTap.unsubscribe(this);
     if (ctx_.clip && (*button)->parent() == ctx_.clip.get()) (*button)->removeFromParent();
     button->reset();
   }
@@ -120,17 +121,17 @@ void StackBuilder::onItemTap(const pf::DisplayObject& item) {
   auto fall = pf::Tween::to(ctx_.runtime, placed, &pf::DisplayObject::y, &pf::DisplayObject::setY, prevObjY_,
                             {kFallMs, pf::Easing::SineInOut});
   const pf::DisplayObject* key = placed.get();
-  falls_.emplace_back(key, fall);
-  fall->onComplete.subscribe(
-      this, [this, key] { std::erase_if(falls_, [key](const auto& f) { return f.first == key; }); });
+  auto landed = fall->onComplete.subscribe(
+      this, [this, key] { std::erase_if(falls_, [key](const Fall& f) { return f.item == key; }); });
+  falls_.push_back(Fall{key, fall, std::move(landed)});
   ++objInx_;
   ++itemCount_;
 }
 
 void StackBuilder::stopFall(const pf::DisplayObject* item) {
-  for (auto& [fallingItem, fall] : falls_)
-    if (fallingItem == item) fall->stop();
-  std::erase_if(falls_, [item](const auto& f) { return f.first == item; });
+  for (Fall& fall : falls_)
+    if (fall.item == item) fall.tween->stop();
+  std::erase_if(falls_, [item](const Fall& f) { return f.item == item; });
 }
 
 void StackBuilder::clearAllItems() {

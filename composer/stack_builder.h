@@ -33,7 +33,7 @@ class StackBuilder {
   // Creates the clear buttons from the app's symbols `clearAllBtn` and `clearLastBtn` (every theme
   // has them; only the stacking dishes show them) and sets the stacking start values.
   explicit StackBuilder(const StackBuilderDef& def);
-  // Stops the falls still running and takes the handlers off the clear buttons.
+  // Stops the falls still running and takes the clear buttons off the package display.
   ~StackBuilder();
   StackBuilder(const StackBuilder&) = delete;
   StackBuilder& operator=(const StackBuilder&) = delete;
@@ -86,8 +86,14 @@ class StackBuilder {
   std::string alertStr2_;  // the first item must be a base
   pf::Ref<> clearAllBtn1_;
   pf::Ref<> clearLastBtn1_;
-  // The falls still running, by item.
-  std::vector<std::pair<const pf::DisplayObject*, std::shared_ptr<pf::Tween>>> falls_;
+  pf::Connections clearTaps_;
+  // The falls still running, by item; each is dropped when it lands.
+  struct Fall {
+    const pf::DisplayObject* item;
+    std::shared_ptr<pf::Tween> tween;
+    pf::Connection landed;
+  };
+  std::vector<Fall> falls_;
 };
 
 }  // namespace app

@@ -33,7 +33,7 @@ void TopBar::slideTo(double y) {
   if (slide_) slide_->stop();
   slide_ = pf::Tween::to(ctx_.runtime, topBar_, &pf::DisplayObject::y, &pf::DisplayObject::setY, y,
                          {kSlideMs, pf::Easing::SineInOut});
-  slide_->onComplete.subscribe(this, [this] { btnMouseEnabled(); });
+  slideDone_ = slide_->onComplete.subscribe(this, [this] { btnMouseEnabled(); });
 }
 
 void TopBar::showTopbar() {

@@ -58,6 +58,7 @@ class TopBar {
   bool isPreviewShown_ = false;
   pf::TapRecognizer* singleTap_ = nullptr;
   std::shared_ptr<pf::Tween> slide_;
+  pf::Connection slideDone_;
 };
 
 }  // namespace app

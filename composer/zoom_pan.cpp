@@ -9,11 +9,7 @@ namespace app {
 
 ZoomPan::ZoomPan(const ComposerContext& context) : ctx_(context), drag_(context.runtime) {}
 
-ZoomPan::~ZoomPan() {
-  drag_.stop();
-  if (ctx_.zoomall) ctx_.zoomall->onPointerDown.unsubscribe(this);
-  if (ctx_.clip) ctx_.clip->onPointerUp.unsubscribe(this);
-}
+ZoomPan::~ZoomPan() = default;
 
 void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
   if (!ctx_.zoomall) return;
@@ -21,19 +17,21 @@ void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
   onSingleTap_ = std::move(onSingleTap);
   doubleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 2});
-  doubleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) { onDoubleTap(); });
+  gestures_ += doubleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) { onDoubleTap(); });
   singleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 1});
-  singleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) {
+  gestures_ += singleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) {
     if (onSingleTap_) onSingleTap_();
   });
   zoom_ = std::make_unique<pf::PinchRecognizer>(ctx_.runtime, ctx_.zoomall);
-  zoom_->onBegan.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
-  zoom_->onChanged.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+  gestures_ += zoom_->onBegan.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+  gestures_ += zoom_->onChanged.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
 }
 
 void ZoomPan::registerBeginPan() {
-  ctx_.zoomall->onPointerDown.subscribe(this, [this](pf::PointerEvent& ev) { beginPan(ev); });
+  // Every pinch report and double tap registers it; the first one does.
+  if (panPress_.isConnected()) return;
+  panPress_ = ctx_.zoomall->onPointerDown.subscribe(this, [this](pf::PointerEvent& ev) { beginPan(ev); });
 }
 
 void ZoomPan::onGesture(const pf::PinchReport& report) {
@@ -71,7 +69,9 @@ void ZoomPan::onDoubleTap() {
 }
 
 void ZoomPan::beginPan(pf::PointerEvent& press) {
-  ctx_.clip->onPointerUp.subscribe(this, [this](pf::PointerEvent&) { endPan(); });
+  // A second finger's press finds the release already watched.
+  if (!panRelease_.isConnected())
+    panRelease_ = ctx_.clip->onPointerUp.subscribe(this, [this](pf::PointerEvent&) { endPan(); });
   doPan(press);
 }
 
@@ -85,7 +85,7 @@ void ZoomPan::doPan(pf::PointerEvent& press) {
 
 void ZoomPan::endPan() {
   drag_.stop();
-  ctx_.clip->onPointerUp.unsubscribe(this);
+  panRelease_.disconnect();
 }
 
 }  // namespace app

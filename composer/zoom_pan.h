@@ -24,7 +24,6 @@ class ZoomPan {
  public:
   // `context` must outlive this object.
   explicit ZoomPan(const ComposerContext& context);
-  // Takes the recognisers and the pan handlers off the dish.
   ~ZoomPan();
   ZoomPan(const ZoomPan&) = delete;
   ZoomPan& operator=(const ZoomPan&) = delete;
@@ -58,6 +57,9 @@ class ZoomPan {
   std::unique_ptr<pf::PinchRecognizer> zoom_;
   std::function<void()> onSingleTap_;
   pf::DragController drag_;
+  pf::Connections gestures_;   // the recognisers'
+  pf::Connection panPress_;    // on zoomall, once zoomed or fitted again
+  pf::Connection panRelease_;  // on the package display, while a press pans
 };
 
 }  // namespace app

@@ -20,9 +20,7 @@ namespace {
 constexpr int kStillFramesBeforeCapture = 6;
 }  // namespace
 
-PictureExport::~PictureExport() {
-  def_.saves->runtime().onEnterFrame.unsubscribe(this);
-}
+PictureExport::~PictureExport() = default;
 
 void PictureExport::setShown(std::initializer_list<const char*> names, bool isShown) {
   for (const char* name : names)
@@ -55,7 +53,8 @@ void PictureExport::ImageCompleted() {
     preparedRevision_ = layer->contentRevision();
   }
   stillFrames_ = 0;
-  def_.saves->runtime().onEnterFrame.subscribe(this, [this] { captureWhenSettled(); });
+  if (!settling_.isConnected())
+    settling_ = def_.saves->runtime().onEnterFrame.subscribe(this, [this] { captureWhenSettled(); });
 }
 
 bool PictureExport::isPictureCurrent() const {
@@ -97,7 +96,7 @@ void PictureExport::capture(const pf::DisplayObject& layer) {
 void PictureExport::backImage() {
   if (!isReady()) return;
   isPreviewing_ = false;
-  def_.saves->runtime().onEnterFrame.unsubscribe(this);
+  settling_.disconnect();
   setShown({"captureButton", "nextButton", "backButton"}, false);
   setShown({"saveBtn", "homeButton"}, true);
   def_.composer->leavePreview();

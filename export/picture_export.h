@@ -83,6 +83,7 @@ class PictureExport {
   uint64_t preparedRevision_ = 0;  // the revision whose rasters were last asked for
   uint64_t watchedRevision_ = 0;   // the revision seen last frame, and for how many frames since
   int stillFrames_ = 0;
+  pf::Connection settling_;  // each frame of the preview
 };
 
 }  // namespace app

@@ -7,16 +7,9 @@
 
 namespace app {
 
-RunningSaves::RunningSaves(RunningSavesDef def)
-    : def_(std::move(def)), self_(std::make_shared<RunningSaves*>(this)) {}
+RunningSaves::RunningSaves(RunningSavesDef def) : def_(std::move(def)) {}
 
-RunningSaves::~RunningSaves() {
-  *self_ = nullptr;
-  for (auto& job : jobs_) {
-    job->onEncoded.unsubscribe(this);
-    job->onFinished.unsubscribe(this);
-  }
-}
+RunningSaves::~RunningSaves() = default;
 
 std::unique_ptr<pf::AsyncPngEncoder> RunningSaves::makeEncoder() const {
   return std::make_unique<pf::AsyncPngEncoder>(*def_.runtime, def_.encoder);
@@ -24,8 +17,8 @@ std::unique_ptr<pf::AsyncPngEncoder> RunningSaves::makeEncoder() const {
 
 void RunningSaves::add(std::shared_ptr<SaveJob> job) {
   if (!job) return;
-  job->onEncoded.subscribe(this, [this] { startNextEncoding(); });
-  job->onFinished.subscribe(this, [this] { dropFinished(); });
+  jobEvents_ += job->onEncoded.subscribe(this, [this] { startNextEncoding(); });
+  jobEvents_ += job->onFinished.subscribe(this, [this] { dropFinished(); });
   jobs_.push_back(job);
   bool isAnotherEncoding =
       std::any_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->isEncoding(); });
@@ -46,14 +39,10 @@ void RunningSaves::dropFinished() {
   // A job tells of its end from inside its encoder's or the gallery's event: drop it next frame.
   if (isDropPosted_) return;
   isDropPosted_ = true;
-  std::weak_ptr<RunningSaves*> weak = self_;
-  def_.runtime->post([weak] {
-    auto self = weak.lock();
-    if (!self || !*self) return;
-    RunningSaves& saves = **self;
-    saves.isDropPosted_ = false;
-    std::erase_if(saves.jobs_, [](const auto& job) { return job->isFinished(); });
-  });
+  def_.runtime->post(life_.guard([this] {
+    isDropPosted_ = false;
+    std::erase_if(jobs_, [](const auto& job) { return job->isFinished(); });
+  }));
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/png_encoder.h"
+#include "platform/runtime/life_token.h"
 
 namespace pf {
 class Runtime;
@@ -48,8 +49,9 @@ class RunningSaves {
   RunningSavesDef def_;
   std::vector<std::shared_ptr<SaveJob>> jobs_;
   bool isDropPosted_ = false;
+  pf::Connections jobEvents_;
   // Posted work checks it, so it does nothing once this object is gone.
-  std::shared_ptr<RunningSaves*> self_;
+  pf::LifeToken life_;
 };
 
 }  // namespace app

@@ -15,46 +15,34 @@ SaveJob::SaveJob(SaveJobDef def)
       alert_(def.alert),
       encoder_(std::move(def.encoder)),
       picture_(std::move(def.picture)),
-      overlay_(std::move(def.overlay)),
-      self_(std::make_shared<SaveJob*>(this)) {}
+      overlay_(std::move(def.overlay)) {}
 
-SaveJob::~SaveJob() {
-  *self_ = nullptr;
-  runtime_->onExitFrame.unsubscribe(this);
-  unsubscribe();
-}
-
-void SaveJob::unsubscribe() {
-  if (!encoder_) return;
-  encoder_->onProgress.unsubscribe(this, &SaveJob::encodeProgressHandler);
-  encoder_->onComplete.unsubscribe(this, &SaveJob::encodeCompleteHandler);
-  encoder_->onError.unsubscribe(this);
-}
+SaveJob::~SaveJob() = default;
 
 void SaveJob::start() {
   if (isStarted_) return;
   isStarted_ = true;
   // The encoder begins at the end of the capture's frame, so that its first slice has the next
   // frame to itself.
-  runtime_->onExitFrame.subscribe(this, [this] {
-    runtime_->onExitFrame.unsubscribe(this);
+  frameEnd_ = runtime_->onExitFrame.subscribe(this, [this] {
+    frameEnd_.disconnect();
     beginEncoding();
   });
 }
 
 void SaveJob::beginEncoding() {
-  encoder_->onProgress.subscribe(this, &SaveJob::encodeProgressHandler);
-  encoder_->onComplete.subscribe(this, &SaveJob::encodeCompleteHandler);
-  encoder_->onError.subscribe(this, [this](const std::string& why) {
+  encoderEvents_ += encoder_->onProgress.subscribe(this, &SaveJob::encodeProgressHandler);
+  encoderEvents_ += encoder_->onComplete.subscribe(this, &SaveJob::encodeCompleteHandler);
+  encoderEvents_ += encoder_->onError.subscribe(this, [this](const std::string& why) {
     std::fprintf(stderr, "saving: %s\n", why.c_str());
-    unsubscribe();
+    encoderEvents_.disconnectAll();
     fail();
   });
   // The encoder holds the picture until it has been encoded.
   pf::ServiceStatus started = encoder_->start(std::move(picture_), kSaveFrameBudgetMs);
   if (!started) {
     std::fprintf(stderr, "saving: %s\n", started.message.c_str());
-    unsubscribe();
+    encoderEvents_.disconnectAll();
     fail();
   }
 }
@@ -64,20 +52,20 @@ void SaveJob::encodeProgressHandler(const pf::PngEncodeProgress& progress) {
 }
 
 void SaveJob::encodeCompleteHandler(const pf::PngEncodeProgress&) {
-  unsubscribe();
+  encoderEvents_.disconnectAll();
   isEncoded_ = true;
   const bool canAdd = cameraRoll_ && cameraRoll_->isAddSupported() &&
                       cameraRoll_->permissionStatus() == pf::PermissionStatus::Granted;
   hideOverlay();
   onEncoded.emit();
   if (!canAdd) return finish();
-  std::weak_ptr<SaveJob*> weak = self_;
-  pf::NativeAlert* alert = alert_;
-  cameraRoll_->addPng(encoder_->pngBytes(), [weak, alert](const pf::GalleryAddOutcome& outcome) {
-    // The child hears about the picture only once it is on disk, or that it is not.
+  // The child hears about the picture only once it is on disk, or that it is not, even when the job
+  // has gone meanwhile.
+  auto saved = [this, alive = life_.weak(), alert = alert_](const pf::GalleryAddOutcome& outcome) {
     if (alert) alert->show("", outcome.isSaved ? kImageSavedMessage : kImageNotSavedMessage, "OK");
-    if (auto self = weak.lock(); self && *self) (*self)->finish();
-  });
+    if (alive) finish();
+  };
+  cameraRoll_->addPng(encoder_->pngBytes(), std::move(saved));
 }
 
 void SaveJob::hideOverlay() {

@@ -7,6 +7,7 @@
 #include "platform/codec/png_encoder.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/signal.h"
+#include "platform/runtime/life_token.h"
 
 namespace pf {
 class CameraRoll;
@@ -58,7 +59,6 @@ class SaveJob {
 
  private:
   void beginEncoding();
-  void unsubscribe();
   void hideOverlay();
   void fail();
   void finish();
@@ -69,11 +69,13 @@ class SaveJob {
   std::unique_ptr<pf::AsyncPngEncoder> encoder_;
   std::shared_ptr<const pf::BitmapData> picture_;
   std::weak_ptr<SavingOverlay> overlay_;
-  // The gallery's answer comes after the job may have gone (the app closing): it checks this.
-  std::shared_ptr<SaveJob*> self_;
   bool isStarted_ = false;
   bool isEncoded_ = false;
   bool isFinished_ = false;
+  pf::Connection frameEnd_;        // the capture's frame, until the encoding begins
+  pf::Connections encoderEvents_;  // until the encoding has ended
+  // The gallery's answer comes after the job may have gone (the app closing): it checks this.
+  pf::LifeToken life_;
 };
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "localisation/dish_text_source.h"
 
 #include <cstdio>
-#include <map>
 
 #include "localisation/dish_text_loader.h"
 #include "platform/runtime/runtime.h"
@@ -10,14 +9,13 @@ namespace app {
 
 struct DishTextSource::State {
   std::unique_ptr<const DishTextBook> book;
-  std::map<const void*, std::function<void()>> waiters;
+  pf::Signal<> arrived;  // once
 
   void arrive(DishTextLoad load) {
     for (auto& problem : load.problems) std::fprintf(stderr, "cooking: %s\n", problem.c_str());
     book = std::make_unique<const DishTextBook>(std::move(load.book));
-    auto ready = std::move(waiters);
-    waiters.clear();
-    for (auto& [key, fn] : ready) fn();
+    arrived.emit();
+    arrived.clear();
   }
 };
 
@@ -38,16 +36,12 @@ const DishTextBook* DishTextSource::book() const {
   return state_->book.get();
 }
 
-void DishTextSource::whenReady(const void* key, std::function<void()> ready) {
+pf::Connection DishTextSource::whenReady(const void* key, std::function<void()> ready) {
   if (state_->book) {
     ready();
-    return;
+    return {};
   }
-  state_->waiters[key] = std::move(ready);
-}
-
-void DishTextSource::cancelWait(const void* key) {
-  state_->waiters.erase(key);
+  return state_->arrived.subscribe(key, std::move(ready));
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "localisation/dish_text_book.h"
+#include "platform/display/signal.h"
 
 namespace pf {
 class Runtime;
@@ -25,10 +26,9 @@ class DishTextSource {
   // The texts once the read has arrived (always complete: English where the resource fails), else
   // nullptr. Owned by the source.
   const DishTextBook* book() const;
-  // Runs `ready` on the display thread when the book is there: at once if it already is. Keyed by
-  // `key` (one waiter per key; a later call replaces it); cancelWait(key) drops it.
-  void whenReady(const void* key, std::function<void()> ready);
-  void cancelWait(const void* key);
+  // Runs `ready` on the display thread when the book is there: at once if it already is (the
+  // connection is then empty). A waiter waits while its connection lasts; one per key.
+  [[nodiscard]] pf::Connection whenReady(const void* key, std::function<void()> ready);
 
  private:
   struct State;

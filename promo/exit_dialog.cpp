@@ -39,10 +39,12 @@ void ExitDialog::createDialog() {
     for (const char* block : {"appName1", "appName2"})
       if (auto clip = findContainer(*panel, block)) clip->setVisible(false);
   }
+  // Wired afresh at every showing, so each button has one handler.
+  buttonTaps_.disconnectAll();
   if (auto no = findContainer(*dialog, "BckdownAlertBox.btndialogno"))
-    no->onTap.subscribe(this, &ExitDialog::onclickNo);
+    buttonTaps_ += no->onTap.subscribe(this, &ExitDialog::onclickNo);
   if (auto yes = findContainer(*dialog, "BckdownAlertBox.btndialogyes"))
-    yes->onTap.subscribe(this, &ExitDialog::onclickYes);
+    buttonTaps_ += yes->onTap.subscribe(this, &ExitDialog::onclickYes);
   if (pf::Container* parent = dialog->parent())
     parent->setChildIndex(dialog.get(), parent->numChildren() - 1);
 }

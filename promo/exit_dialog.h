@@ -42,6 +42,7 @@ class ExitDialog {
   void park();
 
   ExitDialogDef def_;
+  pf::Connections buttonTaps_;
 };
 
 }  // namespace app

@@ -61,6 +61,7 @@ struct MoreAppsPanel::Build {
   int iconsPending = 0;
   std::weak_ptr<pf::Container> panel;
   std::weak_ptr<pf::DisplayObject> cover;
+  pf::Connections iconLoads;  // a later build's start ends them
 };
 
 MoreAppsPanel::MoreAppsPanel(MoreAppsPanelDef def)
@@ -109,8 +110,10 @@ void MoreAppsPanel::createMoreApps() {
   panel->setPosition(m.width / 2, m.height / 2);
   fillPanelTitleBlocks(lang, *panel);
   armPlayButton();
+  // Every build wires the controls afresh, so each has one handler however often it is built.
+  controlTaps_.disconnectAll();
   if (auto second = playButton(*panel, "appName2"))
-    second->onTap.subscribe(this, &MoreAppsPanel::onclickSecondPlayBtn);
+    controlTaps_ += second->onTap.subscribe(this, &MoreAppsPanel::onclickSecondPlayBtn);
 
   build_ = std::make_shared<Build>();
   build_->panel = panel;
@@ -126,7 +129,7 @@ void MoreAppsPanel::createMoreApps() {
     loadIcon(*tile, record);
     if (auto title = tile->childByName<pf::TextField>("txt")) title->setText(record.title);
     if (i == 0 && tag) tag->setX(tile->x() + 10);
-    tile->onTap.subscribe(this, &MoreAppsPanel::onclickTile);
+    controlTaps_ += tile->onTap.subscribe(this, &MoreAppsPanel::onclickTile);
   }
   // Nothing to wait for when the panel has no tiles.
   if (build_->iconsPending == 0) revealPanel(*build_);
@@ -149,8 +152,8 @@ void MoreAppsPanel::loadIcon(pf::Container& tile, const PromoRecord& record) {
   auto finished = [this, build] {
     if (auto b = build.lock()) iconFinished(b);
   };
-  loader->onComplete.subscribe(this, finished);
-  loader->onError.subscribe(this, [finished](const std::string&) { finished(); });
+  build_->iconLoads += loader->onComplete.subscribe(this, finished);
+  build_->iconLoads += loader->onError.subscribe(this, [finished](const std::string&) { finished(); });
   ++build_->iconsPending;
   loader->load("moreApp/" + record.iconFile);
 }
@@ -169,8 +172,10 @@ void MoreAppsPanel::revealPanel(const Build& build) {
 void MoreAppsPanel::armPlayButton() {
   auto panel = part(kPanel);
   if (!panel) return;
+  // Armed afresh: one handler, on the play button the home screen has now.
+  playTap_.disconnect();
   if (auto first = playButton(*panel, "appName1"))
-    first->onTap.subscribe(this, &MoreAppsPanel::onclickPlayBtn);
+    playTap_ = first->onTap.subscribe(this, &MoreAppsPanel::onclickPlayBtn);
 }
 
 void MoreAppsPanel::parkPanel() {
@@ -184,9 +189,7 @@ void MoreAppsPanel::showBannerAndRequestAdverts() {
 }
 
 void MoreAppsPanel::onclickPlayBtn(pf::PointerEvent&) {
-  if (auto panel = part(kPanel))
-    if (auto first = playButton(*panel, "appName1"))
-      first->onTap.unsubscribe(this, &MoreAppsPanel::onclickPlayBtn);
+  playTap_.disconnect();
   // The whole row of dishes slides past once, from its right end back to its left end.
   if (pf::KineticScroller* scroll = def_.homeScroll ? def_.homeScroll() : nullptr) {
     scroll->jumpToRightEnd();

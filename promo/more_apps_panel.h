@@ -88,6 +88,8 @@ class MoreAppsPanel {
   PromoTable table_;
   std::vector<PromoRecord> moreApp2DArry;
   std::shared_ptr<Build> build_;  // the latest build's icon loads; stale loads hold a dead one
+  pf::Connections controlTaps_;   // the tiles and the second play button, of the latest build
+  pf::Connection playTap_;        // the first play button, until it is tapped
 };
 
 }  // namespace app

@@ -2,8 +2,9 @@
 # Builds the libFuzzer targets of fuzz/ (clang, with the address and undefined-behaviour sanitizers)
 # in build-fuzz/ and runs every target for SECONDS (default 60), at most JOBS at a time (default:
 # the processors, at most 6). Corpora grow in build-fuzz/corpus/<target>/, seeded from fuzz/seeds/,
-# the generated artwork, the text resource and the example session; crashes land in
-# build-fuzz/crashes/<target>/. Prints the executions of each target; fails if any target crashed.
+# the generated artwork (its packages and some of their drawings), the text resource and the
+# example session; crashes land in build-fuzz/crashes/<target>/. Prints the executions of each
+# target; fails if any target crashed.
 #   scripts/fuzz.sh [SECONDS] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,15 +16,24 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
   -DCOOKING_BUILD_TESTS=OFF -DCOOKING_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_targets cooking_artwork cooking_text_assets
 
-targets=(package_reader app_document session_script key_value_store label_resource)
-declare -A dicts=([package_reader]=json [app_document]=json [key_value_store]=json [label_resource]=json
-                  [session_script]=session)
+targets=(package_reader svg_check app_document session_script key_value_store label_resource)
+declare -A dicts=([package_reader]=json [svg_check]=xml [app_document]=json [key_value_store]=json
+                  [label_resource]=json [session_script]=session)
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/crashes/$t"
   cp -n fuzz/seeds/"$t"/* "$build/corpus/$t/" 2>/dev/null || true
 done
 cp -n "$build"/assets/DATA/*.pkg.json "$build/corpus/package_reader/"
 cp -n "$build/assets/document.pkg.json" "$build/corpus/app_document/"
+# A few of the generated drawings, each a file of its own, for the SVG check.
+python3 - "$build/assets/DATA" "$build/corpus/svg_check" <<'EOF'
+import json, pathlib, sys
+for package in sorted(pathlib.Path(sys.argv[1]).glob("*.pkg.json")):
+    for name, drawing in list(json.loads(package.read_text())["drawings"].items())[:3]:
+        seed = pathlib.Path(sys.argv[2]) / (name + ".svg")
+        if not seed.exists():
+            seed.write_text(drawing["svg"])
+EOF
 cp -n assets/text/category_labels.json "$build/corpus/label_resource/"
 cp -n scripts/*.session "$build/corpus/session_script/"
 

@@ -44,7 +44,7 @@ void AdsHandler::initAdMob() {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ads: initialisation stopped: %s\n", error.what());
   }
-  secondTimer_.onTick.subscribe(this, &AdsHandler::clock);
+  events_ += secondTimer_.onTick.subscribe(this, &AdsHandler::clock);
   secondTimer_.start();
 }
 
@@ -53,23 +53,23 @@ void AdsHandler::createBanner() {
   _adView->setUnitId(ids_.bannerUnitId);
   _adView->setAdaptiveSize();
   _adView->setPlacement(pf::BannerVertical::Top, pf::BannerHorizontal::Centre);
-  _adView->onLoaded.subscribe(this, &AdsHandler::adverts_receivedAdHandler);
-  _adView->onError.subscribe(this, &AdsHandler::adverts_errorHandler);
+  events_ += _adView->onLoaded.subscribe(this, &AdsHandler::adverts_receivedAdHandler);
+  events_ += _adView->onError.subscribe(this, &AdsHandler::adverts_errorHandler);
   loadBanner(pf::AdRequest::plain());
-  _adView->onOpened.subscribe(this, &AdsHandler::openedBannerHandler);
-  _adView->onLeftApplication.subscribe(this, &AdsHandler::leftBannerApplicationHandler);
-  _adView->onClosed.subscribe(this, &AdsHandler::closedBannerHandler);
+  events_ += _adView->onOpened.subscribe(this, &AdsHandler::openedBannerHandler);
+  events_ += _adView->onLeftApplication.subscribe(this, &AdsHandler::leftBannerApplicationHandler);
+  events_ += _adView->onClosed.subscribe(this, &AdsHandler::closedBannerHandler);
 }
 
 void AdsHandler::createInterstitial() {
   interstitial = network_->createInterstitial();
   interstitial->setUnitId(ids_.interstitialUnitId);
-  interstitial->onLoaded.subscribe(this, &AdsHandler::loadedInterstitialHandler);
-  interstitial->onError.subscribe(this, &AdsHandler::errorInterstitialHandler);
+  events_ += interstitial->onLoaded.subscribe(this, &AdsHandler::loadedInterstitialHandler);
+  events_ += interstitial->onError.subscribe(this, &AdsHandler::errorInterstitialHandler);
   loadInterstitial(pf::AdRequest::plain());
-  interstitial->onOpened.subscribe(this, &AdsHandler::openedInterstitialHandler);
-  interstitial->onLeftApplication.subscribe(this, &AdsHandler::leftInterstitialApplicationHandler);
-  interstitial->onClosed.subscribe(this, &AdsHandler::closedInterstitialHandler);
+  events_ += interstitial->onOpened.subscribe(this, &AdsHandler::openedInterstitialHandler);
+  events_ += interstitial->onLeftApplication.subscribe(this, &AdsHandler::leftInterstitialApplicationHandler);
+  events_ += interstitial->onClosed.subscribe(this, &AdsHandler::closedInterstitialHandler);
 }
 
 void AdsHandler::adReq() {

@@ -99,6 +99,7 @@ class AdsHandler {
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;
   LoadBackoff interstitialBackoff_;
+  pf::Connections events_;  // of the timer, the banner and the interstitial
 };
 
 }  // namespace app

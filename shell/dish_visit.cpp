@@ -36,7 +36,6 @@ DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
 }
 
 DishVisit::~DishVisit() {
-  def_.texts->cancelWait(this);
   setLoadingIndicatorVisible(false);
   if (foodClass_) foodClass_->clearAllData();
   export_.reset();
@@ -45,16 +44,14 @@ DishVisit::~DishVisit() {
   loader_->unloadAndStop();
   loader_.reset();
   clip_->removeFromParent();
-  for (const char* name : {"homeButton", "saveBtn", "captureButton", "backButton", "nextButton"})
-    if (auto b = def_.placed(name)) b->onTap.unsubscribe(this);
   if (auto b = def_.placed("homeButton")) b->setVisible(false);
   if (auto b = def_.placed("saveBtn")) b->setVisible(false);
 }
 
 void DishVisit::startLoading() {
-  loader_->onProgress.subscribe(this, [this](const pf::LoadProgress&) { progress(); });
-  loader_->onComplete.subscribe(this, [this] { finishedloadingImg(); });
-  loader_->onError.subscribe(this, [this](const std::string&) { onLoadFailed(); });
+  loadProgress_ = loader_->onProgress.subscribe(this, [this](const pf::LoadProgress&) { progress(); });
+  loadDone_ = loader_->onComplete.subscribe(this, [this] { finishedloadingImg(); });
+  loadFailed_ = loader_->onError.subscribe(this, [this](const std::string&) { onLoadFailed(); });
   loader_->load(def_.theme->packagePath);
 }
 
@@ -92,7 +89,8 @@ void DishVisit::_initSettings() {
   }
   // Home and next end the visit while their handler runs: they capture the actions, not the visit.
   auto on = [this](const char* name, std::function<void()> action) {
-    if (auto b = def_.placed(name)) b->onTap.subscribe(this, [action](pf::PointerEvent&) { action(); });
+    if (auto b = def_.placed(name))
+      buttonTaps_ += b->onTap.subscribe(this, [action](pf::PointerEvent&) { action(); });
   };
   on("homeButton", def_.goHome);
   on("nextButton", def_.openNextDish);
@@ -105,8 +103,8 @@ void DishVisit::startSpinner() {
   auto spinner = std::dynamic_pointer_cast<pf::Container>(def_.placed("loadingImg"));
   if (!spinner) return;
   std::weak_ptr<pf::DisplayObject> inner = spinner->findDescendant("sq4q");
-  // Turns every frame from the moment the spinner exists, shown or not.
-  spinner->onEnterFrame.subscribe(this, [inner] {
+  // Turns every frame of the visit, shown or not.
+  spinning_ = spinner->onEnterFrame.subscribe(this, [inner] {
     if (auto part = inner.lock()) part->setRotation(part->rotation() - 10);
   });
 }
@@ -134,14 +132,14 @@ void DishVisit::setLoadingIndicatorVisible(bool isVisible) {
 }
 
 void DishVisit::progress() {
-  loader_->onProgress.unsubscribe(this);
+  loadProgress_.disconnect();
   setLoadingIndicatorVisible(true);
 }
 
 void DishVisit::finishedloadingImg() {
-  loader_->onComplete.unsubscribe(this);
+  loadDone_.disconnect();
   // The composer needs the dish texts of its language; they are nearly always in by now.
-  def_.texts->whenReady(this, [this] { handOver(); });
+  textsReady_ = def_.texts->whenReady(this, [this] { handOver(); });
 }
 
 void DishVisit::handOver() {
@@ -160,8 +158,8 @@ void DishVisit::handOver() {
 }
 
 void DishVisit::onLoadFailed() {
-  loader_->onProgress.unsubscribe(this);
-  loader_->onComplete.unsubscribe(this);
+  loadProgress_.disconnect();
+  loadDone_.disconnect();
   setLoadingIndicatorVisible(false);
   if (def_.services->alert) def_.services->alert->show("", kDishFailedMessage, "OK");
 }

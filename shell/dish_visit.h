@@ -76,6 +76,12 @@ class DishVisit {
   pf::Ref<pf::Clip> clip_;
   std::unique_ptr<AllFoodClass> foodClass_;
   std::unique_ptr<PictureExport> export_;
+  pf::Connection loadProgress_;  // until the first report
+  pf::Connection loadDone_;
+  pf::Connection loadFailed_;
+  pf::Connection textsReady_;   // while the dish texts are awaited
+  pf::Connections buttonTaps_;  // on the shell's overlay buttons
+  pf::Connection spinning_;
 };
 
 }  // namespace app

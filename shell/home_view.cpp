@@ -41,8 +41,9 @@ HomeView_android::HomeView_android(ShellContext context)
   if (_height < _width) std::swap(_width, _height);
   // Only ARM devices (the real phones and tablets) get the back key and activation handling.
   if (services_.device->processorFamily() == "ARM") {
-    services_.application->onKeyDown.subscribe(this, &HomeView_android::handleKeys);
-    services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
+    applicationEvents_ += services_.application->onKeyDown.subscribe(this, &HomeView_android::handleKeys);
+    applicationEvents_ +=
+        services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
   AdsClass = std::make_unique<AdsHandler>(
       runtime_,
@@ -63,11 +64,6 @@ HomeView_android::HomeView_android(ShellContext context)
 }
 
 HomeView_android::~HomeView_android() {
-  if (services_.application) {
-    services_.application->onKeyDown.unsubscribe(this, &HomeView_android::handleKeys);
-    services_.application->onDeactivate.unsubscribe(this, &HomeView_android::handleDeactivate);
-    services_.application->onActivate.unsubscribe(this, &HomeView_android::handleActivate);
-  }
   // Visits take their parts off the shell; end them while it is whole.
   dishVisit_.reset();
   homeVisit_.reset();
@@ -199,7 +195,9 @@ void HomeView_android::handleKeys(pf::KeyEvent& event) {
 }
 
 void HomeView_android::handleDeactivate() {
-  services_.application->onActivate.subscribe(this, &HomeView_android::handleActivate);
+  // Every deactivation arms it; one handler answers the activations that follow.
+  if (!activation_.isConnected())
+    activation_ = services_.application->onActivate.subscribe(this, &HomeView_android::handleActivate);
 }
 
 void HomeView_android::handleActivate() {

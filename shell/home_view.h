@@ -121,6 +121,8 @@ class HomeView_android : public pf::Clip {
   // visit ends, right after the dish setup.
   std::unique_ptr<HomeVisit> homeVisit_;
   std::unique_ptr<DishVisit> dishVisit_;
+  pf::Connections applicationEvents_;  // the back key and deactivation, on ARM devices
+  pf::Connection activation_;          // from the first deactivation on
 };
 
 }  // namespace app

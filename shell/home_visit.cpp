@@ -44,8 +44,6 @@ void HomeVisit::layOutStrip() {
 }
 
 HomeVisit::~HomeVisit() {
-  if (strip_)
-    for (auto& thumb : strip_->children()) thumb->onTap.unsubscribe(this);
   if (homeScroll_) homeScroll_->detach();
   homeScroll_.reset();
   homeContainer_->removeFromParent();
@@ -56,7 +54,7 @@ void HomeVisit::addListeners(const std::function<void(pf::PointerEvent&)>& onTap
   for (auto& thumb : strip_->children()) {
     if (auto clipThumb = std::dynamic_pointer_cast<pf::Clip>(thumb)) clipThumb->gotoAndStop(1);
     // Captures the callback, not the visit: the tap ends the visit while this handler runs.
-    thumb->onTap.subscribe(this, [onTap](pf::PointerEvent& tap) { onTap(tap); });
+    thumbTaps_ += thumb->onTap.subscribe(this, [onTap](pf::PointerEvent& tap) { onTap(tap); });
   }
 }
 

@@ -45,6 +45,7 @@ class HomeVisit {
   pf::Ref<pf::Container> homeContainer_;
   std::unique_ptr<pf::KineticScroller> homeScroll_;
   pf::Ref<pf::Container> strip_;
+  pf::Connections thumbTaps_;
 };
 
 }  // namespace app

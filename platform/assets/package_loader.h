@@ -5,7 +5,7 @@
 // package's symbols are registered. Display thread only.
 //
 //   auto loader = std::make_unique<pf::PackageLoader>();
-//   loader->onComplete.subscribe(this, &Host::finishedLoading);
+//   loaded_ = loader->onComplete.subscribe(this, &Host::finishedLoading);
 //   loader->load("DATA/pancake Final");   // reads <assets>/DATA/pancake Final.pkg.json
 //   ...
 //   loader->unloadAndStop();              // or destroy the loader: the same

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <expat.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/assets/xml_fault_description.h"
 #include "platform/runtime/thread_exit.h"
 
 namespace pf {
@@ -20,168 +22,98 @@ namespace {
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-bool isNameStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-bool isNameChar(char c) {
-  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
 
-// A forward-only reader over the document that knows only as much XML as drawings use.
-class XmlScanner {
+// One drawing read by expat. Only elements are looked at: the root's name and viewBox, and how
+// deep elements nest. A DOCTYPE is refused before its first declaration is read, so no entity can
+// ever be declared, let alone expanded (the "billion laughs"); expat's own amplification limit
+// and its random hash salt stay on besides.
+class SvgParse {
  public:
-  explicit XmlScanner(std::string_view text) : text_(text) {}
+  explicit SvgParse(std::string_view text) : text_(text), parser_(XML_ParserCreate(nullptr)) {}
+  ~SvgParse() {
+    if (parser_) XML_ParserFree(parser_);
+  }
+  SvgParse(const SvgParse&) = delete;
+  SvgParse& operator=(const SvgParse&) = delete;
 
-  // Fills `fault` on the first problem; on success `rootAttributes` holds the <svg> start tag's.
-  std::string scan() {
-    while (pos_ < text_.size()) {
-      std::string fault = text_[pos_] == '<' ? markup() : characterData();
-      if (!fault.empty()) return fault;
-    }
-    if (!open_.empty()) return "ends inside <" + std::string(open_.back()) + "> (truncated?)";
-    if (!hasRoot_) return "holds no <svg> element";
+  // The first fault, or "" when the document is well-formed with an <svg> root.
+  std::string run() {
+    if (!parser_) return "could not be checked: out of memory";
+    XML_SetUserData(parser_, this);
+    XML_SetElementHandler(parser_, &SvgParse::onStart, &SvgParse::onEnd);
+    XML_SetStartDoctypeDeclHandler(parser_, &SvgParse::onDoctype);
+    XML_SetEntityDeclHandler(parser_, &SvgParse::onEntity);
+    XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+    const XML_Status status = XML_Parse(parser_, text_.data(), static_cast<int>(text_.size()), XML_TRUE);
+    if (!fault_.empty()) return fault_;
+    if (status != XML_STATUS_OK) return xmlFault();
     return {};
   }
 
-  std::string_view rootAttributes() const { return rootAttributes_; }
+  bool hasViewBox() const { return hasViewBox_; }
+  const std::string& viewBox() const { return viewBox_; }
 
  private:
-  bool startsWith(std::string_view s) const { return text_.substr(pos_, s.size()) == s; }
-
-  std::string skipPast(std::string_view terminator, const char* what) {
-    size_t end = text_.find(terminator, pos_);
-    if (end == std::string_view::npos) return std::string("ends inside ") + what + " (truncated?)";
-    pos_ = end + terminator.size();
-    return {};
+  static void onStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+    static_cast<SvgParse*>(self)->start(name, attributes);
+  }
+  static void onEnd(void* self, const XML_Char*) {
+    auto* parse = static_cast<SvgParse*>(self);
+    if (!parse->open_.empty()) parse->open_.pop_back();
+  }
+  static void onDoctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    static_cast<SvgParse*>(self)->stop("has a DOCTYPE declaration, which a drawing may not have");
+  }
+  static void onEntity(void* self, const XML_Char* name, int, const XML_Char*, int, const XML_Char*,
+                       const XML_Char*, const XML_Char*, const XML_Char*) {
+    static_cast<SvgParse*>(self)->stop("declares the entity \"" + excerpt(name) + "\"");
   }
 
-  std::string characterData() {
-    size_t end = text_.find('<', pos_);
-    if (end == std::string_view::npos) end = text_.size();
-    if (open_.empty()) {
-      for (size_t i = pos_; i < end; ++i)
-        if (!isSpace(text_[i])) return "has text outside the <svg> element";
-    }
-    pos_ = end;
-    return {};
+  void stop(std::string fault) {
+    if (fault_.empty()) fault_ = std::move(fault);
+    XML_StopParser(parser_, XML_FALSE);
   }
 
-  std::string_view name() {
-    size_t start = pos_;
-    if (pos_ < text_.size() && isNameStart(text_[pos_])) {
-      while (pos_ < text_.size() && isNameChar(text_[pos_])) ++pos_;
-    }
-    return text_.substr(start, pos_ - start);
-  }
-
-  void skipSpace() {
-    while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
-  }
-
-  std::string markup() {
-    if (startsWith("<!--")) return skipPast("-->", "a comment");
-    if (startsWith("<![CDATA[")) {
-      if (open_.empty()) return "has character data outside the <svg> element";
-      return skipPast("]]>", "a CDATA section");
-    }
-    if (startsWith("<?")) return skipPast("?>", "a processing instruction");
-    if (startsWith("<!")) {
-      if (hasRoot_) return "has a declaration inside the document";
-      return skipPast(">", "a declaration");
-    }
-    if (startsWith("</")) return endTag();
-    return startTag();
-  }
-
-  std::string endTag() {
-    pos_ += 2;
-    std::string_view tag = name();
-    skipSpace();
-    if (pos_ >= text_.size()) return "ends inside the end tag </" + std::string(tag) + " (truncated?)";
-    if (tag.empty() || text_[pos_] != '>') return "has a malformed end tag";
-    ++pos_;
-    if (open_.empty()) return "closes </" + std::string(tag) + "> that was never opened";
-    if (open_.back() != tag)
-      return "closes </" + std::string(tag) + "> while <" + std::string(open_.back()) + "> is open";
-    open_.pop_back();
-    return {};
-  }
-
-  std::string startTag() {
-    ++pos_;
-    std::string_view tag = name();
-    if (tag.empty()) return "has a '<' that starts no element";
-    const bool isRoot = open_.empty();
-    if (isRoot && hasRoot_) return "has more than one root element";
-    if (isRoot && tag != "svg") return "has <" + std::string(tag) + "> as its root instead of <svg>";
-    const size_t attributesStart = pos_;
-    for (;;) {
-      const size_t beforeSpace = pos_;
-      skipSpace();
-      if (pos_ >= text_.size()) return "ends inside the tag <" + std::string(tag) + " (truncated?)";
-      const char c = text_[pos_];
-      if (c == '>' || (c == '/' && startsWith("/>"))) {
-        if (isRoot) {
-          hasRoot_ = true;
-          rootAttributes_ = text_.substr(attributesStart, pos_ - attributesStart);
-        }
-        const bool isEmptyElement = c == '/';
-        pos_ += isEmptyElement ? 2 : 1;
-        if (!isEmptyElement) open_.push_back(tag);
-        return {};
+  // Every start is pushed, even one that stops the parse, so that an end expat still reports after
+  // the stop finds its own.
+  void start(const XML_Char* name, const XML_Char** attributes) {
+    const bool isRoot = !hasRoot_;
+    hasRoot_ = true;
+    open_.emplace_back(name);
+    if (!fault_.empty()) return;
+    if (open_.size() > static_cast<size_t>(kMaxSvgDepth))
+      return stop("has elements nested deeper than " + std::to_string(kMaxSvgDepth) + " levels");
+    if (!isRoot) return;
+    if (open_.back() != "svg")
+      return stop("has <" + excerpt(open_.back()) + "> as its root instead of <svg>");
+    for (const XML_Char** a = attributes; a[0]; a += 2) {
+      if (std::string_view(a[0]) == "viewBox") {
+        hasViewBox_ = true;
+        viewBox_ = a[1];
       }
-      if (pos_ == beforeSpace) return "has no space between attributes in <" + std::string(tag) + ">";
-      std::string_view attribute = name();
-      if (attribute.empty()) return "has a malformed attribute in <" + std::string(tag) + ">";
-      skipSpace();
-      if (pos_ >= text_.size()) return "ends inside the tag <" + std::string(tag) + " (truncated?)";
-      if (text_[pos_] != '=')
-        return "has attribute \"" + std::string(attribute) + "\" without a value in <" + std::string(tag) +
-               ">";
-      ++pos_;
-      skipSpace();
-      if (pos_ >= text_.size()) return "ends inside the tag <" + std::string(tag) + " (truncated?)";
-      if (text_[pos_] != '"' && text_[pos_] != '\'')
-        return "has an unquoted value for \"" + std::string(attribute) + "\" in <" + std::string(tag) + ">";
-      const char quote = text_[pos_++];
-      const size_t end = text_.find(quote, pos_);
-      if (end == std::string_view::npos)
-        return "ends inside the value of \"" + std::string(attribute) + "\" (truncated?)";
-      if (text_.substr(pos_, end - pos_).find('<') != std::string_view::npos)
-        return "has a '<' inside the value of \"" + std::string(attribute) + "\"";
-      pos_ = end + 1;
     }
+  }
+
+  // Expat's refusal in the words of the drawing's markup where they can be found, otherwise
+  // expat's own with the place.
+  std::string xmlFault() const {
+    const XML_Error code = XML_GetErrorCode(parser_);
+    const XML_Index index = XML_GetCurrentByteIndex(parser_);
+    const size_t at = index < 0 ? text_.size() : std::min(static_cast<size_t>(index), text_.size());
+    if (std::string fault = describeXmlFault(text_, code, at, open_, hasRoot_); !fault.empty()) return fault;
+    return "is not well-formed XML at line " + std::to_string(XML_GetCurrentLineNumber(parser_)) +
+           ", column " + std::to_string(XML_GetCurrentColumnNumber(parser_) + 1) + ": " +
+           XML_ErrorString(code);
   }
 
   std::string_view text_;
-  size_t pos_ = 0;
-  std::vector<std::string_view> open_;
+  XML_Parser parser_;
+  std::vector<std::string> open_;
   bool hasRoot_ = false;
-  std::string_view rootAttributes_;
+  bool hasViewBox_ = false;
+  std::string viewBox_;
+  std::string fault_;
 };
-
-// Finds the value of `attribute` among a start tag's attributes.
-bool findAttribute(std::string_view attributes, std::string_view attribute, std::string_view& value) {
-  size_t pos = 0;
-  while ((pos = attributes.find(attribute, pos)) != std::string_view::npos) {
-    const bool isWholeName = (pos == 0 || isSpace(attributes[pos - 1]));
-    size_t after = pos + attribute.size();
-    while (after < attributes.size() && isSpace(attributes[after])) ++after;
-    if (isWholeName && after < attributes.size() && attributes[after] == '=') {
-      ++after;
-      while (after < attributes.size() && isSpace(attributes[after])) ++after;
-      if (after >= attributes.size()) return false;
-      const char quote = attributes[after];
-      const size_t end = attributes.find(quote, after + 1);
-      if (end == std::string_view::npos) return false;
-      value = attributes.substr(after + 1, end - after - 1);
-      return true;
-    }
-    pos = after;
-  }
-  return false;
-}
 
 bool parseViewBox(std::string_view text, std::array<double, 4>& out) {
   size_t pos = 0;
@@ -204,13 +136,13 @@ std::string describe(const Rect& r) {
 }  // namespace
 
 std::string findSvgStructureFault(std::string_view svg, const Rect& declaredViewBox) {
-  XmlScanner scanner(svg);
-  if (std::string fault = scanner.scan(); !fault.empty()) return fault;
-  std::string_view viewBoxText;
-  if (!findAttribute(scanner.rootAttributes(), "viewBox", viewBoxText))
-    return "has no viewBox on its <svg> element";
+  if (svg.size() > kMaxSvgBytes) return "is larger than " + std::to_string(kMaxSvgBytes >> 20) + " MiB";
+  SvgParse parse(svg);
+  if (std::string fault = parse.run(); !fault.empty()) return fault;
+  if (!parse.hasViewBox()) return "has no viewBox on its <svg> element";
   std::array<double, 4> v{};
-  if (!parseViewBox(viewBoxText, v)) return "has a malformed viewBox \"" + std::string(viewBoxText) + "\"";
+  if (!parseViewBox(parse.viewBox(), v))
+    return "has a malformed viewBox \"" + excerpt(parse.viewBox()) + "\"";
   const Rect actual{v[0], v[1], v[2], v[3]};
   constexpr double kTolerance = 0.01;  // the files keep two decimals
   if (std::abs(actual.x - declaredViewBox.x) > kTolerance ||

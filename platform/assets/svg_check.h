@@ -1,7 +1,9 @@
 #pragma once
-// Checks that an SVG drawing of a package can be shown: well-formed XML with one <svg> root whose
-// viewBox matches the area the package declares, and that SDL_image rasterises. Thread-safe; meant
-// for worker threads (rasterising is too slow for the display thread).
+// Checks that an SVG drawing of a package can be shown: well-formed XML (read by expat, no DOCTYPE)
+// within a size and a nesting cap, with one <svg> root whose viewBox matches the area the package
+// declares, and that SDL_image rasterises. Thread-safe; meant for worker threads (rasterising is
+// too slow for the display thread).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,11 @@
 #include "platform/display/geometry.h"
 
 namespace pf {
+
+// A drawing is refused past these: far beyond what the artwork uses (at most 140 KB and six levels
+// deep) and within the rasteriser's own limit of 128 nested elements.
+inline constexpr size_t kMaxSvgBytes = 8u << 20;
+inline constexpr int kMaxSvgDepth = 64;
 
 // The first fault found, as a short phrase ("ends inside <g> (truncated?)"), or "" when sound.
 std::string findSvgFault(std::string_view svg, const Rect& declaredViewBox);

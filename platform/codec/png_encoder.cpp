@@ -18,9 +18,7 @@ AsyncPngEncoder::AsyncPngEncoder(Runtime& runtime, AsyncPngEncoderDef def)
   if (!def_.workClockMs) def_.workClockMs = steadyClockMs;
 }
 
-AsyncPngEncoder::~AsyncPngEncoder() {
-  runtime_.onEnterFrame.unsubscribe(this);
-}
+AsyncPngEncoder::~AsyncPngEncoder() = default;
 
 int64_t AsyncPngEncoder::pixelsEncoded() const {
   if (!isRunning_) return pngBytes_.empty() ? 0 : pixelsTotal_;
@@ -74,7 +72,7 @@ ServiceStatus AsyncPngEncoder::begin(const BitmapData& bitmap, double budgetMs) 
     return begun;
   }
   isRunning_ = true;
-  runtime_.onEnterFrame.subscribe(this, [this] { runSlice(); });
+  slices_ = runtime_.onEnterFrame.subscribe(this, [this] { runSlice(); });
   return ServiceStatus::ok();
 }
 
@@ -110,7 +108,7 @@ double AsyncPngEncoder::dearestRecentStepMs() const {
 }
 
 void AsyncPngEncoder::endWith(const ServiceStatus& finished) {
-  runtime_.onEnterFrame.unsubscribe(this);
+  slices_.disconnect();
   peakWorkingBytes_ = rows_->peakWorkingBytes();
   rows_.reset();
   std::vector<uint32_t>().swap(copy_);

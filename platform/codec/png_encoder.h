@@ -93,6 +93,7 @@ class AsyncPngEncoder {
   size_t nextStep_ = 0;
   double longestStepMs_ = 0;  // of the whole picture: what the last row with the PNG's end may cost
   size_t peakWorkingBytes_ = 0;
+  Connection slices_;  // while encoding: a slice every frame
 };
 
 }  // namespace pf

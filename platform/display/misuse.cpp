@@ -7,7 +7,7 @@ namespace pf {
 
 void reportMisuse(std::string_view message) {
   std::fprintf(stderr, "display: %.*s\n", static_cast<int>(message.size()), message.data());
-  assert(false && "display tree misuse: see the line above");
+  assert(false && "display misuse: see the line above");
 }
 
 }  // namespace pf

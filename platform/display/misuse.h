@@ -1,6 +1,7 @@
 #pragma once
-// Mistakes in the code that drives the display tree (not states a user can reach): a debug build
-// stops at the first one; a release build logs one line on standard error and ignores the call.
+// Mistakes in the code that drives the display tree and its signals (not states a user can reach):
+// a debug build stops at the first one; a release build logs one line on standard error and
+// ignores the call.
 #include <string_view>
 
 namespace pf {

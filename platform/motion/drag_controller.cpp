@@ -9,10 +9,6 @@ namespace pf {
 
 DragController::DragController(Runtime& runtime) : runtime_(runtime) {}
 
-DragController::~DragController() {
-  stop();
-}
-
 void DragController::start(const Ref<DisplayObject>& object, const PointerEvent& press,
                            Rect allowedPositions) {
   start(object, press.pointerId, press.stagePoint, allowedPositions);
@@ -29,17 +25,15 @@ void DragController::start(const Ref<DisplayObject>& object, int pointerId, Poin
   allowed_ = allowedPositions;
   // Moves and releases travel from the pressed object up to the stage, wherever the finger landed.
   Stage& stage = runtime_.stage();
-  stage.onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
-  stage.onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
+  fingerEvents_ += stage.onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
+  fingerEvents_ += stage.onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
 }
 
 void DragController::stop() {
   if (!pointerId_) return;
   pointerId_.reset();
   object_.reset();
-  Stage& stage = runtime_.stage();
-  stage.onPointerMove.unsubscribe(this);
-  stage.onPointerUp.unsubscribe(this);
+  fingerEvents_.disconnectAll();
 }
 
 Point DragController::toParent(const DisplayObject& object, Point stagePoint) const {

@@ -14,7 +14,6 @@ class DragController {
  public:
   // Follows fingers through the runtime's stage, which must outlive the controller.
   explicit DragController(Runtime& runtime);
-  ~DragController();  // stops
   DragController(const DragController&) = delete;
   DragController& operator=(const DragController&) = delete;
 
@@ -39,6 +38,7 @@ class DragController {
   Point grabParent_;  // the finger at the start, parent coordinates
   Point startPosition_;
   Rect allowed_;
+  Connections fingerEvents_;  // on the stage, while dragging
 };
 
 }  // namespace pf

@@ -54,9 +54,9 @@ void KineticScroller::attach(const Ref<DisplayObject>& content, const Ref<Contai
   restPosition_ = {-viewport.x, -viewport.y};
   content->setPosition(restPosition_.x, restPosition_.y);
 
-  window->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onPress(ev); });
-  window->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onFingerMove(ev); });
-  window->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onFingerUp(ev); });
+  windowEvents_ += window->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onPress(ev); });
+  windowEvents_ += window->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onFingerMove(ev); });
+  windowEvents_ += window->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onFingerUp(ev); });
 
   content_ = content;
   window_ = window;
@@ -67,10 +67,8 @@ void KineticScroller::detach() {
   stopMotion();
   auto window = window_.lock();
   auto content = content_.lock();
+  windowEvents_.disconnectAll();
   if (window) {
-    window->onPointerDown.unsubscribe(this);
-    window->onPointerMove.unsubscribe(this);
-    window->onPointerUp.unsubscribe(this);
     if (content && content->parent() == window.get()) {
       // Back where the window was, in stacking order and on screen.
       Point seen{window->x() + content->x(), window->y() + content->y()};
@@ -224,13 +222,14 @@ void KineticScroller::releaseFreeMotion(Point speedPxPerMs) {
 void KineticScroller::startMotion() {
   phase_ = Phase::Moving;
   setTakesChildHits(false);
-  runtime_.onExitFrame.subscribe(this, [this] { onFrame(); });
+  // Also called from a frame of the motion it continues.
+  if (!frames_.isConnected()) frames_ = runtime_.onExitFrame.subscribe(this, [this] { onFrame(); });
 }
 
 void KineticScroller::stopMotion() {
   axisX_.stop();
   axisY_.stop();
-  runtime_.onExitFrame.unsubscribe(this);
+  frames_.disconnect();
   phase_ = Phase::Idle;
 }
 

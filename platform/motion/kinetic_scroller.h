@@ -111,6 +111,8 @@ class KineticScroller {
   Range dragRange_{};
   VelocityTracker velocity_;
   ScrollAxis axisX_, axisY_;
+  Connections windowEvents_;  // while attached
+  Connection frames_;         // while moving
 };
 
 }  // namespace pf

@@ -14,18 +14,10 @@ constexpr double kMinSpreadPx = 1;
 
 PinchRecognizer::PinchRecognizer(Runtime& runtime, const Ref<DisplayObject>& target,
                                  PinchRecognizerOptions options)
-    : runtime_(runtime), target_(target), options_(options) {
-  target->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onDown(ev); });
-  target->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
-  target->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
-}
-
-PinchRecognizer::~PinchRecognizer() {
-  if (auto target = target_.lock()) {
-    target->onPointerDown.unsubscribe(this);
-    target->onPointerMove.unsubscribe(this);
-    target->onPointerUp.unsubscribe(this);
-  }
+    : runtime_(runtime), options_(options) {
+  pointerEvents_ += target->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onDown(ev); });
+  pointerEvents_ += target->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
+  pointerEvents_ += target->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
 }
 
 double PinchRecognizer::spreadPx() const {

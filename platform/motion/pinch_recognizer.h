@@ -24,9 +24,8 @@ struct PinchReport {
 
 class PinchRecognizer {
  public:
-  // Watches fingers that land on `target` or its descendants; `target` is held weakly.
+  // Watches fingers that land on `target` or its descendants; `target` is not kept alive.
   PinchRecognizer(Runtime& runtime, const Ref<DisplayObject>& target, PinchRecognizerOptions options = {});
-  ~PinchRecognizer();
   PinchRecognizer(const PinchRecognizer&) = delete;
   PinchRecognizer& operator=(const PinchRecognizer&) = delete;
 
@@ -51,12 +50,12 @@ class PinchRecognizer {
   void forgetLiftedFingers();
 
   Runtime& runtime_;
-  std::weak_ptr<DisplayObject> target_;
   PinchRecognizerOptions options_;
   std::optional<Finger> fingers_[2];
   bool isPinching_ = false;
   double landingSpreadPx_ = 0;
   double reportedSpreadPx_ = 0;
+  Connections pointerEvents_;  // on the target
 };
 
 }  // namespace pf

@@ -13,20 +13,12 @@ double distance(Point a, Point b) {
 }  // namespace
 
 TapRecognizer::TapRecognizer(Runtime& runtime, const Ref<DisplayObject>& target, TapRecognizerOptions options)
-    : runtime_(runtime), target_(target), options_(options) {
+    : runtime_(runtime), options_(options) {
   // Presses bubble up from the hit child; moves and the release travel the same way, from the
   // pressed object, so the target sees exactly the fingers that landed on it.
-  target->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onDown(ev); });
-  target->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
-  target->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
-}
-
-TapRecognizer::~TapRecognizer() {
-  if (auto target = target_.lock()) {
-    target->onPointerDown.unsubscribe(this);
-    target->onPointerMove.unsubscribe(this);
-    target->onPointerUp.unsubscribe(this);
-  }
+  pointerEvents_ += target->onPointerDown.subscribe(this, [this](PointerEvent& ev) { onDown(ev); });
+  pointerEvents_ += target->onPointerMove.subscribe(this, [this](PointerEvent& ev) { onMove(ev); });
+  pointerEvents_ += target->onPointerUp.subscribe(this, [this](PointerEvent& ev) { onUp(ev); });
 }
 
 void TapRecognizer::setEnabled(bool isOn) {

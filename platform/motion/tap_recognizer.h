@@ -26,10 +26,9 @@ struct TapGesture {
 
 class TapRecognizer {
  public:
-  // Watches presses that land on `target` or its descendants. `target` is held weakly; the
+  // Watches presses that land on `target` or its descendants. `target` is not kept alive; the
   // runtime (the clock) must outlive the recogniser.
   TapRecognizer(Runtime& runtime, const Ref<DisplayObject>& target, TapRecognizerOptions options = {});
-  ~TapRecognizer();
   TapRecognizer(const TapRecognizer&) = delete;
   TapRecognizer& operator=(const TapRecognizer&) = delete;
 
@@ -47,7 +46,6 @@ class TapRecognizer {
   void resetSequence();
 
   Runtime& runtime_;
-  std::weak_ptr<DisplayObject> target_;
   TapRecognizerOptions options_;
   bool isEnabled_ = true;
 
@@ -58,6 +56,7 @@ class TapRecognizer {
   int tapsDone_ = 0;
   double lastReleaseMs_ = 0;
   Point firstPressPoint_;
+  Connections pointerEvents_;  // on the target
 };
 
 }  // namespace pf

@@ -25,7 +25,7 @@ std::shared_ptr<Tween> Tween::fromTo(Runtime& runtime, double fromValue, double 
   tween->startMs_ = runtime.nowMs();
   tween->isRunning_ = true;
   // The subscription owns the tween while it runs, so callers may fire and forget.
-  runtime.onExitFrame.subscribe(tween.get(), [keep = tween] { keep->step(); });
+  tween->frames_ = runtime.onExitFrame.subscribe(tween.get(), [keep = tween] { keep->step(); });
   return tween;
 }
 
@@ -38,9 +38,9 @@ Tween::Tween(Runtime& runtime, double fromValue, double toValue, Setter setter, 
 
 void Tween::stop() {
   if (!isRunning_) return;
-  auto keep = shared_from_this();  // unsubscribing may drop the last owner
+  auto keep = shared_from_this();  // disconnecting may drop the last owner
   isRunning_ = false;
-  runtime_.onExitFrame.unsubscribe(this);
+  frames_.disconnect();
 }
 
 void Tween::step() {

@@ -2,7 +2,7 @@
 // Tweens: one numeric property moved to a target over a duration, on the runtime's clock.
 //
 //   auto slide = Tween::to(runtime, bar, &DisplayObject::y, &DisplayObject::setY, 0.8 * H, {600});
-//   slide->onComplete.subscribe(this, &Composer::onSlideDone);
+//   slideDone_ = slide->onComplete.subscribe(this, &Composer::onSlideDone);
 //
 // A running tween keeps itself alive, so the returned handle may be dropped; keep it to stop the
 // tween early. Tweens advance once per frame, after the clips, so subscribing to onComplete right
@@ -72,6 +72,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenOptions options_;
   double startMs_ = 0;
   bool isRunning_ = false;
+  Connection frames_;  // while running; its handler owns the tween
 };
 
 }  // namespace pf

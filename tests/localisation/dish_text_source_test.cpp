@@ -28,9 +28,9 @@ TEST(DishTextSource, AWaiterRunsOnceTheTextsArriveAndLaterOnesAtOnce) {
   Frames f;
   app::DishTextSource source(f.runtime, kShippedFile);
   int early = 0, late = 0, cancelled = 0;
-  source.whenReady(&early, [&] { ++early; });
-  source.whenReady(&cancelled, [&] { ++cancelled; });
-  source.cancelWait(&cancelled);
+  pf::Connection earlyWait = source.whenReady(&early, [&] { ++early; });
+  pf::Connection cancelledWait = source.whenReady(&cancelled, [&] { ++cancelled; });
+  cancelledWait.disconnect();
   EXPECT_EQ(source.book(), nullptr);
   EXPECT_EQ(early, 0);
   f.runUntilWorkArrives();
@@ -38,8 +38,9 @@ TEST(DishTextSource, AWaiterRunsOnceTheTextsArriveAndLaterOnesAtOnce) {
   EXPECT_EQ(early, 1);
   EXPECT_EQ(cancelled, 0);
   EXPECT_EQ(source.book()->textsFor("burgerThumb", "de").categoryLabels.at(1), "Pastetchen");
-  source.whenReady(&late, [&] { ++late; });
+  pf::Connection lateWait = source.whenReady(&late, [&] { ++late; });
   EXPECT_EQ(late, 1);
+  EXPECT_FALSE(lateWait.isConnected()) << "nothing left to wait for";
   f.runUntilWorkArrives();
   EXPECT_EQ(early, 1);
 }
@@ -47,9 +48,10 @@ TEST(DishTextSource, AWaiterRunsOnceTheTextsArriveAndLaterOnesAtOnce) {
 TEST(DishTextSource, AReadArrivingAfterTheSourceIsGoneTouchesNothing) {
   Frames f;
   int calls = 0;
+  pf::Connection held;  // outlives the source
   {
     app::DishTextSource source(f.runtime, kShippedFile);
-    source.whenReady(&calls, [&] { ++calls; });
+    held = source.whenReady(&calls, [&] { ++calls; });
   }
   f.runUntilWorkArrives();
   EXPECT_EQ(calls, 0);

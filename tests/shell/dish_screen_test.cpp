@@ -76,7 +76,7 @@ TEST(DishScreen, SpinnerShowsFromTheFirstProgressReportUntilCompletion) {
   int reports = 0;
   bool isShownAfterEveryReport = true;
   auto* loader = app.shell().loader();
-  loader->onProgress.subscribe(&reports, [&](const pf::LoadProgress&) {
+  pf::Connection watching = loader->onProgress.subscribe(&reports, [&](const pf::LoadProgress&) {
     ++reports;
     isShownAfterEveryReport =
         isShownAfterEveryReport && app.isShown("loadingImg") && app.isShown("loadingtextmc");

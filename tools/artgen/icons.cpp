@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "tools/artgen/png_file.h"
 #include "tools/artgen/raster.h"
 
 namespace artgen {

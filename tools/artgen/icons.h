@@ -1,5 +1,5 @@
 // The seven cross-promotion icons (moreApp/*.png, 256 x 256), drawn with a small anti-aliased
-// shape rasteriser and written as PNG.
+// shape rasteriser and written as PNG (libpng).
 #pragma once
 
 #include <string>

@@ -2,9 +2,8 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "tools/artgen/output_file.h"
 
 namespace artgen {
 
@@ -179,27 +178,7 @@ Json Package::toJson() const {
 }
 
 bool Package::write(const std::string& path) const {
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::fprintf(stderr, "artgen: cannot write %s\n", temporary.c_str());
-      return false;
-    }
-    out << toJson().dump();
-    if (!out.good()) {
-      std::fprintf(stderr, "artgen: write failed for %s\n", temporary.c_str());
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::fprintf(stderr, "artgen: cannot rename %s: %s\n", temporary.c_str(), error.message().c_str());
-    return false;
-  }
-  return true;
+  return writeFileAtomically(path, toJson().dump());
 }
 
 }  // namespace artgen

@@ -44,7 +44,4 @@ class Canvas {
   std::vector<double> pixels_;  // premultiplied RGBA, 0..1
 };
 
-// Encodes RGBA bytes as a PNG file (8-bit RGBA, stored deflate blocks); false on failure.
-bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
-
 }  // namespace artgen

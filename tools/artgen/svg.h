@@ -180,7 +180,9 @@ std::string num(double value);
 // Four decimals, for transform matrices.
 std::string num4(double value);
 
-// Deterministic pseudo-random numbers (xorshift), for scattered toppings and the like.
+// Deterministic pseudo-random numbers (xorshift), for scattered toppings and the like. Draw each
+// number in a statement of its own: two draws in one call's arguments (or one operator's operands)
+// come in an order that differs between compilers and processors.
 class Rng {
  public:
   explicit Rng(uint64_t seed);

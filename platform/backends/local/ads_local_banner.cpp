@@ -1,5 +1,6 @@
 #include "platform/backends/local/ads_local_placements.h"
 #include "platform/backends/local/ads_views.h"
+#include "platform/runtime/life_token.h"
 
 namespace pf {
 
@@ -26,15 +27,12 @@ const char* horizontalName(BannerHorizontal h) {
 // frame (the child is back in the app).
 class LocalBannerView : public BannerView {
  public:
-  explicit LocalBannerView(std::shared_ptr<LocalAdsState> state)
-      : cycle_(std::move(state), "banner", *this), self_(std::make_shared<LocalBannerView*>(this)) {
+  explicit LocalBannerView(std::shared_ptr<LocalAdsState> state) : cycle_(std::move(state), "banner", *this) {
     cycle_.onAdvertLoaded = [this] { refresh(); };
-    stage().onResize.subscribe(this, &LocalBannerView::refresh);
+    resize_ = stage().onResize.subscribe(this, &LocalBannerView::refresh);
     cycle_.record(cycle_.line("call", "create"));
   }
   ~LocalBannerView() override {
-    *self_ = nullptr;
-    stage().onResize.unsubscribe(this, &LocalBannerView::refresh);
     if (view_) view_->removeFromParent();
   }
 
@@ -83,7 +81,7 @@ class LocalBannerView : public BannerView {
     if (!view_ || size.widthPx != drawnSize_.widthPx || size.heightPx != drawnSize_.heightPx) {
       if (view_) view_->removeFromParent();
       view_ = makeTestBannerView(size.widthPx, size.heightPx);
-      view_->onTap.subscribe(this, &LocalBannerView::openAdvert);
+      viewTap_ = view_->onTap.subscribe(this, &LocalBannerView::openAdvert);
       drawnSize_ = size;
     }
     const double freeX = s.stageWidth() - size.widthPx;
@@ -99,9 +97,7 @@ class LocalBannerView : public BannerView {
     tap.stopPropagation();
     cycle_.emitEvent("opened", onOpened);
     cycle_.followAdvert(onLeftApplication);
-    cycle_.state().runtime.post([self = self_] {
-      if (*self) (*self)->cycle_.emitEvent("closed", (*self)->onClosed);
-    });
+    cycle_.state().runtime.post(life_.guard([this] { cycle_.emitEvent("closed", onClosed); }));
   }
 
   LoadCycle cycle_;
@@ -111,7 +107,9 @@ class LocalBannerView : public BannerView {
   BannerHorizontal horizontal_ = BannerHorizontal::Centre;
   Ref<Container> view_;
   BannerSizePx drawnSize_;
-  std::shared_ptr<LocalBannerView*> self_;  // posted work checks it
+  Connection resize_;
+  Connection viewTap_;
+  LifeToken life_;  // posted work checks it
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/backends/local/ads_local_placements.h"
 #include "platform/backends/local/ads_views.h"
+#include "platform/runtime/life_token.h"
 
 namespace pf {
 
@@ -11,11 +12,10 @@ namespace {
 class LocalInterstitial : public Interstitial {
  public:
   explicit LocalInterstitial(std::shared_ptr<LocalAdsState> state)
-      : cycle_(std::move(state), "interstitial", *this), self_(std::make_shared<LocalInterstitial*>(this)) {
+      : cycle_(std::move(state), "interstitial", *this) {
     cycle_.record(cycle_.line("call", "create"));
   }
   ~LocalInterstitial() override {
-    *self_ = nullptr;
     if (view_) view_->removeFromParent();
   }
 
@@ -34,9 +34,7 @@ class LocalInterstitial : public Interstitial {
     cycle_.takeLoadedAdvert();
     isShowing_ = true;
     putUpView();
-    cycle_.state().runtime.post([self = self_] {
-      if (*self) (*self)->cycle_.emitEvent("opened", (*self)->onOpened);
-    });
+    cycle_.state().runtime.post(life_.guard([this] { cycle_.emitEvent("opened", onOpened); }));
     return true;
   }
 
@@ -48,8 +46,9 @@ class LocalInterstitial : public Interstitial {
     if (!view_ || w != drawnWidthPx_ || h != drawnHeightPx_) {
       if (view_) view_->removeFromParent();
       view_ = makeTestInterstitialView(w, h);
-      view_->onTap.subscribe(this, &LocalInterstitial::followAdvert);
-      view_->childByName("adCloseButton")->onTap.subscribe(this, &LocalInterstitial::close);
+      viewTaps_.disconnectAll();
+      viewTaps_ += view_->onTap.subscribe(this, &LocalInterstitial::followAdvert);
+      viewTaps_ += view_->childByName("adCloseButton")->onTap.subscribe(this, &LocalInterstitial::close);
       drawnWidthPx_ = w;
       drawnHeightPx_ = h;
     }
@@ -74,7 +73,8 @@ class LocalInterstitial : public Interstitial {
   bool isShowing_ = false;
   Ref<Container> view_;
   double drawnWidthPx_ = 0, drawnHeightPx_ = 0;
-  std::shared_ptr<LocalInterstitial*> self_;  // posted work checks it
+  Connections viewTaps_;
+  LifeToken life_;  // posted work checks it
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ LoadCycle::LoadCycle(std::shared_ptr<LocalAdsState> state, std::string placement
       placement_(std::move(placementName)),
       events_(events),
       loadTimer_(state_->runtime, state_->def.loadDelayMs, 1) {
-  loadTimer_.onTick.subscribe(this, &LoadCycle::finishLoad);
+  loadDone_ = loadTimer_.onTick.subscribe(this, &LoadCycle::finishLoad);
 }
 
 void LoadCycle::setUnitId(std::string unitId) {

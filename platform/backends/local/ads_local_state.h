@@ -60,6 +60,7 @@ class LoadCycle {
   bool isLoaded_ = false;
   std::optional<std::string> pendingError_;
   Timer loadTimer_;
+  Connection loadDone_;
 };
 
 }  // namespace pf

@@ -13,7 +13,7 @@ namespace pf {
 namespace fs = std::filesystem;
 
 FolderCameraRoll::FolderCameraRoll(Runtime& runtime, FolderCameraRollDef def)
-    : runtime_(runtime), def_(std::move(def)), self_(std::make_shared<FolderCameraRoll*>(this)) {
+    : runtime_(runtime), def_(std::move(def)) {
   if (!def_.fileSystem) def_.fileSystem = &systemFileSystem();
   // What a save killed midway left behind; only the app's own temporaries, only in its folders.
   for (const fs::path& folder : {def_.galleryFolder, def_.permissionFile.parent_path()})
@@ -25,9 +25,7 @@ FolderCameraRoll::FolderCameraRoll(Runtime& runtime, FolderCameraRollDef def)
   }
 }
 
-FolderCameraRoll::~FolderCameraRoll() {
-  *self_ = nullptr;
-}
+FolderCameraRoll::~FolderCameraRoll() = default;
 
 void FolderCameraRoll::setStatus(PermissionStatus status) {
   status_ = status;
@@ -38,11 +36,7 @@ void FolderCameraRoll::setStatus(PermissionStatus status) {
 
 void FolderCameraRoll::requestPermission() {
   if (status_ == PermissionStatus::Granted) {
-    std::weak_ptr<FolderCameraRoll*> weak = self_;
-    runtime_.post([weak] {
-      if (auto self = weak.lock(); self && *self)
-        (*self)->onPermissionAnswered.emit(PermissionStatus::Granted);
-    });
+    runtime_.post(life_.guard([this] { onPermissionAnswered.emit(PermissionStatus::Granted); }));
     return;
   }
   if (isRequestPending_) return;
@@ -59,26 +53,18 @@ void FolderCameraRoll::answerQuestion(bool isAllowed) {
 }
 
 std::function<void(bool)> FolderCameraRoll::laterAnswerer() {
-  std::weak_ptr<FolderCameraRoll*> weak = self_;
-  Runtime* runtime = &runtime_;
-  return [weak, runtime](bool isAllowed) {
-    if (weak.expired()) return;
-    runtime->post([weak, isAllowed] {
-      if (auto self = weak.lock(); self && *self) (*self)->answerQuestion(isAllowed);
-    });
-  };
+  return life_.guard([this](bool isAllowed) {
+    runtime_.post(life_.guard([this, isAllowed] { answerQuestion(isAllowed); }));
+  });
 }
 
 void FolderCameraRoll::failLater(std::string reason, GalleryAddDone done) {
   ++pendingAdds_;
-  std::weak_ptr<FolderCameraRoll*> weak = self_;
-  runtime_.post([weak, reason = std::move(reason), done = std::move(done)] {
-    auto self = weak.lock();
-    if (!self || !*self) return;
-    --(*self)->pendingAdds_;
-    (*self)->onAddFailed.emit(reason);
+  runtime_.post(life_.guard([this, reason = std::move(reason), done = std::move(done)] {
+    --pendingAdds_;
+    onAddFailed.emit(reason);
     if (done) done(GalleryAddOutcome{.isSaved = false, .reason = reason});
-  });
+  }));
 }
 
 std::string FolderCameraRoll::refusal() const {
@@ -114,25 +100,22 @@ void FolderCameraRoll::addPng(std::vector<uint8_t> png, GalleryAddDone done) {
 
 void FolderCameraRoll::writeInBackground(GalleryWrite write, GalleryAddDone done) {
   ++pendingAdds_;
-  std::weak_ptr<FolderCameraRoll*> weak = self_;
-  runtime_.runInBackground([weak, write = std::move(write), done = std::move(done),
+  runtime_.runInBackground([this, alive = life_.weak(), write = std::move(write), done = std::move(done),
                             folder = def_.galleryFolder, when = def_.wallClock()] {
+    // On a worker: nothing of this object is touched until the answer is back on the display thread.
     fs::path saved;
     ServiceStatus status = write(folder, when, saved);
-    return [weak, status, saved, done] {
-      auto self = weak.lock();
-      if (!self || !*self) return;
-      FolderCameraRoll& roll = **self;
-      --roll.pendingAdds_;
+    return std::function<void()>(alive.guard([this, status, saved, done] {
+      --pendingAdds_;
       if (status) {
-        roll.onAddComplete.emit(saved.string());
+        onAddComplete.emit(saved.string());
       } else {
         std::fprintf(stderr, "gallery: picture not saved: %s\n", status.message.c_str());
-        roll.onAddFailed.emit(status.message);
+        onAddFailed.emit(status.message);
       }
       if (done)
         done(GalleryAddOutcome{.isSaved = status.isOk, .where = saved.string(), .reason = status.message});
-    };
+    }));
   });
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/files/file_system.h"
+#include "platform/runtime/life_token.h"
 #include "platform/services/camera_roll.h"
 #include "platform/services/service_status.h"
 
@@ -70,7 +71,7 @@ class FolderCameraRoll : public CameraRoll {
   bool isRequestPending_ = false;
   int pendingAdds_ = 0;
   // Background saves and posted answers check it, so they do nothing once this object is gone.
-  std::shared_ptr<FolderCameraRoll*> self_;
+  LifeToken life_;
 };
 
 }  // namespace pf

@@ -5,11 +5,9 @@
 
 namespace pf {
 
-OverlayNativeAlert::OverlayNativeAlert(Runtime& runtime)
-    : runtime_(runtime), self_(std::make_shared<OverlayNativeAlert*>(this)) {}
+OverlayNativeAlert::OverlayNativeAlert(Runtime& runtime) : runtime_(runtime) {}
 
 OverlayNativeAlert::~OverlayNativeAlert() {
-  *self_ = nullptr;
   if (view_) view_->removeFromParent();
 }
 
@@ -33,14 +31,12 @@ bool OverlayNativeAlert::pressButton() {
   isUp_ = false;
   view_->setVisible(false);
   isTakeDownPending_ = true;
-  runtime_.post([self = self_] {
-    OverlayNativeAlert* alert = *self;
-    if (!alert) return;
-    alert->view_->removeFromParent();
-    alert->view_.reset();
-    alert->isTakeDownPending_ = false;
-    if (!alert->alerts_.empty()) alert->presentFront();
-  });
+  runtime_.post(life_.guard([this] {
+    view_->removeFromParent();
+    view_.reset();
+    isTakeDownPending_ = false;
+    if (!alerts_.empty()) presentFront();
+  }));
   alertClosed(closed);
   return true;
 }
@@ -51,9 +47,7 @@ void OverlayNativeAlert::presentFront() {
   def.stageWidthPx = stage.stageWidth();
   def.stageHeightPx = stage.stageHeight();
   def.content = alerts_.front();
-  def.onButton = [self = self_] {
-    if (*self) (*self)->pressButton();
-  };
+  def.onButton = life_.guard([this] { pressButton(); });
   view_ = makeAlertView(def);
   stage.overlay(Stage::OverlayLevel::System).addChild(view_);
   isUp_ = true;

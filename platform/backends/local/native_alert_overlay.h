@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/display/container.h"
+#include "platform/runtime/life_token.h"
 #include "platform/services/native_alert.h"
 
 namespace pf {
@@ -43,7 +44,7 @@ class OverlayNativeAlert : public NativeAlert {
   // A closed view is taken down on the next frame, never inside its own button's tap handler.
   bool isTakeDownPending_ = false;
   Ref<Container> view_;
-  std::shared_ptr<OverlayNativeAlert*> self_;  // posted work checks it, so it is safe after destruction
+  LifeToken life_;  // posted work and the view's button check it, so they are safe after destruction
 };
 
 }  // namespace pf

@@ -74,13 +74,14 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   panel->setPosition((w - panelW) / 2, std::max(margin, (h - panelH) / 2));
   view->addChild(panel);
 
-  auto isPressed = std::make_shared<bool>(false);
-  button->onTap.subscribe(button.get(), [onButton = def.onButton, isPressed](PointerEvent& event) {
+  auto press = [onButton = def.onButton, isPressed = std::make_shared<bool>(false)](PointerEvent& event) {
     event.stopPropagation();
     if (*isPressed) return;
     *isPressed = true;
     if (onButton) onButton();
-  });
+  };
+  // The button's own handler holds only what it captures: it lasts as long as the button.
+  button->onTap.subscribe(button.get(), std::move(press)).detach();
   return view;
 }
 

@@ -68,8 +68,9 @@ Ref<Container> makePermissionQuestionView(const PermissionQuestionDef& def) {
                      kTextRgb);
   auto allow = button("allowButton", "Allow", {panelW - 60 * unit - buttonW, buttonY, buttonW, buttonH},
                       textPx, kAllowArgb, 0xFFFFFF);
-  deny->onTap.subscribe(deny.get(), answerWith(false));
-  allow->onTap.subscribe(allow.get(), answerWith(true));
+  // The buttons' own handlers hold only what they capture: they last as long as the buttons.
+  deny->onTap.subscribe(deny.get(), answerWith(false)).detach();
+  allow->onTap.subscribe(allow.get(), answerWith(true)).detach();
   panel->addChild(deny);
   panel->addChild(allow);
   view->addChild(panel);

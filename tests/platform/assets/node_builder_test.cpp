@@ -137,7 +137,7 @@ TEST(NodeBuilder, RetiringATreeStopsClipsDropsHandlersAndFreesIt) {
   stage.addChild(root);
   auto blinker = root->childByName<pf::Clip>("blinker");
   // A handler that holds its own object would keep the tree alive forever.
-  blinker->onTap.subscribe(&stage, [keep = root](pf::PointerEvent&) { (void)keep; });
+  pf::Connection holding = blinker->onTap.subscribe(&stage, [keep = root](pf::PointerEvent&) { (void)keep; });
   std::weak_ptr<pf::DisplayObject> watch = root;
   pf::retireDisplayTree(*root);
   EXPECT_FALSE(root->parent());

@@ -21,13 +21,15 @@ struct Recorder {
   std::vector<pf::LoadProgress> progress;
 
   void attach(pf::PackageLoader& loader) {
-    loader.onProgress.subscribe(this, [this](const pf::LoadProgress& p) {
+    connections += loader.onProgress.subscribe(this, [this](const pf::LoadProgress& p) {
       progress.push_back(p);
       events.push_back("progress " + std::to_string(p.bytesLoaded) + "/" + std::to_string(p.bytesTotal));
     });
-    loader.onComplete.subscribe(this, [this] { events.push_back("complete"); });
-    loader.onError.subscribe(this, [this](const std::string& m) { events.push_back("error: " + m); });
+    connections += loader.onComplete.subscribe(this, [this] { events.push_back("complete"); });
+    connections +=
+        loader.onError.subscribe(this, [this](const std::string& m) { events.push_back("error: " + m); });
   }
+  pf::Connections connections;
 };
 
 class PackageLoaderTest : public testing::Test {
@@ -185,7 +187,8 @@ TEST_F(PackageLoaderTest, UnloadFreesEverythingOfThePackageAtOnce) {
   ASSERT_TRUE(blinker && blinker->isPlaying());
   // What the app adds: an instance of a symbol, and a handler that holds the display.
   content->as<pf::Container>()->addChild(registry.create("bottomBtn"));
-  blinker->onTap.subscribe(this, [keep = content](pf::PointerEvent&) { (void)keep; });
+  pf::Connection holding =
+      blinker->onTap.subscribe(this, [keep = content](pf::PointerEvent&) { (void)keep; });
 
   std::weak_ptr<pf::DisplayObject> watchContent = content;
   std::weak_ptr<const pf::SvgDrawing> watchDrawing = loader.package()->drawings.at("square");

@@ -31,14 +31,16 @@ class PictureLoaderTest : public testing::Test {
     o.runtime = &loop.runtime;
     o.assetsDir = dir.path();
     auto loader = std::make_shared<pf::PictureLoader>(o);
-    loader->onComplete.subscribe(this, [this] { events.push_back("complete"); });
-    loader->onError.subscribe(this, [this](const std::string& m) { events.push_back("error: " + m); });
+    connections += loader->onComplete.subscribe(this, [this] { events.push_back("complete"); });
+    connections +=
+        loader->onError.subscribe(this, [this](const std::string& m) { events.push_back("error: " + m); });
     return loader;
   }
 
   TempAssetsDir dir;
   LoopFixture loop;
   std::vector<std::string> events;
+  pf::Connections connections;
 };
 
 TEST_F(PictureLoaderTest, ShowsThePictureWithStraightAlphaOnCompletion) {

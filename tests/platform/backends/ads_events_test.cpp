@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/storage/jsonl_log.h"
 #include "support/ads_jsonl_lines.h"
@@ -15,12 +18,15 @@ constexpr const char* kBannerId = "ca-app-pub-3940256099942544/6300978111";
 constexpr const char* kInterstitialId = "ca-app-pub-3940256099942544/1033173712";
 
 // Records every event of a placement as "banner:loaded", "interstitial:error", ...
-void recordEvents(AdPlacement& placement, const std::string& name, std::vector<std::string>& out) {
-  placement.onLoaded.subscribe(&out, [&out, name] { out.push_back(name + ":loaded"); });
-  placement.onError.subscribe(&out, [&out, name](const std::string&) { out.push_back(name + ":error"); });
-  placement.onOpened.subscribe(&out, [&out, name] { out.push_back(name + ":opened"); });
-  placement.onLeftApplication.subscribe(&out, [&out, name] { out.push_back(name + ":leftApplication"); });
-  placement.onClosed.subscribe(&out, [&out, name] { out.push_back(name + ":closed"); });
+void recordEvents(AdPlacement& placement, const std::string& name, std::vector<std::string>& out,
+                  Connections& recording) {
+  recording += placement.onLoaded.subscribe(&out, [&out, name] { out.push_back(name + ":loaded"); });
+  recording +=
+      placement.onError.subscribe(&out, [&out, name](const std::string&) { out.push_back(name + ":error"); });
+  recording += placement.onOpened.subscribe(&out, [&out, name] { out.push_back(name + ":opened"); });
+  recording +=
+      placement.onLeftApplication.subscribe(&out, [&out, name] { out.push_back(name + ":leftApplication"); });
+  recording += placement.onClosed.subscribe(&out, [&out, name] { out.push_back(name + ":closed"); });
 }
 
 class AdsTest : public testing::Test {
@@ -37,13 +43,13 @@ class AdsTest : public testing::Test {
                  const std::string& interstitialId = kInterstitialId) {
     initStatus = network->initializeAdMob(appId);
     banner = network->createBannerView();
-    recordEvents(*banner, "banner", events);
+    recordEvents(*banner, "banner", events, recording);
     banner->setUnitId(bannerId);
     banner->setAdaptiveSize();
     banner->setPlacement(BannerVertical::Top, BannerHorizontal::Centre);
     banner->load(AdRequest::plain());
     interstitial = network->createInterstitial();
-    recordEvents(*interstitial, "interstitial", events);
+    recordEvents(*interstitial, "interstitial", events, recording);
     interstitial->setUnitId(interstitialId);
     interstitial->load(AdRequest::plain());
   }
@@ -65,6 +71,7 @@ class AdsTest : public testing::Test {
   std::unique_ptr<Interstitial> interstitial;
   ServiceStatus initStatus;
   std::vector<std::string> events;
+  Connections recording;
 };
 
 struct ModeCase {
@@ -163,6 +170,45 @@ TEST_F(AdsTest, TheInterstitialShowsOncePerLoadAndClosesWithItsButton) {
   EXPECT_FALSE(interstitial->show()) << "shown once per load";
 }
 
+// The event a placement posts for the next frame (the banner's closed, the interstitial's opened)
+// never arrives once the app has destroyed the placement.
+TEST_F(AdsTest, AnEventPostedBeforeItsPlacementWentNeverArrives) {
+  struct Case {
+    const char* name;
+    std::function<void()> postAndDestroy;
+    const char* postedEvent;
+  };
+  const Case cases[] = {
+      {"banner",
+       [this] {
+         ASSERT_TRUE(vr.tap("adBanner"));
+         banner.reset();
+       },
+       "closed"},
+      {"interstitial",
+       [this] {
+         ASSERT_TRUE(interstitial->show());
+         interstitial.reset();
+       },
+       "opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    makeNetwork(AdsAvailability::Serving);
+    startBoth();
+    vr.advanceMs(400);
+    c.postAndDestroy();
+    vr.frame();
+    EXPECT_TRUE(test_support::linesWith(test_support::linesWith(logLines(), "placement", c.name), "event",
+                                        c.postedEvent)
+                    .empty());
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(c.name) + ":" + c.postedEvent), 0);
+    banner.reset();
+    interstitial.reset();
+  }
+}
+
 TEST_F(AdsTest, TheBannerSitsAtItsEdgeCentredAndHides) {
   makeNetwork(AdsAvailability::Serving);
   startBoth();
@@ -198,8 +244,8 @@ TEST_F(AdsTest, MalformedIdsEndInAnErrorEventNeverACrash) {
     SCOPED_TRACE(id);
     std::string message;
     auto b = network->createBannerView();
-    b->onError.subscribe(this, [&message](const std::string& m) { message = m; });
-    b->onLoaded.subscribe(this, [] { ADD_FAILURE() << "loaded with a malformed id"; });
+    Connection failing = b->onError.subscribe(this, [&message](const std::string& m) { message = m; });
+    Connection loading = b->onLoaded.subscribe(this, [] { ADD_FAILURE() << "loaded with a malformed id"; });
     EXPECT_TRUE(network->initializeAdMob(kAppId));
     b->setUnitId(id);
     b->load(AdRequest::plain());

@@ -58,13 +58,39 @@ TEST_F(AlertTest, AlertsShownWhileOneIsUpWaitTheirTurn) {
   EXPECT_EQ(lines[0]["button"], "OK");
 }
 
+// The app closing between a tap on the button and the next frame: the take-down posted for that
+// frame, and a button that something still holds, find the alert gone and do nothing.
+TEST_F(AlertTest, WorkLeftBehindByAnAlertThatWentDoesNothing) {
+  auto gone = std::make_unique<HeadlessNativeAlert>(vr.runtime, log);
+  gone->show("", "held", "OK");
+  Ref<> held = vr.stage.findDescendant("alertButton");
+  ASSERT_TRUE(held);
+  gone.reset();
+  PointerEvent tap;
+  held->onTap.emit(tap);  // as the button does when tapped
+
+  gone = std::make_unique<HeadlessNativeAlert>(vr.runtime, log);
+  gone->show("", "first", "OK");
+  gone->show("", "second", "OK");
+  ASSERT_TRUE(vr.tap("alertButton"));
+  gone.reset();
+  vr.frame();
+  EXPECT_EQ(vr.stage.findDescendant("nativeAlert"), nullptr) << "the next alert never comes up";
+
+  log.flush();
+  std::vector<std::string> seen;
+  for (auto& l : test_support::readJsonLines(log.path()))
+    seen.push_back(l["event"].get<std::string>() + ":" + l["message"].get<std::string>());
+  EXPECT_EQ(seen, (std::vector<std::string>{"show:held", "show:first", "show:second", "close:first"}));
+}
+
 TEST_F(AlertTest, TheAlertIsDrawnOverTheAdvertsAndTakesTheirTaps) {
   LocalAdsNetwork ads(vr.runtime,
                       {.availability = AdsAvailability::Serving, .loadDelayMs = 300, .log = nullptr});
   ASSERT_TRUE(ads.initializeAdMob("ca-app-pub-3940256099942544~3347511713"));
   auto banner = ads.createBannerView();
   int bannerTaps = 0;
-  banner->onOpened.subscribe(this, [&bannerTaps] { ++bannerTaps; });
+  Connection opening = banner->onOpened.subscribe(this, [&bannerTaps] { ++bannerTaps; });
   banner->setUnitId("ca-app-pub-3940256099942544/6300978111");
   banner->load(AdRequest::plain());
   vr.advanceMs(400);

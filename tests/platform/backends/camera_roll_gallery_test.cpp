@@ -38,8 +38,9 @@ class CameraRollGallery : public testing::Test {
   }
   fs::path gallery() const { return folder.path() / "gallery"; }
   void recordResults(CameraRoll& roll) {
-    roll.onAddComplete.subscribe(this, [this](const fs::path& p) { saved.push_back(p); });
-    roll.onAddFailed.subscribe(this, [this](const std::string& why) { failures.push_back(why); });
+    recording += roll.onAddComplete.subscribe(this, [this](const fs::path& p) { saved.push_back(p); });
+    recording +=
+        roll.onAddFailed.subscribe(this, [this](const std::string& why) { failures.push_back(why); });
   }
   void finishBackgroundWork() {
     runtime.waitForBackgroundWork();
@@ -51,6 +52,7 @@ class CameraRollGallery : public testing::Test {
   Runtime runtime{stage, clock};
   std::vector<fs::path> saved;
   std::vector<std::string> failures;
+  Connections recording;
 };
 
 TEST_F(CameraRollGallery, SavesThePictureAsAPngWithItsStraightColours) {

@@ -20,13 +20,15 @@ class CameraRollPermission : public testing::Test {
             .startPermission = start};
   }
   void recordAnswers(CameraRoll& roll) {
-    roll.onPermissionAnswered.subscribe(this, [this](PermissionStatus s) { answers.push_back(s); });
+    recording +=
+        roll.onPermissionAnswered.subscribe(this, [this](PermissionStatus s) { answers.push_back(s); });
   }
   TempFolder folder;
   Stage stage{1080, 1920};
   VirtualClock clock;
   Runtime runtime{stage, clock};
   std::vector<PermissionStatus> answers;
+  Connections recording;
 };
 
 TEST_F(CameraRollPermission, GoesFromNotAskedToAskedToAnsweredAndIsRememberedByTheDevice) {
@@ -126,7 +128,7 @@ TEST_P(DesktopQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
   ASSERT_TRUE(question);
   auto beneath = std::make_shared<Container>();  // the app's content under the question
   int tapsBeneath = 0;
-  beneath->onTap.subscribe(this, [&](PointerEvent&) { ++tapsBeneath; });
+  Connection tapping = beneath->onTap.subscribe(this, [&](PointerEvent&) { ++tapsBeneath; });
   stage.addChild(beneath);
 
   auto button = question->as<Container>()->findDescendant(isAllowed ? "allowButton" : "denyButton");
@@ -143,5 +145,34 @@ TEST_P(DesktopQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DesktopQuestion, testing::Bool());
+
+// The app closing between the child's tap on the question and the next frame, when the answer was
+// to be taken: the answer never arrives, and a button something still holds answers nothing. The
+// device then still has the question unanswered.
+TEST_F(CameraRollPermission, AnAnswerLeftBehindByACameraRollThatWentNeverArrives) {
+  for (bool isTappedBeforeTheEnd : {true, false}) {
+    SCOPED_TRACE(isTappedBeforeTheEnd ? "tapped, then the camera roll went"
+                                      : "the camera roll went, then tapped");
+    auto roll = std::make_unique<DesktopCameraRoll>(runtime, stage, def());
+    recordAnswers(*roll);
+    roll->requestPermission();
+    Ref<> allow = stage.findDescendant("allowButton");
+    ASSERT_TRUE(allow);
+    PointerEvent tap;
+    if (isTappedBeforeTheEnd) allow->onTap.emit(tap);
+    roll.reset();
+    if (!isTappedBeforeTheEnd) allow->onTap.emit(tap);
+    runtime.runFrame();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(HeadlessCameraRoll(runtime, def()).permissionStatus(), PermissionStatus::Unknown);
+  }
+  // A granted request is answered on the next frame, which this camera roll never sees.
+  auto granted = std::make_unique<HeadlessCameraRoll>(runtime, def(PermissionStatus::Granted));
+  recordAnswers(*granted);
+  granted->requestPermission();
+  granted.reset();
+  runtime.runFrame();
+  EXPECT_TRUE(answers.empty());
+}
 
 }  // namespace

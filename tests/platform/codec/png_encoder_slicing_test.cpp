@@ -63,10 +63,11 @@ SliceRun encodeInSlices(int widthPx, int heightPx, double budgetMs, std::functio
     lastPixels = p.pixelsEncoded;
     lastMs = now;
   };
-  encoder.onProgress.subscribe(&run,
-                               [&](const PngEncodeProgress& p) { ++run.progressEvents, record(p, false); });
-  encoder.onComplete.subscribe(&run,
-                               [&](const PngEncodeProgress& p) { ++run.completionEvents, record(p, true); });
+  pf::Connections connections;
+  connections += encoder.onProgress.subscribe(
+      &run, [&](const PngEncodeProgress& p) { ++run.progressEvents, record(p, false); });
+  connections += encoder.onComplete.subscribe(
+      &run, [&](const PngEncodeProgress& p) { ++run.completionEvents, record(p, true); });
   EXPECT_TRUE(encoder.start(BitmapData(widthPx, heightPx, 0x80FF9900), budgetMs));
   for (int frame = 0; frame < 10 * heightPx && encoder.isRunning(); ++frame) {
     size_t before = run.slices.size();

@@ -28,7 +28,7 @@ class BackKeyDefault : public NativeApplicationTest, public testing::WithParamIn
 TEST_P(BackKeyDefault, LeavesTheAppOnlyForAnUncancelledBack) {
   const KeyCase& c = GetParam();
   int seenCode = -1;
-  app.onKeyDown.subscribe(this, [&](KeyEvent& e) {
+  Connection keying = app.onKeyDown.subscribe(this, [&](KeyEvent& e) {
     seenCode = e.keyCode;
     if (c.isCancelled) e.preventDefault();
   });
@@ -52,8 +52,9 @@ TEST_F(NativeApplicationTest, ExitAsksTheRuntimeToQuit) {
 
 TEST_F(NativeApplicationTest, ActivationSignalsFollowStateChangesOnly) {
   std::vector<std::string> seen;
-  app.onDeactivate.subscribe(this, [&] { seen.push_back("deactivate"); });
-  app.onActivate.subscribe(this, [&] { seen.push_back("activate"); });
+  Connections activations;
+  activations += app.onDeactivate.subscribe(this, [&] { seen.push_back("deactivate"); });
+  activations += app.onActivate.subscribe(this, [&] { seen.push_back("activate"); });
   app.dispatchActivate();    // already active
   app.dispatchDeactivate();  // focus lost
   app.dispatchDeactivate();  // then minimised: same state

@@ -67,9 +67,11 @@ TEST(Input, TapBubblesFromTargetToAncestorsAndDragIsNoTap) {
   parent->addChild(child);
   stage.addChild(parent);
   std::vector<std::string> order;
-  child->onTap.subscribe(&order, [&](PointerEvent& e) { order.push_back("child:" + e.target->name()); });
-  parent->onTap.subscribe(&order, [&](PointerEvent&) { order.push_back("parent"); });
-  stage.onTap.subscribe(&order, [&](PointerEvent&) { order.push_back("stage"); });
+  Connections handlers;
+  handlers +=
+      child->onTap.subscribe(&order, [&](PointerEvent& e) { order.push_back("child:" + e.target->name()); });
+  handlers += parent->onTap.subscribe(&order, [&](PointerEvent&) { order.push_back("parent"); });
+  handlers += stage.onTap.subscribe(&order, [&](PointerEvent&) { order.push_back("stage"); });
 
   stage.input().pointerDown(0, {10, 10}, 0);
   stage.input().pointerUp(0, {12, 12}, 50);
@@ -80,33 +82,4 @@ TEST(Input, TapBubblesFromTargetToAncestorsAndDragIsNoTap) {
   stage.input().pointerMove(0, {60, 10}, 120);
   stage.input().pointerUp(0, {20, 10}, 150);  // came back, but it was a drag
   EXPECT_TRUE(order.empty());
-}
-
-TEST(Signal, SubscribingTheSameHandlerTwiceHasNoFurtherEffect) {
-  struct Counter {
-    int taps = 0;
-    void onTap(PointerEvent&) { ++taps; }
-  } counter;
-  Signal<PointerEvent&> signal;
-  signal.subscribe(&counter, &Counter::onTap);
-  signal.subscribe(&counter, &Counter::onTap);
-  PointerEvent ev;
-  signal.emit(ev);
-  EXPECT_EQ(counter.taps, 1);
-  signal.unsubscribe(&counter, &Counter::onTap);
-  signal.emit(ev);
-  EXPECT_EQ(counter.taps, 1);
-}
-
-TEST(Signal, HandlerMayUnsubscribeAnotherDuringEmit) {
-  Signal<> signal;
-  int a = 0, b = 0;
-  signal.subscribe(&a, [&] {
-    ++a;
-    signal.unsubscribe(&b);
-  });
-  signal.subscribe(&b, [&] { ++b; });
-  signal.emit();
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 0);
 }

@@ -56,12 +56,13 @@ TEST(TreeSafety, SecondFingerLiftedAfterATapDroppedItsScreenReachesNothing) {
   Screen home(stage);
   int taps = 0, ups = 0;
   auto thumb = home.thumb.lock();
-  thumb->onTap.subscribe(&taps, [&](PointerEvent&) {
+  Connections handlers;
+  handlers += thumb->onTap.subscribe(&taps, [&](PointerEvent&) {
     ++taps;
     home.screen->removeFromParent();
     home.screen.reset();
   });
-  thumb->onPointerUp.subscribe(&ups, [&](PointerEvent&) { ++ups; });
+  handlers += thumb->onPointerUp.subscribe(&ups, [&](PointerEvent&) { ++ups; });
   thumb.reset();
 
   stage.input().pointerDown(0, {50, 50}, 0);
@@ -84,14 +85,16 @@ TEST(TreeSafety, SecondFingerOnAHeldThumbnailWhoseScreenDiedStopsAtTheThumbnail)
   auto held = home.thumb.lock();
   int taps = 0;
   std::vector<std::string> upRoute;
-  held->onTap.subscribe(&taps, [&](PointerEvent&) {
+  Connections handlers;
+  handlers += held->onTap.subscribe(&taps, [&](PointerEvent&) {
     ++taps;
     home.screen->removeFromParent();
     home.screen.reset();
   });
-  held->onPointerUp.subscribe(&upRoute, [&](PointerEvent& e) { upRoute.push_back(e.currentTarget->name()); });
-  stage->onPointerUp.subscribe(&upRoute,
-                               [&](PointerEvent& e) { upRoute.push_back(e.currentTarget->name()); });
+  handlers += held->onPointerUp.subscribe(
+      &upRoute, [&](PointerEvent& e) { upRoute.push_back(e.currentTarget->name()); });
+  handlers += stage->onPointerUp.subscribe(
+      &upRoute, [&](PointerEvent& e) { upRoute.push_back(e.currentTarget->name()); });
 
   stage->input().pointerDown(0, {50, 50}, 0);
   stage->input().pointerDown(1, {60, 60}, 0);
@@ -110,14 +113,17 @@ TEST(TreeSafety, TapHandlerThatRemovesItsOwnScreenFinishesItsRoute) {
   Screen home(*stage);
   std::vector<std::string> route;
   auto thumb = home.thumb.lock();
-  thumb->onTap.subscribe(&route, [&](PointerEvent& e) {
+  Connections handlers;
+  handlers += thumb->onTap.subscribe(&route, [&](PointerEvent& e) {
     route.push_back(e.currentTarget->name());
     home.screen->removeAllChildren();
     home.screen->removeFromParent();
     home.screen.reset();
   });
-  home.screen->onTap.subscribe(&route, [&](PointerEvent& e) { route.push_back(e.currentTarget->name()); });
-  stage->onTap.subscribe(&route, [&](PointerEvent& e) { route.push_back(e.currentTarget->name()); });
+  handlers += home.screen->onTap.subscribe(
+      &route, [&](PointerEvent& e) { route.push_back(e.currentTarget->name()); });
+  handlers +=
+      stage->onTap.subscribe(&route, [&](PointerEvent& e) { route.push_back(e.currentTarget->name()); });
   thumb.reset();
 
   stage->input().pointerDown(0, {50, 50}, 0);

@@ -35,7 +35,7 @@ Ref<Container> makeButton(const std::string& name, Rect r, uint32_t argb, Seen& 
   face->addRect({{0, 0, r.width, r.height}, argb});
   b->addChild(face);
   b->setPosition(r.x, r.y);
-  b->onTap.subscribe(b.get(), [&seen, name](PointerEvent&) { ++seen.taps[name]; });
+  b->onTap.subscribe(b.get(), [&seen, name](PointerEvent&) { ++seen.taps[name]; }).detach();
   return b;
 }
 
@@ -53,8 +53,10 @@ class TestApp : public App {
     auto panel = std::make_shared<Container>();
     panel->setName("panel");
     panel->addChild(makeButton("ok", {220, 300, 100, 50}, 0xFF0000FF, seen));
-    panel->onTap.subscribe(
-        panel.get(), [&seen](PointerEvent& e) { ++seen.taps[std::string("panel>") + e.target->name()]; });
+    panel->onTap
+        .subscribe(panel.get(),
+                   [&seen](PointerEvent& e) { ++seen.taps[std::string("panel>") + e.target->name()]; })
+        .detach();
     stage_.addChild(panel);
     // A button under a cover: the cover takes the finger.
     stage_.addChild(makeButton("under", {20, 500, 100, 50}, 0xFF888888, seen));
@@ -64,20 +66,22 @@ class TestApp : public App {
     stage_.addChild(hidden);
     stage_.addChild(makeButton("quit", {250, 700, 100, 50}, 0xFF444444, seen));
     Runtime* runtime = &c.runtime;  // the context itself is transient
-    stage_.childByName("quit")->onTap.subscribe(this, [runtime](PointerEvent&) { runtime->requestQuit(); });
+    connections_ += stage_.childByName("quit")->onTap.subscribe(
+        this, [runtime](PointerEvent&) { runtime->requestQuit(); });
 
-    stage_.onPointerDown.subscribe(this, [this, &seen](PointerEvent& e) {
+    connections_ += stage_.onPointerDown.subscribe(this, [this, &seen](PointerEvent& e) {
       seen.firstPoint[e.pointerId] = e.stagePoint;
       seen.mostFingers = std::max(seen.mostFingers, stage_.input().pointersDown());
     });
-    stage_.onPointerMove.subscribe(this,
-                                   [&seen](PointerEvent& e) { seen.lastPoint[e.pointerId] = e.stagePoint; });
+    connections_ += stage_.onPointerMove.subscribe(
+        this, [&seen](PointerEvent& e) { seen.lastPoint[e.pointerId] = e.stagePoint; });
   }
   ~TestApp() override { stage_.removeAllChildren(); }
   std::string currentScene() const override { return "test scene"; }
 
  private:
   Stage& stage_;
+  Connections connections_;
 };
 
 class SessionTest : public ::testing::Test {

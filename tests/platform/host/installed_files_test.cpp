@@ -26,7 +26,7 @@ TEST(InstalledFiles, AreFoundBesideAnInstalledOrABuiltProgram) {
 
 TEST(InstalledFiles, TheRunningProgramKnowsItsFolder) {
   fs::path dir = pf::executableDir(nullptr);
-  EXPECT_TRUE(fs::exists(dir / "test_host")) << dir;
+  EXPECT_TRUE(fs::exists(dir / "test_platform_host")) << dir;
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ class DragControllerTest : public MotionTest {
   Ref<Container> layer = std::make_shared<Container>();  // the dragged object's parent, scaled
   Ref<Container> dish = makeBox("dish", {-100, -200, 2000, 3000});
   DragController drag{runtime};
+  Connection pressing;
 
   DragControllerTest() {
     layer->setScale(0.5);
     layer->addChild(dish);
     stage.addChild(layer);
-    dish->onPointerDown.subscribe(this, [this](PointerEvent& ev) {
+    pressing = dish->onPointerDown.subscribe(this, [this](PointerEvent& ev) {
       drag.start(dish, ev, Rect{-1000, -2000, 1000, 2000});  // x in [-1000, 0], y in [-2000, 0]
     });
   }

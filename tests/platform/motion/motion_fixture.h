@@ -71,12 +71,14 @@ struct Strip {
   Ref<Container> row = std::make_shared<Container>();
   std::map<std::string, int> tapsByName;
   double pitchPx = 200;
+  Connections itemTaps;
 
   Strip(int count, double heightPx, double pitch = 200) : pitchPx(pitch) {
     row->setName("row");
     for (int i = 0; i < count; ++i) {
       auto item = makeBox("item" + std::to_string(i), {i * pitchPx, 0, pitchPx - 10, heightPx});
-      item->onTap.subscribe(this, [this, name = item->name()](PointerEvent&) { ++tapsByName[name]; });
+      itemTaps +=
+          item->onTap.subscribe(this, [this, name = item->name()](PointerEvent&) { ++tapsByName[name]; });
       row->addChild(item);
     }
   }

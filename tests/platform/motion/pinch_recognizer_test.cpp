@@ -15,14 +15,15 @@ class PinchRecognizerTest : public MotionTest {
   Ref<Container> bar = makeBox("bar", {0, 1500, 1000, 200});
   PinchRecognizer pinch{runtime, dish};
   std::vector<PinchReport> began, changed, ended;
+  Connections recording;
 
   PinchRecognizerTest() {
     stage.addChild(dish);
     stage.addChild(bar);
     dish->addChild(makeBox("topping", {100, 100, 300, 300}));
-    pinch.onBegan.subscribe(this, [this](const PinchReport& r) { began.push_back(r); });
-    pinch.onChanged.subscribe(this, [this](const PinchReport& r) { changed.push_back(r); });
-    pinch.onEnded.subscribe(this, [this](const PinchReport& r) { ended.push_back(r); });
+    recording += pinch.onBegan.subscribe(this, [this](const PinchReport& r) { began.push_back(r); });
+    recording += pinch.onChanged.subscribe(this, [this](const PinchReport& r) { changed.push_back(r); });
+    recording += pinch.onEnded.subscribe(this, [this](const PinchReport& r) { ended.push_back(r); });
   }
   double productOfFactors() const {
     double product = 1;

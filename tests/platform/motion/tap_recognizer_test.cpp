@@ -16,13 +16,14 @@ class TapRecognizerTest : public MotionTest {
   TapRecognizer singleTap{runtime, dish, {.tapsRequired = 1}};
   TapRecognizer doubleTap{runtime, dish, {.tapsRequired = 2}};
   int singles = 0, doubles = 0;
+  Connections recording;
 
   TapRecognizerTest() {
     stage.addChild(dish);
     stage.addChild(bar);
     dish->addChild(makeBox("topping", {100, 100, 200, 200}));
-    singleTap.onRecognized.subscribe(this, [this](const TapGesture&) { ++singles; });
-    doubleTap.onRecognized.subscribe(this, [this](const TapGesture&) { ++doubles; });
+    recording += singleTap.onRecognized.subscribe(this, [this](const TapGesture&) { ++singles; });
+    recording += doubleTap.onRecognized.subscribe(this, [this](const TapGesture&) { ++doubles; });
   }
   // A press held `holdMs`, then released.
   void tapFor(Point p, double holdMs) {

@@ -37,7 +37,7 @@ TEST_F(TweenTest, MovesAPropertyToItsTargetOnTheClockAndCompletesOnce) {
   auto slide =
       Tween::to(runtime, bar, &DisplayObject::y, &DisplayObject::setY, 1536, {600, Easing::SineInOut});
   int completions = 0;
-  slide->onComplete.subscribe(this, [&] { ++completions; });
+  Connection completing = slide->onComplete.subscribe(this, [&] { ++completions; });
 
   passMs(300);
   runtime.runFrame();
@@ -58,10 +58,11 @@ TEST_F(TweenTest, MovesAPropertyToItsTargetOnTheClockAndCompletesOnce) {
 TEST_F(TweenTest, ManyRunAtOnceWithoutAnyoneHoldingThem) {
   std::vector<double> values(5, 0);
   int completions = 0;
+  Connections completing;
   for (int i = 0; i < 5; ++i) {
     auto t = Tween::fromTo(runtime, 0, 100, [&values, i](double v) { values[i] = v; },
                            {100.0 * (i + 1), Easing::Linear});
-    t->onComplete.subscribe(&values, [&] { ++completions; });
+    completing += t->onComplete.subscribe(&values, [&] { ++completions; });
   }
   passMs(100);
   runtime.runFrame();
@@ -79,8 +80,9 @@ TEST_F(TweenTest, StoppedOrOrphanedTweensEndWithoutCompleting) {
   auto stopped = Tween::to(runtime, kept, &DisplayObject::x, &DisplayObject::setX, 100, {200});
   auto orphaned = Tween::to(runtime, doomed, &DisplayObject::alpha, &DisplayObject::setAlpha, 0, {200});
   int completions = 0;
-  stopped->onComplete.subscribe(this, [&] { ++completions; });
-  orphaned->onComplete.subscribe(this, [&] { ++completions; });
+  Connections completing;
+  completing += stopped->onComplete.subscribe(this, [&] { ++completions; });
+  completing += orphaned->onComplete.subscribe(this, [&] { ++completions; });
   frame();
   stopped->stop();
   double stoppedAtX = kept->x();
@@ -95,7 +97,7 @@ TEST_F(TweenTest, ZeroDurationWritesTheTargetOnTheNextFrame) {
   double value = 3;
   auto t = Tween::fromTo(runtime, 3, 7, [&](double v) { value = v; }, {0});
   bool isComplete = false;
-  t->onComplete.subscribe(this, [&] { isComplete = true; });
+  Connection completing = t->onComplete.subscribe(this, [&] { isComplete = true; });
   EXPECT_EQ(value, 3);
   frame();
   EXPECT_EQ(value, 7);

@@ -92,12 +92,13 @@ TEST(Runtime, RepeatingTimerFollowsTheClockAndEnterFrameReachesObjectsOnStage) {
   Runtime runtime(stage, clock);
   Timer timer(runtime, 1000);
   int ticks = 0, onStageFrames = 0, offStageFrames = 0;
-  timer.onTick.subscribe(&ticks, [&] { ++ticks; });
+  Connections connections;
+  connections += timer.onTick.subscribe(&ticks, [&] { ++ticks; });
   timer.start();
   auto on = std::make_shared<Container>(), off = std::make_shared<Container>();
   stage.addChild(on);
-  on->onEnterFrame.subscribe(&ticks, [&] { ++onStageFrames; });
-  off->onEnterFrame.subscribe(&ticks, [&] { ++offStageFrames; });
+  connections += on->onEnterFrame.subscribe(&ticks, [&] { ++onStageFrames; });
+  connections += off->onEnterFrame.subscribe(&ticks, [&] { ++offStageFrames; });
   for (int i = 0; i < 180; ++i) {
     clock.advance(1000.0 / 60);
     runtime.runFrame();
@@ -175,8 +176,8 @@ TEST(Timer, RepeatCountTicksExactlyThatOftenThenCompletesOnce) {
     TimerRun run;
     Timer timer(run.runtime, 100, repeats);
     int ticks = 0, completions = 0;
-    timer.onTick.subscribe(&ticks, [&] { ++ticks; });
-    timer.onComplete.subscribe(&completions, [&] { ++completions; });
+    Connection ticking = timer.onTick.subscribe(&ticks, [&] { ++ticks; });
+    Connection completing = timer.onComplete.subscribe(&completions, [&] { ++completions; });
     timer.start();
     run.frames(60 * 5);
     EXPECT_EQ(ticks, repeats);
@@ -192,7 +193,8 @@ TEST(Timer, AStalledFrameDoesNotMakeATimerCatchUp) {
   TimerRun run;
   Timer timer(run.runtime, 100);
   std::vector<uint64_t> tickFrames;
-  timer.onTick.subscribe(&tickFrames, [&] { tickFrames.push_back(run.runtime.frameNumber()); });
+  Connection ticking =
+      timer.onTick.subscribe(&tickFrames, [&] { tickFrames.push_back(run.runtime.frameNumber()); });
   timer.start();
   run.frames(7);  // 116 ms: the first tick
   ASSERT_EQ(tickFrames.size(), 1u);
@@ -220,12 +222,13 @@ TEST(Runtime, EnterFrameHandlerThatRemovesItselfRunsOnceAndIsFreed) {
   std::weak_ptr<Container> watched = spinner;
   int spins = 0, nextFrames = 0;
   DisplayObject* self = spinner.get();
-  spinner->onEnterFrame.subscribe(&spins, [&spins, self] {
+  Connection spinning, nextFraming;
+  spinning = spinner->onEnterFrame.subscribe(&spins, [&spins, &spinning, self] {
     ++spins;
-    self->onEnterFrame.unsubscribe(&spins);
+    spinning.disconnect();
     self->removeFromParent();
   });
-  next->onEnterFrame.subscribe(&nextFrames, [&] { ++nextFrames; });
+  nextFraming = next->onEnterFrame.subscribe(&nextFrames, [&] { ++nextFrames; });
   spinner.reset();
   next.reset();
 

@@ -32,18 +32,19 @@ class HostEventsTest : public ::testing::Test {
   LetterboxView view{{360, 640}, {720, 640}, {720, 640}};
   std::vector<Touch> downs, moves, ups;
   int taps = 0;
+  Connections recording;
 
   HostEventsTest() {
-    stage->onPointerDown.subscribe(this, [this](PointerEvent& e) {
+    recording += stage->onPointerDown.subscribe(this, [this](PointerEvent& e) {
       downs.push_back({e.pointerId, e.stagePoint});
     });
-    stage->onPointerMove.subscribe(this, [this](PointerEvent& e) {
+    recording += stage->onPointerMove.subscribe(this, [this](PointerEvent& e) {
       moves.push_back({e.pointerId, e.stagePoint});
     });
-    stage->onPointerUp.subscribe(this, [this](PointerEvent& e) {
+    recording += stage->onPointerUp.subscribe(this, [this](PointerEvent& e) {
       ups.push_back({e.pointerId, e.stagePoint});
     });
-    stage->onTap.subscribe(this, [this](PointerEvent&) { ++taps; });
+    recording += stage->onTap.subscribe(this, [this](PointerEvent&) { ++taps; });
   }
   ~HostEventsTest() override { SDL_SetModState(KMOD_NONE); }
 
@@ -204,9 +205,10 @@ TEST_F(HostEventsTest, CtrlWheelPinchesAboutThePointerAndLiftsOnceTheWheelRests)
   PinchRecognizer pinch(runtime, stage);
   std::vector<PinchReport> began, changed;
   int ended = 0;
-  pinch.onBegan.subscribe(this, [&](const PinchReport& r) { began.push_back(r); });
-  pinch.onChanged.subscribe(this, [&](const PinchReport& r) { changed.push_back(r); });
-  pinch.onEnded.subscribe(this, [&](const PinchReport&) { ++ended; });
+  Connections pinching;
+  pinching += pinch.onBegan.subscribe(this, [&](const PinchReport& r) { began.push_back(r); });
+  pinching += pinch.onChanged.subscribe(this, [&](const PinchReport& r) { changed.push_back(r); });
+  pinching += pinch.onEnded.subscribe(this, [&](const PinchReport&) { ++ended; });
 
   EXPECT_EQ(wheel(1, 380, 300), EventEffect::None) << "a wheel without Ctrl is no pinch";
   SDL_SetModState(KMOD_LCTRL);
@@ -238,7 +240,7 @@ TEST_F(HostEventsTest, CtrlWheelPinchesAboutThePointerAndLiftsOnceTheWheelRests)
 TEST_F(HostEventsTest, EscapeAndTheAndroidBackKeyAreTheBackKeyWhichTheAppMayCancel) {
   std::vector<int> keyCodes;
   bool isCancelling = true;
-  application.onKeyDown.subscribe(this, [&](KeyEvent& e) {
+  Connection keying = application.onKeyDown.subscribe(this, [&](KeyEvent& e) {
     keyCodes.push_back(e.keyCode);
     if (isCancelling) e.preventDefault();
   });
@@ -256,8 +258,9 @@ TEST_F(HostEventsTest, EscapeAndTheAndroidBackKeyAreTheBackKeyWhichTheAppMayCanc
 
 TEST_F(HostEventsTest, FocusAndMinimisingAreActivationAndF11TogglesFullScreen) {
   std::vector<std::string> lifecycle;
-  application.onDeactivate.subscribe(this, [&] { lifecycle.push_back("deactivate"); });
-  application.onActivate.subscribe(this, [&] { lifecycle.push_back("activate"); });
+  Connections activations;
+  activations += application.onDeactivate.subscribe(this, [&] { lifecycle.push_back("deactivate"); });
+  activations += application.onActivate.subscribe(this, [&] { lifecycle.push_back("activate"); });
 
   mouseButton(SDL_MOUSEBUTTONDOWN, 300, 300);
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -286,10 +289,12 @@ TEST_F(HostEventsTest, DoubleClickIsADoubleTapAndTwoTouchFingersPinch) {
   PinchRecognizer pinch(runtime, stage);
   int singles = 0, doubles = 0;
   std::vector<double> factors;
-  single.onRecognized.subscribe(this, [&](const TapGesture&) { ++singles; });
-  twice.onRecognized.subscribe(this, [&](const TapGesture&) { ++doubles; });
-  pinch.onBegan.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
-  pinch.onChanged.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
+  Connections gestures;
+  gestures += single.onRecognized.subscribe(this, [&](const TapGesture&) { ++singles; });
+  gestures += twice.onRecognized.subscribe(this, [&](const TapGesture&) { ++doubles; });
+  gestures += pinch.onBegan.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
+  gestures +=
+      pinch.onChanged.subscribe(this, [&](const PinchReport& r) { factors.push_back(r.scaleFactor); });
 
   for (int click = 0; click < 2; ++click) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 360, 320);

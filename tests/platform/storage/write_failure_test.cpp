@@ -108,8 +108,10 @@ class GalleryWrite : public testing::Test {
     return d;
   }
   void save(CameraRoll& roll) {
-    roll.onAddComplete.subscribe(this, [this](const fs::path& p) { saved.push_back(p); });
-    roll.onAddFailed.subscribe(this, [this](const std::string& why) { failures.push_back(why); });
+    Connection completing =
+        roll.onAddComplete.subscribe(this, [this](const fs::path& p) { saved.push_back(p); });
+    Connection failing =
+        roll.onAddFailed.subscribe(this, [this](const std::string& why) { failures.push_back(why); });
     roll.addBitmap(BitmapData(64, 64, 0xFF336699));
     runtime.waitForBackgroundWork();
     runtime.runFrame();

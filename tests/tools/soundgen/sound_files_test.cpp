@@ -10,7 +10,7 @@
 #include <set>
 
 #include "catalogue/sound_catalogue.h"
-#include "soundgen/sound_measures.h"
+#include "sound_measures.h"
 #include "tools/soundgen/sound_set.h"
 
 namespace fs = std::filesystem;

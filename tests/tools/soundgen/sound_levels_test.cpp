@@ -5,7 +5,7 @@
 #include <map>
 
 #include "catalogue/sound_catalogue.h"
-#include "soundgen/sound_measures.h"
+#include "sound_measures.h"
 #include "tools/soundgen/music.h"
 #include "tools/soundgen/sound_set.h"
 
