@@ -123,7 +123,7 @@ void StackBuilder::onItemTap(const pf::DisplayObject& item) {
   const pf::DisplayObject* key = placed.get();
   auto landed = fall->onComplete.subscribe(
       this, [this, key] { std::erase_if(falls_, [key](const Fall& f) { return f.item == key; }); });
-  falls_.push_back(Fall{key, fall, std::move(landed)});
+  falls_.push_back(Fall{.item = key, .tween = fall, .landed = std::move(landed)});
   ++objInx_;
   ++itemCount_;
 }
