@@ -74,12 +74,12 @@ class AllFoodClass {
   void scalingheight(pf::DisplayObject& o, double percent) { ctx_.scalingheight(o, percent); }
 
   // What the dish screen and tests read; transient views of the composer's state.
-  const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_.clip; }
-  const ThemeDefinition* curTheme() const { return ctx_.theme; }
-  const std::vector<std::string>& bottomItemArr() const { return bottomItemArr_; }
-  const std::vector<std::string>& bottomArr() const { return bottomArr_; }
+  const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_._clip; }
+  const ThemeDefinition* curTheme() const { return ctx_.curTheme; }
+  const std::vector<std::string>& categoryNames() const { return bottomItemArr; }
+  const std::vector<std::string>& categoryLabels() const { return bottomArr; }
   const std::vector<pf::Ref<>>& topScrollcontentArray() const { return ctx_.topScrollcontentArray; }
-  const std::vector<std::vector<pf::Ref<>>>& food_things() const { return food_things_; }
+  const std::vector<std::vector<pf::Ref<>>>& layerTable() const { return food_things; }
   bool isTopbar() const;
   const std::string& alertStr2() const;
   const pf::Ref<>& clearAllBtn1() const;
@@ -107,9 +107,9 @@ class AllFoodClass {
 
   ComposerContext ctx_;
   const DishTextSource* texts_;
-  std::vector<std::string> bottomItemArr_;           // English category names, bar order
-  std::vector<std::string> bottomArr_;               // their labels in the dish's language
-  std::vector<std::vector<pf::Ref<>>> food_things_;  // layered dishes: variants per layer
+  std::vector<std::string> bottomItemArr;           // English category names, bar order
+  std::vector<std::string> bottomArr;               // their labels in the dish's language
+  std::vector<std::vector<pf::Ref<>>> food_things;  // layered dishes: variants per layer
 
   std::unique_ptr<ItemStrip> strip_;
   std::unique_ptr<TopBar> topBar_;

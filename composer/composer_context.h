@@ -25,9 +25,9 @@ struct ComposerContext {
   ScreenMetrics metrics;        // the composer's own W and H
 
   // Set by initialDisplay.
-  pf::Ref<pf::Clip> clip{};          // the package display
+  pf::Ref<pf::Clip> _clip{};         // the package display
   pf::Ref<pf::Container> zoomall{};  // the dish picture inside it
-  const ThemeDefinition* theme = nullptr;
+  const ThemeDefinition* curTheme = nullptr;
   std::string language{};
   // The theme's item strips, found when the theme is set up; they keep their identity wherever a
   // pick moves them.

@@ -11,13 +11,13 @@ void VariantSelection::setShown(const std::string& variant, bool isShown) const 
 }
 
 void VariantSelection::onItemTap(const pf::Container& strip, const pf::DisplayObject& item) {
-  if (!ctx_.zoomall || !ctx_.theme) return;
+  if (!ctx_.zoomall || !ctx_.curTheme) return;
   for (auto& child : strip.children()) {
-    std::string name = variantName(*ctx_.theme, child->name());
+    std::string name = variantName(*ctx_.curTheme, child->name());
     if (!isBlankName(name)) setShown(name, false);
   }
-  selectedObject_ = variantName(*ctx_.theme, item.name());
-  if (!isBlankName(selectedObject_)) setShown(selectedObject_, true);
+  selectedObject = variantName(*ctx_.curTheme, item.name());
+  if (!isBlankName(selectedObject)) setShown(selectedObject, true);
 }
 
 }  // namespace app

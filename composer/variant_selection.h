@@ -17,13 +17,13 @@ class VariantSelection {
   void onItemTap(const pf::Container& strip, const pf::DisplayObject& item);
 
   // The variant name of the item tapped last ("" before the first).
-  const std::string& selectedObject() const { return selectedObject_; }
+  const std::string& lastVariantName() const { return selectedObject; }
 
  private:
   void setShown(const std::string& variant, bool isShown) const;
 
   const ComposerContext& ctx_;
-  std::string selectedObject_;
+  std::string selectedObject;
 };
 
 }  // namespace app

@@ -22,12 +22,12 @@ constexpr const char* kDishFailedMessage = "This dish could not be opened.";
 DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
   loader_ = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
       .runtime = def_.runtime, .registry = def_.symbols, .assetsDir = def_.services->assetsDir});
-  clip_ = std::make_shared<pf::Clip>();
-  foodClass_ = std::make_unique<AllFoodClass>(ComposerDef{
+  clip = std::make_shared<pf::Clip>();
+  foodClass = std::make_unique<AllFoodClass>(ComposerDef{
       .runtime = def_.runtime, .services = def_.services, .symbols = def_.symbols, .texts = def_.texts});
   export_ = std::make_unique<PictureExport>(PictureExportDef{.services = def_.services,
                                                              .saves = def_.saves,
-                                                             .composer = foodClass_.get(),
+                                                             .composer = foodClass.get(),
                                                              .metrics = def_.metrics,
                                                              .placed = def_.placed});
   _initSettings();
@@ -37,13 +37,13 @@ DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
 
 DishVisit::~DishVisit() {
   setLoadingIndicatorVisible(false);
-  if (foodClass_) foodClass_->clearAllData();
+  if (foodClass) foodClass->clearAllData();
   export_.reset();
-  foodClass_.reset();
+  foodClass.reset();
   // Unloading abandons a load still in progress: its reports never arrive.
   loader_->unloadAndStop();
   loader_.reset();
-  clip_->removeFromParent();
+  clip->removeFromParent();
   if (auto b = def_.placed("homeButton")) b->setVisible(false);
   if (auto b = def_.placed("saveBtn")) b->setVisible(false);
 }
@@ -146,9 +146,9 @@ void DishVisit::handOver() {
   setLoadingIndicatorVisible(false);
   auto package = std::dynamic_pointer_cast<pf::Clip>(loader_->content());
   if (!package) return;
-  clip_ = package;
+  clip = package;
   def_.shell->addChild(package);
-  foodClass_->initialDisplay(package, def_.language, *def_.theme);
+  foodClass->initialDisplay(package, def_.language, *def_.theme);
   for (const char* name : {"showOptionBtn", "hideOptionBtn"})
     if (auto b = package->childByName(name)) b->setVisible(false);
   export_->saveImgSettings();

@@ -123,14 +123,14 @@ void HomeView_android::chooseLanguage() {
 void HomeView_android::buttonClick(pf::PointerEvent* tap) {
   if (tap) {
     // The handler runs on the thumbnail itself: the current target names the dish.
-    target_ = tap->currentTarget ? tap->currentTarget->name() : std::string();
+    target = tap->currentTarget ? tap->currentTarget->name() : std::string();
     for (size_t i = 0; i < itemCookingList.size(); ++i)
-      if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
+      if (itemCookingList[i] == target) itemCookingListNum = static_cast<int>(i);
   } else {
     // The last dish of the catalogue is followed by the first.
     const int lastPosition = static_cast<int>(themeCatalogue().size()) - 1;
     itemCookingListNum = itemCookingListNum < lastPosition ? itemCookingListNum + 1 : 0;
-    target_ = itemCookingList.at(itemCookingListNum);
+    target = itemCookingList.at(itemCookingListNum);
   }
   // Synchronous: the dish setup has run when this returns.
   document_.moveToScene(kDishScene);
@@ -149,7 +149,7 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
 void HomeView_android::dishSetup() {
   stop();
   AdsClass->setBannerPosition(true);
-  const ThemeDefinition* theme = findTheme(target_);
+  const ThemeDefinition* theme = findTheme(target);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
       DishVisitDef{.runtime = &runtime_,
@@ -164,7 +164,7 @@ void HomeView_android::dishSetup() {
                    .placed = [this](const std::string& name) { return placed(name); },
                    .goHome = [this] { goToHome(); },
                    .openNextDish = [this] { nextImage(); }});
-  analytics_.logEventGameOpened(target_);
+  analytics_.logEventGameOpened(target);
   dishVisit_->startLoading();
 }
 

@@ -79,7 +79,7 @@ class HomeView_android : public pf::Clip {
 
   // State that tests and the other screens read; transient.
   const std::string& currentScene() const { return document_.currentScene(); }
-  const std::string& target() const { return target_; }
+  const std::string& themeKey() const { return target; }
   const std::string& language() const { return _lang; }
   int catalogueIndex() const { return itemCookingListNum; }
   const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
@@ -115,7 +115,7 @@ class HomeView_android : public pf::Clip {
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
-  std::string target_;
+  std::string target;
 
   // The current screen's visit. During the move from home to a dish both exist until the home
   // visit ends, right after the dish setup.

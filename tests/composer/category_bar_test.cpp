@@ -217,7 +217,7 @@ TEST(CategoryPick, ReopeningAStripLeavesEachItemOneHandler) {
     EXPECT_EQ(item->onTap.count(), 1u) << item->name();
   dish.tapItem("topScrollcontentBase", "topScrollcontentBase_classic");
   app.frames(dish.frames(kSlideSeconds));
-  EXPECT_EQ(dish.composer().stackBuilder().objArr().size(), 1u);
+  EXPECT_EQ(dish.composer().stackBuilder().items().size(), 1u);
 }
 
 TEST(SingleTap, TogglesTheStripAndIgnoresASecondTapDuringTheSlide) {

@@ -100,11 +100,11 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     auto zoomall = dish.zoomall();
     ASSERT_TRUE(zoomall) << theme.key;
     if (theme.isStacking()) {
-      EXPECT_TRUE(composer.food_things().empty()) << theme.key;
+      EXPECT_TRUE(composer.layerTable().empty()) << theme.key;
       for (auto& child : zoomall->children())
         EXPECT_TRUE(child->isVisible()) << theme.key << " " << child->name();
     } else {
-      ASSERT_EQ(composer.food_things().size(), theme.layers.size()) << theme.key;
+      ASSERT_EQ(composer.layerTable().size(), theme.layers.size()) << theme.key;
       for (auto& name : theme.variantParts()) {
         auto part = zoomall->childByName(name);
         ASSERT_TRUE(part) << theme.key << " lacks " << name;
@@ -116,7 +116,7 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     EXPECT_EQ(composer.topScrollcontentArray().size(), theme.categories.size()) << theme.key;
     for (auto& strip : composer.topScrollcontentArray())
       EXPECT_FALSE(strip->isVisible()) << theme.key << " " << strip->name();
-    EXPECT_EQ(composer.bottomItemArr().size(), theme.categories.size());
+    EXPECT_EQ(composer.categoryNames().size(), theme.categories.size());
   }
 }
 

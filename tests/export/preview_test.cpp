@@ -162,7 +162,7 @@ TEST(Preview, NextFromTheLastDishOpensTheFirstInEditing) {
   app.tap("saveBtn");
   app.tap("nextButton");
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
-  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  EXPECT_EQ(app.shell().themeKey(), "burgerThumb");
   app.waitForDish();
   EXPECT_EQ(app.shell().composer()->curTheme()->key, "burgerThumb");
   EXPECT_TRUE(app.isShown("saveBtn"));
