@@ -77,7 +77,8 @@ pf::Ref<pf::Container> MoreAppsPanel::part(const std::string& name) const {
 void MoreAppsPanel::fillList() {
   moreApp2DArry.clear();
   for (size_t i = 0; i < kPromoEntryCount; ++i)
-    moreApp2DArry.push_back({table_.iconFiles[i], table_.titles[i], table_.storeLinks[i]});
+    moreApp2DArry.push_back(
+        {.iconFile = table_.iconFiles[i], .title = table_.titles[i], .storeLink = table_.storeLinks[i]});
 }
 
 bool MoreAppsPanel::isShown() const {

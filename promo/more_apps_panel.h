@@ -76,9 +76,6 @@ class MoreAppsPanel {
   // Icons of the latest build still loading; 0 once the cover is parked.
   int iconsLoading() const;
 
-  // The panel list; transient.
-  const std::vector<PromoRecord>& list() const { return moreApp2DArry; }
-
  private:
   struct Build;
   pf::Ref<pf::Container> part(const std::string& name) const;

@@ -59,7 +59,6 @@ class AdsHandler {
   // Whole seconds counted since start-up or the last reset of the pacing.
   double secondsCounted() const { return second; }
   bool isInitialised() const { return isInitMobCalled; }
-  const AdIds& ids() const { return ids_; }
   // The spacing state of each placement's loads.
   const LoadBackoff& bannerBackoff() const { return bannerBackoff_; }
   const LoadBackoff& interstitialBackoff() const { return interstitialBackoff_; }

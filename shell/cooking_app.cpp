@@ -17,8 +17,10 @@ namespace app {
 namespace {
 AdIds adIdsFromBuild() {
   namespace s = pf::build_settings;
-  return {std::string(s::kAdMobApplicationId), std::string(s::kAdMobBannerUnitId),
-          std::string(s::kAdMobInterstitialUnitId), std::string(s::kAdMobExitInterstitialUnitId)};
+  return {.applicationId = std::string(s::kAdMobApplicationId),
+          .bannerUnitId = std::string(s::kAdMobBannerUnitId),
+          .interstitialUnitId = std::string(s::kAdMobInterstitialUnitId),
+          .exitInterstitialUnitId = std::string(s::kAdMobExitInterstitialUnitId)};
 }
 }  // namespace
 
@@ -28,9 +30,14 @@ CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double
   pf::registerAppDocument(document, symbols_);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
   shell_ = std::make_shared<HomeView_android>(
-      ShellContext{context.runtime, context.services, symbols_, std::move(document.scenes), adIdsFromBuild(),
-                   std::string(pf::build_settings::kAnalyticsKey),
-                   std::string(pf::build_settings::kAppPackageId), options.hasPressBounces});
+      ShellContext{.runtime = context.runtime,
+                   .services = context.services,
+                   .symbols = symbols_,
+                   .scenes = std::move(document.scenes),
+                   .adIds = adIdsFromBuild(),
+                   .analyticsKey = std::string(pf::build_settings::kAnalyticsKey),
+                   .packageId = std::string(pf::build_settings::kAppPackageId),
+                   .hasPressBounces = options.hasPressBounces});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }

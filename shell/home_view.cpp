@@ -50,7 +50,8 @@ HomeView_android::HomeView_android(ShellContext context)
         services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
   AdsClass = std::make_unique<AdsHandler>(
-      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
+      runtime_,
+      AdsHandlerDef{.network = services_.ads, .device = services_.device, .ids = std::move(context.adIds)});
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
                                                                .assetsDir = services_.assetsDir,
@@ -96,9 +97,13 @@ pf::KineticScroller* HomeView_android::homeScroll() const {
 
 void HomeView_android::homeSetup() {
   stop();  // screens never advance by themselves
-  homeVisit_ = std::make_unique<HomeVisit>(
-      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); },
-                   hasPressBounces_});
+  homeVisit_ = std::make_unique<HomeVisit>(HomeVisitDef{
+      .runtime = &runtime_,
+      .shell = this,
+      .metrics = metrics(),
+      .placed = [this](const std::string& name) { return placed(name); },
+      .hasPressBounces = hasPressBounces_,
+  });
   SoundCues(services_.audio).playMusic(MusicScreen::Home);
   chooseLanguage();
   moreApps_->fillList();
@@ -125,13 +130,15 @@ void HomeView_android::chooseLanguage() {
 void HomeView_android::buttonClick(pf::PointerEvent* tap) {
   if (tap) {
     // The handler runs on the thumbnail itself: the current target names the dish.
-    target_ = tap->currentTarget ? tap->currentTarget->name() : std::string();
+    target = tap->currentTarget ? tap->currentTarget->name() : std::string();
     for (size_t i = 0; i < itemCookingList.size(); ++i)
-      if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
+      if (itemCookingList[i] == target) itemCookingListNum = static_cast<int>(i);
     SoundCues(services_.audio).play(SoundAction::ThumbnailTapped);
   } else {
-    itemCookingListNum = itemCookingListNum < 9 ? itemCookingListNum + 1 : 0;
-    target_ = itemCookingList.at(itemCookingListNum);
+    // The last dish of the catalogue is followed by the first.
+    const int lastPosition = static_cast<int>(themeCatalogue().size()) - 1;
+    itemCookingListNum = itemCookingListNum < lastPosition ? itemCookingListNum + 1 : 0;
+    target = itemCookingList.at(itemCookingListNum);
   }
   // Synchronous: the dish setup has run when this returns.
   document_.moveToScene(kDishScene);
@@ -150,14 +157,24 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
 void HomeView_android::dishSetup() {
   stop();
   AdsClass->setBannerPosition(true);
-  const ThemeDefinition* theme = findTheme(target_);
+  const ThemeDefinition* theme = findTheme(target);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
-      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(), theme,
-                   _lang, [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
-                   [this] { nextImage(); }, hasPressBounces_});
+      DishVisitDef{.runtime = &runtime_,
+                   .services = &services_,
+                   .symbols = &symbols_,
+                   .texts = dishTexts_.get(),
+                   .saves = saves_.get(),
+                   .shell = this,
+                   .metrics = metrics(),
+                   .theme = theme,
+                   .language = _lang,
+                   .placed = [this](const std::string& name) { return placed(name); },
+                   .goHome = [this] { goToHome(); },
+                   .openNextDish = [this] { nextImage(); },
+                   .hasPressBounces = hasPressBounces_});
   SoundCues(services_.audio).playMusic(MusicScreen::Dish);
-  analytics_.logEventGameOpened(target_);
+  analytics_.logEventGameOpened(target);
   dishVisit_->startLoading();
 }
 

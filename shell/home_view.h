@@ -80,11 +80,10 @@ class HomeView_android : public pf::Clip {
 
   // State that tests and the other screens read; transient.
   const std::string& currentScene() const { return document_.currentScene(); }
-  const std::string& target() const { return target_; }
+  const std::string& themeKey() const { return target; }
   const std::string& language() const { return _lang; }
   int catalogueIndex() const { return itemCookingListNum; }
   const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
-  HomeVisit* homeVisit() const { return homeVisit_.get(); }
   MoreAppsPanel& moreApps() const { return *moreApps_; }
   ExitDialog& exitDialog() const { return *exitDialog_; }
   DishVisit* dishVisit() const { return dishVisit_.get(); }
@@ -117,7 +116,7 @@ class HomeView_android : public pf::Clip {
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
-  std::string target_;
+  std::string target;
   bool hasPressBounces_ = true;
 
   // The current screen's visit. During the move from home to a dish both exist until the home

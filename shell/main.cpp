@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     std::cerr << "cooking: no display to open a window on; run a session with --headless --script FILE\n";
     return 1;
   }
-  pf::HeadlessHostDef def{parsed.options, *assetsDir, makeApp};
+  pf::HeadlessHostDef def{.options = parsed.options, .assetsDir = *assetsDir, .makeApp = makeApp};
   return pf::runHeadlessSession(def, std::cerr);
 }
