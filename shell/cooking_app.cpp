@@ -28,10 +28,10 @@ CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double
   auto& registry = pf::SymbolRegistry::app();
   pf::registerAppDocument(document, registry);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
-  shell_ = std::make_shared<HomeView_android>(
-      ShellContext{context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
-                   std::string(pf::build_settings::kAnalyticsKey),
-                   std::string(pf::build_settings::kAppPackageId), options.hasPressBounces});
+  shell_ = std::make_shared<HomeView_android>(ShellContext{
+      context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
+      std::string(pf::build_settings::kAnalyticsKey), std::string(pf::build_settings::kAppPackageId),
+      options.hasPressBounces, pf::build_settings::kGrownUpsGate, options.grownUpsGate, options.gateSeed});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }
@@ -54,16 +54,16 @@ pf::AppFactory cookingAppFactory(CookingAppOptions options) {
   };
 }
 
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir, CookingAppOptions options) {
   auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assetsDir));
-  return [read](pf::AppContext& context) -> std::unique_ptr<pf::App> {
+  return [read, options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
     // One app per read: a second call reads the document afresh.
-    if (!read->valid()) return makeCookingApp(context);
+    if (!read->valid()) return cookingAppFactory(options)(context);
     const auto waitStart = std::chrono::steady_clock::now();
     pf::AppDocument document = read->get();
     const double waitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
-    return std::make_unique<CookingApp>(context, std::move(document), waitMs);
+    return std::make_unique<CookingApp>(context, std::move(document), waitMs, options);
   };
 }
 
