@@ -53,6 +53,11 @@ class AdsHandler {
   // the child opened it, then asks for fresh personalised adverts. Neither throws.
   void showBannerAd();
   void adReq();
+  // While something of the app's own takes every tap (the grown-ups' gate), the banner, which lies
+  // above the app, is hidden; let go, it is as it would have been (hidden still if the child had
+  // opened it before).
+  void setBannerHeldBack(bool isHeld);
+  bool isBannerHeldBack() const { return isBannerHeld_; }
 
   // State that tests and the shell read.
   bool isBannerAtTop() const { return bool_bannerTop; }
@@ -96,6 +101,8 @@ class AdsHandler {
   std::unique_ptr<pf::Interstitial> interstitial;
   double second = 0;
   bool bool_bannerTop = false;
+  bool isBannerHeld_ = false;
+  bool isBannerShownOnRelease_ = false;  // what the banner's visibility would be now, unheld
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;
   LoadBackoff interstitialBackoff_;

@@ -37,7 +37,10 @@ CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double
                    .adIds = adIdsFromBuild(),
                    .analyticsKey = std::string(pf::build_settings::kAnalyticsKey),
                    .packageId = std::string(pf::build_settings::kAppPackageId),
-                   .hasPressBounces = options.hasPressBounces});
+                   .hasPressBounces = options.hasPressBounces,
+                   .isGrownUpsGateOnInBuild = pf::build_settings::kGrownUpsGate,
+                   .grownUpsGateForRun = options.grownUpsGate,
+                   .gateSeed = options.gateSeed});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }
@@ -60,16 +63,16 @@ pf::AppFactory cookingAppFactory(CookingAppOptions options) {
   };
 }
 
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir, CookingAppOptions options) {
   auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assetsDir));
-  return [read](pf::AppContext& context) -> std::unique_ptr<pf::App> {
+  return [read, options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
     // One app per read: a second call reads the document afresh.
-    if (!read->valid()) return makeCookingApp(context);
+    if (!read->valid()) return cookingAppFactory(options)(context);
     const auto waitStart = std::chrono::steady_clock::now();
     pf::AppDocument document = read->get();
     const double waitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
-    return std::make_unique<CookingApp>(context, std::move(document), waitMs);
+    return std::make_unique<CookingApp>(context, std::move(document), waitMs, options);
   };
 }
 

@@ -3,6 +3,9 @@
 #include "catalogue/dish_catalogue.h"
 #include "export/running_saves.h"
 #include "feedback/sound_cues.h"
+#include "gate/gate_setting.h"
+#include "gate/grown_ups_gate.h"
+#include "gate/outbound_links.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/dish_text_source.h"
 #include "localisation/home_logo.h"
@@ -52,6 +55,20 @@ HomeView_android::HomeView_android(ShellContext context)
   AdsClass = std::make_unique<AdsHandler>(
       runtime_,
       AdsHandlerDef{.network = services_.ads, .device = services_.device, .ids = std::move(context.adIds)});
+  if (isGrownUpsGateOn(*services_.device, context.isGrownUpsGateOnInBuild, context.grownUpsGateForRun)) {
+    gate_ = std::make_unique<GrownUpsGate>(GrownUpsGateDef{
+        .runtime = &runtime_,
+        .symbols = &symbols_,
+        .host = this,
+        .metrics = metrics(),
+        .language = &_lang,
+        .seed = context.gateSeed,
+        .audio = services_.audio,
+        .hasPressBounces = hasPressBounces_,
+        // The banner lies above the app: hidden while the gate takes the taps.
+        .onShowingChanged = [this](bool isShowing) { AdsClass->setBannerHeldBack(isShowing); }});
+  }
+  links_ = std::make_unique<OutboundLinks>(services_.urls, gate_.get());
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
                                                                .assetsDir = services_.assetsDir,
@@ -62,7 +79,7 @@ HomeView_android::HomeView_android(ShellContext context)
                                                                .homeScroll = [this] { return homeScroll(); },
                                                                .ads = AdsClass.get(),
                                                                .analytics = &analytics_,
-                                                               .urls = services_.urls,
+                                                               .links = links_.get(),
                                                                .audio = services_.audio});
   exitDialog_ = std::make_unique<ExitDialog>(ExitDialogDef{
       .metrics = metrics(), .language = &_lang, .placed = placedPart, .application = services_.application});
@@ -192,6 +209,11 @@ void HomeView_android::nextImage() {
 void HomeView_android::handleKeys(pf::KeyEvent& event) {
   if (event.keyCode != pf::keys::kBack) return;
   event.preventDefault();
+  // A grown-up's question open: the key closes it, and does nothing more.
+  if (gate_ && gate_->isShowing()) {
+    gate_->close();
+    return;
+  }
   if (currentScene() == kDishScene) {
     goToHome();
     return;

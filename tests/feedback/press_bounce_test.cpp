@@ -43,10 +43,13 @@ std::vector<std::function<void(AppSession&, DishSession&)>> steps() {
 }
 
 TEST(PressBounce, OnceOverTheTreeIsExactlyAsWithoutBounces) {
+  app::CookingAppOptions withBounces, withoutBounces;
+  withBounces.hasPressBounces = true;
+  withoutBounces.hasPressBounces = false;
   AppSession bouncing(device(), freshFolder("bounces-on"), COOKING_ASSETS_DIR, Start::PanelDismissed,
-                      app::cookingAppFactory({.hasPressBounces = true}));
+                      app::cookingAppFactory(withBounces));
   AppSession still(device(), freshFolder("bounces-off"), COOKING_ASSETS_DIR, Start::PanelDismissed,
-                   app::cookingAppFactory({.hasPressBounces = false}));
+                   app::cookingAppFactory(withoutBounces));
   DishSession bouncingDish(bouncing), stillDish(still);
   int step = 0;
   for (auto& s : steps()) {
