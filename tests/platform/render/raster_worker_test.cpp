@@ -16,7 +16,8 @@ TEST(RasterWorker, MakesLargeRastersOneByOneWithinTheBudget) {
   ASSERT_GT(2 * size_t(side) * side * 4, RasterWorker::kInFlightBudgetBytes);
   ASSERT_LE(size_t(side) * side * 4, RasterWorker::kInFlightBudgetBytes);
   RasterWorker worker(4);
-  for (uint64_t id = 1; id <= 3; ++id) worker.submit({id, drawing, planStretched(drawing->bounds(), side, side)});
+  for (uint64_t id = 1; id <= 3; ++id)
+    worker.submit({id, drawing, planStretched(drawing->bounds(), side, side)});
   worker.waitUntilIdle();
   std::vector<RasterWorker::Result> results = worker.takeResults();
   ASSERT_EQ(results.size(), 3u);
