@@ -18,6 +18,7 @@ bool isSameRect(const SDL_Rect& a, const SDL_Rect& b) {
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary& fonts, StageRendererDef def)
     : renderer_(renderer),
       isTargetKept_(def.isTargetKept),
+      softwareTarget_(def.softwareTarget),
       drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}),
       compositor_(renderer, def.softwareTarget) {}
 
@@ -97,27 +98,54 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
     // A target that does not keep its pixels is drawn whole, or not at all.
     if (!isTargetKept_ && !damage_.empty()) damage_ = {output};
   }
-  paint(ops, output);
+  paint(ops, output, &drawnOps_);
   drawnOps_ = std::move(ops);
   drawnOutput_ = output;
   isTargetStale_ = false;
   SDL_RenderFlush(renderer_);
 }
 
-void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output) {
+void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output,
+                          const std::vector<DrawOp>* previous) {
   compositor_.noteSdlDrew();
   compositor_.beginFrame(ops);
+  // The layer holds the target's own pixels, so it serves a target the compositor draws on.
+  const bool mayUseLayer = previous && compositor_.isOn() && softwareTarget_;
+  const size_t copied = mayUseLayer ? layer_.heldSteps(ops, softwareTarget_) : 0;
+  if (mayUseLayer && copied == 0) layer_.forget();
+  // A whole frame keeps the bottom steps that stayed as they were in the frame before, once they
+  // pass what the layer holds: they are likely to stay on.
+  size_t keepAt = 0;
+  if (mayUseLayer && damage_.size() == 1 && isSameRect(damage_[0], output)) {
+    size_t steady = commonFirstSteps(*previous, ops);
+    if (steady >= FrameLayer::kMinSteps && steady > copied) keepAt = steady;
+  }
+  if (previous) layerSteps_ = copied;  // a repaint is not a draw
   for (const SDL_Rect& area : damage_) {
     bool isWhole = isSameRect(area, output);
-    for (const DrawOp& op : ops) {
+    size_t first = 0;
+    if (copied > 0) {
+      SDL_RenderFlush(renderer_);  // what SDL drew in earlier areas lands before the copy
+      layer_.copyTo(softwareTarget_, area);
+      first = copied;
+    }
+    for (size_t i = first; i < ops.size(); ++i) {
+      if (i == keepAt && keepAt > 0) keepLayer(ops, keepAt), keepAt = 0;
+      const DrawOp& op = ops[i];
       if (!isWhole && !overlaps(op.bounds, area)) continue;
       const SDL_Rect* cut = isWhole ? nullptr : &area;
       if (compositor_.draw(op, cut)) continue;
       drawOp(renderer_, op, cut);
       compositor_.noteSdlDrew();
     }
+    if (keepAt > 0 && keepAt == ops.size()) keepLayer(ops, keepAt), keepAt = 0;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void StageRenderer::keepLayer(const std::vector<DrawOp>& ops, size_t count) {
+  SDL_RenderFlush(renderer_);
+  layer_.keep(softwareTarget_, ops, count);
 }
 
 void StageRenderer::draw(const Stage& stage) {
@@ -136,7 +164,7 @@ void StageRenderer::drawExact(const Stage& stage) {
 void StageRenderer::repaint() {
   if (isTargetStale_) return;
   damage_ = {drawnOutput_};
-  paint(drawnOps_, drawnOutput_);
+  paint(drawnOps_, drawnOutput_, nullptr);
   SDL_RenderFlush(renderer_);
 }
 

@@ -2,11 +2,13 @@
 // Draws a stage with an SDL renderer: the background, then the tree back to front (the overlay
 // layers last). Steps hidden under opaque ones are left out, opaque rasters are copied without
 // blending, and on a target that keeps its pixels between frames only the areas that changed are
-// drawn again. Redraws only when something drawn has changed or a raster has come in.
+// drawn again; on a software target the bottom steps that stayed the same are kept as a layer
+// (frame_layer.h) and copied. Redraws only when something drawn has changed or a raster has come in.
 #include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/stage.h"
+#include "platform/render/frame_layer.h"
 #include "platform/render/soft_compositor.h"
 #include "platform/render/tree_drawer.h"
 
@@ -39,8 +41,9 @@ class StageRenderer {
   void draw(const Stage& stage);
   // Everything exactly as it should look, waiting for rasters in flight (screenshots, tests).
   void drawExact(const Stage& stage);
-  // Paints the whole of what the last draw showed again, as it was, without a new pass (for a
-  // target that was painted over, and for checking that drawing only the changes adds up).
+  // Paints the whole of what the last draw showed again, as it was, step by step, without a new pass
+  // or the layer (for a target that was painted over, and for checking that drawing only the
+  // changes, and copying the layer, adds up).
   void repaint();
   // Lists the next frame's steps without drawing them (asking for the rasters they need) and says
   // whether every raster was in: for holding back a first frame without drawing it meanwhile. The
@@ -58,20 +61,30 @@ class StageRenderer {
   // The stage as last drawn, one pixel per stage unit (the view matrix must be the identity).
   BitmapData readPixels(const Stage& stage);
 
+  // How many of the last draw's bottom steps were copied from the layer instead of drawn.
+  size_t layerSteps() const { return layerSteps_; }
+
   const TreeDrawer& drawer() const { return drawer_; }
-  // Every texture's, raster's and kept turned or stretched copy's pixels.
-  size_t bytesHeld() const { return drawer_.stats().bytesHeld + compositor_.transformedCopies().bytesHeld(); }
+  // Every texture's, raster's, kept turned or stretched copy's and the layer's pixels.
+  size_t bytesHeld() const {
+    return drawer_.stats().bytesHeld + compositor_.transformedCopies().bytesHeld() + layer_.bytesHeld();
+  }
 
  private:
   void drawPass(const Stage& stage, PassKind kind);
   std::vector<DrawOp> listTree(const Stage& stage, const SDL_Rect& output, PassKind kind);
   void addBackground(const Stage& stage, const SDL_Rect& output, std::vector<DrawOp>& ops) const;
-  void paint(const std::vector<DrawOp>& ops, const SDL_Rect& output);
+  // `previous`: the steps of the frame before, when the layer may serve (nullptr: every step drawn).
+  void paint(const std::vector<DrawOp>& ops, const SDL_Rect& output, const std::vector<DrawOp>* previous);
+  void keepLayer(const std::vector<DrawOp>& ops, size_t count);
 
   SDL_Renderer* renderer_;
   bool isTargetKept_;
+  SDL_Surface* softwareTarget_;
   TreeDrawer drawer_;
   SoftCompositor compositor_;
+  FrameLayer layer_;
+  size_t layerSteps_ = 0;
   Matrix view_;
   uint64_t drawnRevision_ = 0;
   uint32_t drawnBackground_ = 0;

@@ -141,6 +141,60 @@ TEST_F(FrameDamageTest, WhatAnOpaqueLayerCoversIsLeftOut) {
   EXPECT_EQ(renderer_->drawnOps().size(), 4u);  // background, the leaf under, the cover, the leaf above
 }
 
+// What stays the same at the bottom of whole frames (a card, turned, faded and blended leaves under
+// a moving one) is kept as a layer and copied: frames drawn from it, whole or only where they
+// changed, are those drawn step by step; a change inside the layer draws it again.
+TEST_F(FrameDamageTest, ALayerOfWhatStaysTheSameDrawsTheSamePixelsAsEveryStep) {
+  Stage& stage = makeStage(240, 200, 0x204060);
+  auto card = makeOpaqueCard("card", 120, 90);
+  card->setPosition(20, 20);
+  stage.addChild(card);
+  std::vector<Ref<Shape>> under;
+  const char* colours[] = {"#e05050", "#50c050", "#5050e0"};
+  for (int i = 0; i < 3; ++i) {
+    auto blob = makeBlob("under" + std::to_string(i), colours[i], i == 1 ? 0.6 : 1.0);
+    blob->setPosition(15 + 45 * i, 30 + 25 * i);
+    stage.addChild(blob);
+    under.push_back(blob);
+  }
+  under[0]->setRotation(27);
+  under[2]->setAlpha(0.7);
+  auto moving = makeBlob("moving", "#d0a020", 0.8);
+  stage.addChild(moving);
+  auto expectWholeFrameMatches = [&](const char* step, bool isWhole) {
+    SCOPED_TRACE(step);
+    if (isWhole) renderer_->invalidate();
+    renderer_->draw(stage);
+    BitmapData drawn = renderer_->readPixels(stage);
+    renderer_->repaint();
+    BitmapData everyStep = renderer_->readPixels(stage);
+    int differing = 0;
+    for (size_t i = 0; i < drawn.pixels().size(); ++i)
+      differing += drawn.pixels()[i] != everyStep.pixels()[i];
+    EXPECT_EQ(differing, 0);
+  };
+  // The turned leaf and the faded one get rasters of their own once they have held still.
+  for (int i = 0; i < kSettleDraws + 2; ++i) expectWholeFrameMatches("settling", true);
+  for (int frame = 0; frame < 12; ++frame) {
+    moving->setPosition(10 + 17 * frame, 140 - 9 * frame);
+    expectWholeFrameMatches("moving on top", frame % 3 != 2);
+    if (frame >= 1) {  // the first one keeps what the layer holds from then on
+      EXPECT_EQ(renderer_->layerSteps(), renderer_->drawnOps().size() - 1) << frame;
+    }
+  }
+  under[1]->setX(under[1]->x() + 6);  // inside the layer: drawn step by step, then kept anew
+  expectWholeFrameMatches("changed under", true);
+  EXPECT_EQ(renderer_->layerSteps(), 0u);
+  moving->setX(30);
+  expectWholeFrameMatches("moving again", true);
+  moving->setX(60);
+  expectWholeFrameMatches("and again", true);
+  EXPECT_GT(renderer_->layerSteps(), 0u);
+  stage.backgroundColor = 0x402010;
+  expectWholeFrameMatches("background colour", true);
+  EXPECT_EQ(renderer_->layerSteps(), 0u);
+}
+
 // Copying an opaque raster without blending gives the pixels blending it gives, over opaque and
 // over transparent pixels alike.
 TEST_F(FrameDamageTest, OpaqueRastersCopiedWithoutBlendingMatchBlending) {
