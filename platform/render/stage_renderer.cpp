@@ -20,7 +20,9 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary& fonts, StageRe
       isTargetKept_(def.isTargetKept),
       softwareTarget_(def.softwareTarget),
       drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}),
-      compositor_(renderer, def.softwareTarget) {}
+      compositor_(renderer, def.softwareTarget),
+      stageTexture_(renderer),
+      usesStageTexture_(!def.isTargetKept && stageTexture_.isSupported()) {}
 
 void StageRenderer::setViewMatrix(const Matrix& stageToOutput) {
   view_ = stageToOutput;
@@ -89,6 +91,11 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
   for (DrawOp& op : ops) op.bounds = intersectRects(op.bounds, output);
   dropHiddenOps(ops);
 
+  bool isKept = isTargetKept_;
+  if (usesStageTexture_) {
+    isKept = stageTexture_.begin(outW, outH);
+    if (!isKept) isTargetStale_ = true;  // made anew, or frames go straight to the output
+  }
   bool isKnown = !isTargetStale_ && isSameRect(output, drawnOutput_);
   if (kind == PassKind::Exact || !isKnown) {
     damage_ = {output};
@@ -96,9 +103,10 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
     damage_ = findDamage(drawnOps_, ops);
     settleDamage(damage_, ops, output);
     // A target that does not keep its pixels is drawn whole, or not at all.
-    if (!isTargetKept_ && !damage_.empty()) damage_ = {output};
+    if (!isKept && !damage_.empty()) damage_ = {output};
   }
   paint(ops, output, &drawnOps_);
+  stageTexture_.end(!damage_.empty());
   drawnOps_ = std::move(ops);
   drawnOutput_ = output;
   isTargetStale_ = false;
@@ -110,7 +118,7 @@ void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output
   compositor_.noteSdlDrew();
   compositor_.beginFrame(ops);
   // The layer holds the target's own pixels, so it serves a target the compositor draws on.
-  const bool mayUseLayer = previous && compositor_.isOn() && softwareTarget_;
+  const bool mayUseLayer = previous && compositor_.isOn() && softwareTarget_ && !stageTexture_.isDrawing();
   const size_t copied = mayUseLayer ? layer_.heldSteps(ops, softwareTarget_) : 0;
   if (mayUseLayer && copied == 0) layer_.forget();
   // A whole frame keeps the bottom steps that stayed as they were in the frame before, once they
@@ -164,7 +172,9 @@ void StageRenderer::drawExact(const Stage& stage) {
 void StageRenderer::repaint() {
   if (isTargetStale_) return;
   damage_ = {drawnOutput_};
+  if (usesStageTexture_) stageTexture_.begin(drawnOutput_.w, drawnOutput_.h);
   paint(drawnOps_, drawnOutput_, nullptr);
+  stageTexture_.end(true);
   SDL_RenderFlush(renderer_);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display/stage.h"
 #include "platform/render/frame_layer.h"
 #include "platform/render/soft_compositor.h"
+#include "platform/render/stage_texture.h"
 #include "platform/render/tree_drawer.h"
 
 namespace pf {
@@ -17,7 +18,9 @@ namespace pf {
 struct StageRendererDef {
   RasterTiming rasterTiming = RasterTiming::Background;
   // Whether the target still holds the last frame when the next is drawn (a surface, a window
-  // surface), so that only what changed needs drawing; a presented GL back buffer does not.
+  // surface), so that only what changed needs drawing; a presented GL back buffer does not, and
+  // frames are then drawn into a stage texture that does (stage_texture.h), where the renderer
+  // can draw into textures, else whole.
   bool isTargetKept = true;
   // The surface a software renderer draws into, so that plain copies and stand-ins are drawn on it
   // directly (see soft_compositor.h); nullptr leaves all drawing to SDL.
@@ -51,7 +54,7 @@ class StageRenderer {
   bool isNextFrameComplete(const Stage& stage);
 
   // The output areas the last draw painted (none when the picture did not change): what a window
-  // must present. Valid until the next draw.
+  // must present (through a stage texture, all of the output once any is). Valid until the next draw.
   const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
 
   // The steps the target shows, back to front (hidden ones left out). Their textures may be gone
@@ -85,6 +88,8 @@ class StageRenderer {
   SoftCompositor compositor_;
   FrameLayer layer_;
   size_t layerSteps_ = 0;
+  StageTexture stageTexture_;
+  bool usesStageTexture_ = false;
   Matrix view_;
   uint64_t drawnRevision_ = 0;
   uint32_t drawnBackground_ = 0;

@@ -195,6 +195,53 @@ TEST_F(FrameDamageTest, ALayerOfWhatStaysTheSameDrawsTheSamePixelsAsEveryStep) {
   EXPECT_EQ(renderer_->layerSteps(), 0u);
 }
 
+// A target that keeps nothing between presents (a GL back buffer, played here by a surface painted
+// over before every frame): frames are drawn only where they changed, into a stage texture, and the
+// whole of it is shown each time: what drawing every step gives, and once all has settled what an
+// exact draw gives.
+TEST_F(FrameDamageTest, AStageTextureDrawsOnlyTheChangesForATargetThatKeepsNothing) {
+  Stage& stage = makeStage(240, 200, 0x204060);
+  auto card = makeOpaqueCard("card", 120, 90);
+  card->setPosition(20, 20);
+  stage.addChild(card);
+  auto blob = makeBlob("blob", "#e05050", 0.7);
+  stage.addChild(blob);
+  auto turned = makeBlob("turned", "#5050e0");
+  turned->setPosition(150, 60);
+  turned->setRotation(30);
+  stage.addChild(turned);
+  SurfacePtr shown = makeArgbSurface(240, 200);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(shown.get()));
+  StageRenderer kept(sdl.get(), fonts(), StageRendererDef{RasterTiming::Immediate, false, nullptr});
+  auto showsEveryStep = [&] {
+    BitmapData drawn = kept.readPixels(stage);
+    SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);
+    kept.repaint();
+    EXPECT_EQ(drawn.pixels(), kept.readPixels(stage).pixels());
+  };
+  for (int frame = 0; frame < 14; ++frame) {
+    SCOPED_TRACE(frame);
+    blob->setPosition(10 + 9 * frame, 100 - 5 * frame);
+    if (frame == 9) turned->setRotation(55);
+    SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);  // what a presented back buffer may hold
+    kept.draw(stage);
+    ASSERT_FALSE(kept.lastDamage().empty());
+    if (frame > 0 && frame != 9) {
+      int64_t area = 0;
+      for (const SDL_Rect& r : kept.lastDamage()) area += areaOf(r);
+      EXPECT_LT(area, 240 * 200 / 2);
+    }
+    showsEveryStep();
+  }
+  for (int i = 0; i <= kSettleDraws; ++i) kept.draw(stage);
+  SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);
+  kept.draw(stage);
+  EXPECT_TRUE(kept.lastDamage().empty());  // nothing changed: nothing to show
+  kept.invalidate();
+  kept.draw(stage);
+  EXPECT_EQ(kept.readPixels(stage).pixels(), drawStageExact().pixels());
+}
+
 // Copying an opaque raster without blending gives the pixels blending it gives, over opaque and
 // over transparent pixels alike.
 TEST_F(FrameDamageTest, OpaqueRastersCopiedWithoutBlendingMatchBlending) {
