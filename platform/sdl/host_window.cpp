@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/software_gl.h"
+
 namespace pf {
 
 namespace {
@@ -16,6 +18,12 @@ SizePx usableDesktopSize() {
 bool isSoftwareAsked() {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// SDL_RENDER_DRIVER names the renderer to use: it is used as it is.
+bool isDriverNamed() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
 }
 
 SizePx windowPixels(SDL_Window* window) {
@@ -37,15 +45,25 @@ HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTur
   }
   if (!isSoftwareAsked()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_) {
+    std::string glName = renderer_ ? currentGlRendererName() : "";
+    if (renderer_ && isSoftwareGlName(glName) && !isDriverNamed()) {
+      std::fprintf(stderr,
+                   "window: the only GL here draws in software (%s); drawing with the software renderer "
+                   "(SDL_RENDER_DRIVER=opengl keeps GL)\n",
+                   glName.c_str());
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    } else if (renderer_) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         rendererName_ = info.name ? info.name : "";
+        if (!glName.empty()) rendererName_ += " (" + glName + ")";
         isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       }
       return;
+    } else {
+      std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     }
-    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
   }
   // The window's surface in the X server's shared memory, not a GL texture drawn each present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -2,10 +2,11 @@
 // The desktop window and its renderer: sized to the stage's aspect as it lies on the device's
 // screen (turned when the device is held sideways) within the usable desktop,
 // resizable, full screen on request. The accelerated renderer (with vsync) is tried first; the
-// software renderer is the fallback when there is none or it cannot be created (SDL's own
-// SDL_RENDER_DRIVER=software picks it from the start). The software renderer draws straight into
-// the window's own surface (shared memory with the X server, no GL texture behind it) and presents
-// only the areas a frame changed.
+// software renderer is the fallback when there is none or it cannot be created, and when the GL
+// the accelerated one found draws in software itself (llvmpipe, softpipe, swrast: software_gl.h)
+// unless SDL_RENDER_DRIVER names a renderer (SDL_RENDER_DRIVER=software picks it from the start).
+// The software renderer draws straight into the window's own surface (shared memory with the X
+// server, no GL texture behind it) and presents only the areas a frame changed.
 #include <SDL.h>
 
 #include <memory>
@@ -36,7 +37,8 @@ class HostWindow {
   // Owned by this object; the renderer changes when renewSurface() says so.
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  // The renderer's name ("opengl", "software", ...) and whether presenting waits for the display.
+  // The renderer's name ("opengl (llvmpipe ...)" with its GL's, "software", ...) and whether
+  // presenting waits for the display.
   const std::string& rendererName() const { return rendererName_; }
   bool isVsync() const { return isVsync_; }
   // Drawing in software into the window's surface: it keeps the last frame between presents.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -261,12 +262,40 @@ class WindowHostXvfbTest : public ::testing::Test {
         ChildProcessDef{.argv = argv, .setEnv = env, .outputFile = folder / "window.log"});
   }
 
+  // The program in a window with `env` added, driven through steps(): after each, and after a
+  // resize to a letterbox, it shows what the headless run drew.
+  void expectWindowShowsWhatHeadlessDraws(const std::map<std::string, std::string>& env);
+
   fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
   std::optional<test_support::TempFolder> temp_;
   fs::path folder;
 };
 
+// The window's log: which renderer it drew with, and why.
+std::string logOf(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
+  expectWindowShowsWhatHeadlessDraws({});
+  // Xvfb has no GPU: its only GL is Mesa's software one, which the window leaves for SDL's
+  // software renderer.
+  std::string log = logOf(folder / "window.log");
+  if (log.find("llvmpipe") != std::string::npos || log.find("softpipe") != std::string::npos) {
+    EXPECT_NE(log.find("renderer software"), std::string::npos) << log;
+  }
+}
+
+// GL asked for by name: each frame is drawn where it changed into the stage texture, which is
+// copied whole to the back buffer before each present.
+TEST_F(WindowHostXvfbTest, GlAskedForByNameShowsWhatTheSameInputDrawsHeadless) {
+  expectWindowShowsWhatHeadlessDraws({{"SDL_RENDER_DRIVER", "opengl"}});
+  std::string log = logOf(folder / "window.log");
+  if (log.find("renderer opengl") == std::string::npos) GTEST_SKIP() << "no GL here: " << log;
+}
+
+void WindowHostXvfbTest::expectWindowShowsWhatHeadlessDraws(const std::map<std::string, std::string>& env) {
   std::vector<Step> plan = steps();
   runHeadless(plan);
   if (HasFatalFailure()) return;
@@ -283,9 +312,10 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   ASSERT_TRUE(display.isReady()) << display.error();
   std::vector<std::string> argv = builtProgramCommand(binary);
   for (auto& o : commonOptions("window-data")) argv.push_back(o);
-  ChildProcess app(ChildProcessDef{.argv = argv,
-                                   .setEnv = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}},
-                                   .outputFile = folder / "window.log"});
+  std::map<std::string, std::string> setEnv = env;
+  setEnv["DISPLAY"] = display.name();
+  setEnv["SDL_VIDEODRIVER"] = "x11";
+  ChildProcess app(ChildProcessDef{.argv = argv, .setEnv = setEnv, .outputFile = folder / "window.log"});
   ASSERT_TRUE(app.isStarted()) << app.error();
   WindowDriver window(display.name());
   ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
