@@ -84,7 +84,8 @@ class WindowRun {
     log_ = display.folder / (name + ".log");
     auto env = display.env();
     env["COOKING_FRAME_STATS"] = "1";
-    if (isSoftware) env["SDL_RENDER_DRIVER"] = "software";
+    // Named: where GL is llvmpipe the window would otherwise draw in software.
+    env["SDL_RENDER_DRIVER"] = isSoftware ? "software" : "opengl";
     process_ = std::make_unique<ChildProcess>(ChildProcessDef{
         .argv = {kProgram.string(), "--data-dir", (display.folder / (name + "-data")).string()},
         .setEnv = env,
@@ -276,7 +277,8 @@ void BM_FirstCompleteFrame(benchmark::State& state) {
         std::string renderer = isSoftware ? "software" : "llvmpipe";
         auto env = display.env();
         env["COOKING_FRAME_STATS"] = "1";
-        if (isSoftware) env["SDL_RENDER_DRIVER"] = "software";
+        // Named: where GL is llvmpipe the window would otherwise draw in software.
+        env["SDL_RENDER_DRIVER"] = isSoftware ? "software" : "opengl";
         auto trivial = msUntil(display, {selfPath, "--trivial-window"}, env, display.folder / "trivial.log",
                                "first frame shown");
         auto app =
