@@ -32,6 +32,21 @@ void RasterWorker::submit(Job job) {
   changed_.notify_one();
 }
 
+void RasterWorker::hurry(const std::vector<uint64_t>& ids) {
+  if (ids.empty()) return;
+  std::lock_guard lock(mutex_);
+  std::deque<Job> first, rest;
+  for (Job& job : jobs_) {
+    bool isHurried = std::find(ids.begin(), ids.end(), job.id) != ids.end();
+    (isHurried ? first : rest).push_back(std::move(job));
+  }
+  std::stable_sort(first.begin(), first.end(), [&](const Job& a, const Job& b) {
+    return std::find(ids.begin(), ids.end(), a.id) < std::find(ids.begin(), ids.end(), b.id);
+  });
+  jobs_ = std::move(first);
+  for (Job& job : rest) jobs_.push_back(std::move(job));
+}
+
 std::vector<RasterWorker::Result> RasterWorker::takeResults() {
   std::lock_guard lock(mutex_);
   std::vector<Result> out;

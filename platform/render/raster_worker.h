@@ -47,6 +47,8 @@ class RasterWorker {
 
   // The threads start with the first job.
   void submit(Job job);
+  // Those of these jobs not yet started go before every other waiting job, in the order given.
+  void hurry(const std::vector<uint64_t>& ids);
   // Finished jobs since the last call; never blocks on a running job.
   std::vector<Result> takeResults();
   bool hasResults() const;

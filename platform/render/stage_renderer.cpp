@@ -64,14 +64,30 @@ std::vector<DrawOp> StageRenderer::listTree(const Stage& stage, const SDL_Rect& 
   return drawer_.takeOps();
 }
 
+bool StageRenderer::hurryShownRasters(const std::vector<DrawOp>& ops, size_t firstTreeStep,
+                                      const SDL_Rect& output) {
+  std::vector<uint64_t> shown;
+  for (const TreeDrawer::AwaitedLeaf& leaf : drawer_.awaitedLeaves()) {
+    SDL_Rect bounds = intersectRects(leaf.bounds, output);
+    if (isEmptyRect(bounds)) continue;
+    bool isHidden = false;
+    for (size_t i = firstTreeStep + leaf.stepsBefore; i < ops.size() && !isHidden; ++i)
+      isHidden = ops[i].isOpaque && containsRect(ops[i].bounds, bounds);
+    if (!isHidden) shown.push_back(leaf.job);
+  }
+  drawer_.hurryRasters(shown);
+  return shown.empty();
+}
+
 bool StageRenderer::isNextFrameComplete(const Stage& stage) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  listTree(stage, SDL_Rect{0, 0, outW, outH}, PassKind::Frame);
+  SDL_Rect output{0, 0, outW, outH};
+  std::vector<DrawOp> ops = listTree(stage, output, PassKind::Frame);
   // The pass may have let go of textures the last drawn steps showed: the next draw is whole.
   drawnOps_.clear();
   isTargetStale_ = true;
-  return drawer_.wasPassComplete();
+  return hurryShownRasters(ops, 0, output) && drawer_.lacksOnlyAwaitedRasters();
 }
 
 void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
@@ -86,7 +102,9 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
   std::vector<DrawOp> ops;
   addBackground(stage, output, ops);
   std::vector<DrawOp> treeOps = listTree(stage, output, kind);
+  const size_t firstTreeStep = ops.size();
   ops.insert(ops.end(), treeOps.begin(), treeOps.end());
+  isFrameComplete_ = hurryShownRasters(ops, firstTreeStep, output) && drawer_.lacksOnlyAwaitedRasters();
   // What lies outside the output neither shows nor hides anything.
   for (DrawOp& op : ops) op.bounds = intersectRects(op.bounds, output);
   dropHiddenOps(ops);

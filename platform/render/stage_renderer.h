@@ -48,10 +48,13 @@ class StageRenderer {
   // or the layer (for a target that was painted over, and for checking that drawing only the
   // changes, and copying the layer, adds up).
   void repaint();
-  // Lists the next frame's steps without drawing them (asking for the rasters they need) and says
-  // whether every raster was in: for holding back a first frame without drawing it meanwhile. The
-  // next draw is whole.
+  // Lists the next frame's steps without drawing them (asking for the rasters they need, those
+  // that show first) and says whether every raster that shows was in (one an opaque step hides may
+  // still be on its way): for holding back a first frame without drawing it meanwhile. The next
+  // draw is whole.
   bool isNextFrameComplete(const Stage& stage);
+  // The last draw showed everything as it should (no raster that shows was missing).
+  bool wasFrameComplete() const { return isFrameComplete_; }
 
   // The output areas the last draw painted (none when the picture did not change): what a window
   // must present (through a stage texture, all of the output once any is). Valid until the next draw.
@@ -76,6 +79,9 @@ class StageRenderer {
  private:
   void drawPass(const Stage& stage, PassKind kind);
   std::vector<DrawOp> listTree(const Stage& stage, const SDL_Rect& output, PassKind kind);
+  // Hurries the rasters of the awaited leaves that show in `ops` (the tree's steps from `firstTreeStep`
+  // on) and says whether none shows.
+  bool hurryShownRasters(const std::vector<DrawOp>& ops, size_t firstTreeStep, const SDL_Rect& output);
   void addBackground(const Stage& stage, const SDL_Rect& output, std::vector<DrawOp>& ops) const;
   // `previous`: the steps of the frame before, when the layer may serve (nullptr: every step drawn).
   void paint(const std::vector<DrawOp>& ops, const SDL_Rect& output, const std::vector<DrawOp>* previous);
@@ -98,6 +104,7 @@ class StageRenderer {
   std::vector<DrawOp> drawnOps_;
   SDL_Rect drawnOutput_{};
   bool isTargetStale_ = true;
+  bool isFrameComplete_ = false;
   std::vector<SDL_Rect> damage_;
 };
 

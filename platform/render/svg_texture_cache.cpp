@@ -106,8 +106,8 @@ void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr
                                  .lastUsedPass = pass_});
 }
 
-void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
-                              const RasterPlan& plan, bool isFading) {
+uint64_t SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
+                                  const RasterPlan& plan, bool isFading) {
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
@@ -117,14 +117,15 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
     }
-    return;
+    return 0;
   }
   for (auto& p : entry.pending)
-    if (isSamePlan(p.plan, plan)) return;  // already on its way
+    if (isSamePlan(p.plan, plan)) return p.jobId;  // already on its way
   uint64_t id = nextJobId_++;
   entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading});
   jobOwners_[id] = drawing.get();
   worker_.submit({.id = id, .drawing = drawing, .plan = plan});
+  return id;
 }
 
 SvgTextureCache::Raster* SvgTextureCache::nearest(Entry& entry, const RasterPlan& plan) {
@@ -172,6 +173,7 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
 }
 
 std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix& toTarget, double alpha) {
+  awaitedJob_ = 0;
   const auto& drawing = shape.drawing();
   if (!drawing || drawing->bounds().isEmpty()) return std::nullopt;
   Entry& entry = entryFor(drawing);
@@ -191,7 +193,8 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     bool isFarOff = !best || scaleDistance(pixelScaleOf(best->plan.toRaster), pixelScaleOf(plan.toRaster)) >
                                  kRescaleDistance;
     if (!best || isSettled || (leaf.settling.wasResting && isFarOff)) {
-      request(entry, drawing, plan, alphaByte(alpha) < 255);
+      uint64_t job = request(entry, drawing, plan, alphaByte(alpha) < 255);
+      if (!best) awaitedJob_ = job;
       best = nearest(entry, plan);
       isExact = best && isSamePlan(best->plan, plan);
     }

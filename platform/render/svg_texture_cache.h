@@ -52,6 +52,12 @@ class SvgTextureCache {
   void beginPass(bool isExact = false);
   // How to show `shape`'s drawing carried by `toTarget` with `alpha`; nullopt while no raster is ready.
   std::optional<SvgQuad> quadFor(const Shape& shape, const Matrix& toTarget, double alpha);
+  // The raster job the leaf of the last quadFor() waits for, when it returned nullopt for want of
+  // one (0: none, the drawing cannot be drawn or it is made at once).
+  uint64_t awaitedJob() const { return awaitedJob_; }
+  // The rasters of these jobs are made before those asked for earlier (what shows before what an
+  // opaque step hides).
+  void hurry(const std::vector<uint64_t>& jobs) { worker_.hurry(jobs); }
   // End of a draw pass: releases what has gone unused.
   void endPass();
 
@@ -121,8 +127,9 @@ class SvgTextureCache {
   Leaf& leafFor(const Shape& shape);
   Raster* nearest(Entry& entry, const RasterPlan& plan);
   // `isFading`: the leaf asking shows with an alpha, so the pixels are kept for faded copies.
-  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
-               bool isFading);
+  // Returns the job making it (0 when made at once).
+  uint64_t request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
+                   bool isFading);
   void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, PixelCoverage coverage,
                  bool isFading);
   const Faded* fadedTexture(Raster& raster, uint8_t alpha);
@@ -140,6 +147,7 @@ class SvgTextureCache {
   std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;
   uint64_t pass_ = 0;
   uint64_t nextJobId_ = 1;
+  uint64_t awaitedJob_ = 0;
   int rastersMade_ = 0;
   bool hasUnsettledLeaves_ = false;
   bool isExactPass_ = false;

@@ -136,7 +136,7 @@ class WindowSession {
     if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(stage()))) {
       if (!hasShownFirstFrame_ && clock().nowMs() < kFirstFrameWaitMs &&
           !renderer_->isNextFrameComplete(stage())) {
-        // Held back until its artwork is in, and not drawn meanwhile: the workers making the
+        // Held back until the artwork that shows is in, and not drawn meanwhile: the workers making the
         // rasters need the processor more (with llvmpipe a whole frame takes all of its cores).
         return true;
       }
@@ -147,8 +147,7 @@ class WindowSession {
       if (hasDrawn) {
         window_.present(renderer_->lastDamage());
         pacer_.notePresented();
-        if (!hasShownFirstFrame_)
-          stats_.noteFirstFrame(clock().nowMs(), renderer_->drawer().wasPassComplete());
+        if (!hasShownFirstFrame_) stats_.noteFirstFrame(clock().nowMs(), renderer_->wasFrameComplete());
         hasShownFirstFrame_ = true;
       }
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render_fixture.h"
 
 namespace pf::test {
@@ -26,6 +28,21 @@ TEST(RasterWorker, MakesLargeRastersOneByOneWithinTheBudget) {
     EXPECT_EQ(r.surface->w, side);
   }
   EXPECT_EQ(worker.peakInFlightBytes(), size_t(side) * side * 4);
+}
+
+TEST(RasterWorker, HurriedJobsAreMadeBeforeThoseAskedForEarlier) {
+  auto drawing = makeSvg("square", {0, 0, 10, 10}, "<rect width=\"10\" height=\"10\" fill=\"#c04020\"/>");
+  RasterWorker worker(1);
+  for (uint64_t id = 1; id <= 4; ++id)
+    worker.submit({id, drawing, planStretched(drawing->bounds(), 600, 600)});
+  worker.hurry({4, 3});
+  worker.waitUntilIdle();
+  std::vector<uint64_t> order;
+  for (auto& r : worker.takeResults()) order.push_back(r.id);
+  ASSERT_EQ(order.size(), 4u);
+  auto at = [&](uint64_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+  EXPECT_LT(at(4), at(3));
+  EXPECT_LT(at(3), at(2));
 }
 
 TEST(RasterWorker, OneRasterLargerThanTheBudgetIsStillMade) {

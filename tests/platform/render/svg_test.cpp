@@ -229,5 +229,36 @@ TEST_F(SvgLeafTest, ListingTheNextFrameAsksForItsRastersAndDrawsNothing) {
   EXPECT_EQ(surfaceRow(surface_.get(), 10)[10], 0xFFFF0000u);
 }
 
+// A first frame is held back only for the rasters that show: one an opaque step hides may still
+// be on its way, and those that show are made first.
+TEST_F(SvgLeafTest, ANextFrameWaitsOnlyForTheRastersThatShow) {
+  Stage& stage = makeStage(200, 200);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer background(sdl.get(), fonts(), StageRendererDef{RasterTiming::Background});
+  // Slow to rasterise: a large drawing of many soft circles, under an opaque card.
+  std::string circles;
+  for (int i = 0; i < 60; ++i)
+    circles += "<circle cx=\"" + std::to_string(i * 37 % 400) + "\" cy=\"" + std::to_string(i * 53 % 400) +
+               "\" r=\"90\" fill=\"#3060c0\" fill-opacity=\"0.3\"/>";
+  auto hidden = std::make_shared<Shape>(makeSvg("hidden", {0, 0, 400, 400}, circles));
+  hidden->setScale(5);
+  stage.addChild(hidden);
+  stage.addChild(makeRectShape({0, 0, 200, 200}, 0xFF206040));
+  auto shown = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
+  shown->setPosition(0, 150);
+  stage.addChild(shown);
+  bool isComplete = false;
+  for (int i = 0; i < 2000 && !isComplete; ++i) {
+    isComplete = background.isNextFrameComplete(stage);
+    if (!isComplete) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(isComplete);
+  EXPECT_FALSE(background.drawer().areRastersMade()) << "the hidden raster was made before the frame";
+  background.draw(stage);
+  EXPECT_TRUE(background.wasFrameComplete());
+  EXPECT_EQ(surfaceRow(surface_.get(), 160)[10], 0xFFFF0000u);
+  EXPECT_EQ(surfaceRow(surface_.get(), 100)[100], 0xFF206040u);
+}
+
 }  // namespace
 }  // namespace pf::test
