@@ -174,6 +174,11 @@ void StageRenderer::keepLayer(const std::vector<DrawOp>& ops, size_t count) {
   layer_.keep(softwareTarget_, ops, count);
 }
 
+void StageRenderer::adoptRasters(StageRenderer& other) {
+  drawer_.adoptRasters(other.drawer_);
+  invalidate();
+}
+
 void StageRenderer::draw(const Stage& stage) {
   drawPass(stage, PassKind::Frame);
 }

@@ -55,6 +55,10 @@ class StageRenderer {
   bool isNextFrameComplete(const Stage& stage);
   // The last draw showed everything as it should (no raster that shows was missing).
   bool wasFrameComplete() const { return isFrameComplete_; }
+  // Takes over the rasters `other` (of another renderer, at the same view and output size) made and
+  // is making, as this renderer's: a renderer slow to set up (GL) finds the first frame's rasters
+  // made meanwhile by one quick to make (software, off screen). The next draw is whole.
+  void adoptRasters(StageRenderer& other);
 
   // The output areas the last draw painted (none when the picture did not change): what a window
   // must present (through a stage texture, all of the output once any is). Valid until the next draw.

@@ -33,7 +33,7 @@ uint8_t alphaByte(double alpha) {
 }  // namespace
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, RasterTiming timing)
-    : renderer_(renderer), timing_(timing) {
+    : renderer_(renderer), timing_(timing), worker_(std::make_unique<RasterWorker>()) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     makesFadedCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -68,7 +68,7 @@ void SvgTextureCache::beginPass(bool isExact) {
   retired_.clear();
   isExactPass_ = isExact;
   hasUnsettledLeaves_ = false;
-  for (auto& result : worker_.takeResults()) {
+  for (auto& result : worker_->takeResults()) {
     auto owner = jobOwners_.find(result.id);
     if (owner == jobOwners_.end()) continue;
     const SvgDrawing* key = owner->second;
@@ -124,7 +124,7 @@ uint64_t SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgD
   uint64_t id = nextJobId_++;
   entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading});
   jobOwners_[id] = drawing.get();
-  worker_.submit({.id = id, .drawing = drawing, .plan = plan});
+  worker_->submit({.id = id, .drawing = drawing, .plan = plan});
   return id;
 }
 
@@ -228,6 +228,32 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
     }
   }
   return quad;
+}
+
+void SvgTextureCache::adopt(SvgTextureCache& other) {
+  retired_.clear();
+  entries_ = std::move(other.entries_);
+  other.entries_.clear();
+  for (auto& [key, entry] : entries_) {
+    for (Raster& r : entry.rasters) {
+      // Made again for this renderer from the pixels; faded copies are made again when asked.
+      r.faded.clear();
+      std::vector<RowSpan> spans = r.texture->rowSpans();
+      auto texture =
+          std::make_unique<RasterTexture>(renderer_, r.texture->takePixels(), false, std::move(spans));
+      r.texture = std::move(texture);
+      r.serial = nextTextureSerial();
+    }
+    std::erase_if(entry.rasters, [](const Raster& r) { return !r.texture->isValid(); });
+  }
+  leaves_ = std::move(other.leaves_);
+  other.leaves_.clear();
+  jobOwners_ = std::move(other.jobOwners_);
+  other.jobOwners_.clear();
+  std::swap(worker_, other.worker_);
+  nextJobId_ = std::max(nextJobId_, other.nextJobId_);
+  pass_ = std::max(pass_, other.pass_);
+  rastersMade_ += other.rastersMade_;
 }
 
 void SvgTextureCache::endPass() {

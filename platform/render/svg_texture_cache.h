@@ -57,19 +57,24 @@ class SvgTextureCache {
   uint64_t awaitedJob() const { return awaitedJob_; }
   // The rasters of these jobs are made before those asked for earlier (what shows before what an
   // opaque step hides).
-  void hurry(const std::vector<uint64_t>& jobs) { worker_.hurry(jobs); }
+  void hurry(const std::vector<uint64_t>& jobs) { worker_->hurry(jobs); }
   // End of a draw pass: releases what has gone unused.
   void endPass();
 
+  // Takes over what `other` (a cache of another renderer) has made and is making: its rasters, made
+  // anew as this renderer's textures, its jobs and its workers. For a renderer whose set-up takes
+  // long: another, quick to make, lists the first frames meanwhile. What this cache held goes.
+  void adopt(SvgTextureCache& other);
+
   // Rasters finished on the worker and not yet taken (a redraw would show more).
-  bool hasFinishedRasters() const { return worker_.hasResults(); }
+  bool hasFinishedRasters() const { return worker_->hasResults(); }
   // Leaves drawn transformed in the last pass that will get their own raster once they settle.
   bool hasUnsettledLeaves() const { return hasUnsettledLeaves_; }
   // Rasters in flight, or unsettled leaves.
-  bool hasPendingWork() const { return worker_.jobsInFlight() > 0 || hasUnsettledLeaves_; }
-  void waitForRasters() { worker_.waitUntilIdle(); }
+  bool hasPendingWork() const { return worker_->jobsInFlight() > 0 || hasUnsettledLeaves_; }
+  void waitForRasters() { worker_->waitUntilIdle(); }
   // No raster is still being made (finished ones may wait to be taken by the next pass).
-  bool areRastersMade() const { return worker_.isIdle(); }
+  bool areRastersMade() const { return worker_->isIdle(); }
 
   struct Stats {
     int rastersMade = 0;  // since creation
@@ -139,7 +144,7 @@ class SvgTextureCache {
   SDL_Renderer* renderer_;
   RasterTiming timing_;
   bool makesFadedCopies_ = false;
-  RasterWorker worker_;
+  std::unique_ptr<RasterWorker> worker_;
   // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
   std::vector<std::unique_ptr<RasterTexture>> retired_;
   std::unordered_map<const SvgDrawing*, Entry> entries_;

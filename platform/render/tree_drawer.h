@@ -68,6 +68,10 @@ class TreeDrawer {
   // No raster asked for is still being made: the next pass draws everything it asked for.
   bool areRastersMade() const { return svgs_.areRastersMade(); }
 
+  // Takes over the rasters `other` (another renderer's drawer) made and is making (see
+  // SvgTextureCache::adopt).
+  void adoptRasters(TreeDrawer& other) { svgs_.adopt(other.svgs_); }
+
   struct Stats {
     SvgTextureCache::Stats svgs;
     size_t textTextures = 0, bitmapTextures = 0, glowTextures = 0;

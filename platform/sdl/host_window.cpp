@@ -39,10 +39,15 @@ HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTur
   SizePx size = initialWindowSize(shown, usableDesktopSize());
   window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
                              size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    error_ = std::string("cannot open a window: ") + SDL_GetError();
-    return;
-  }
+  if (!window_) error_ = std::string("cannot open a window: ") + SDL_GetError();
+}
+
+bool HostWindow::willTryAccelerated() const {
+  return !isSoftwareAsked();
+}
+
+bool HostWindow::makeRenderer() {
+  if (!window_ || renderer_) return renderer_ != nullptr;
   if (!isSoftwareAsked()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string glName = renderer_ ? currentGlRendererName() : "";
@@ -60,7 +65,7 @@ HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTur
         if (!glName.empty()) rendererName_ += " (" + glName + ")";
         isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       }
-      return;
+      return true;
     } else {
       std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     }
@@ -69,7 +74,7 @@ HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTur
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   isSoftware_ = true;
   rendererName_ = "software";
-  makeSoftwareRenderer();
+  return makeSoftwareRenderer();
 }
 
 HostWindow::~HostWindow() {
@@ -112,8 +117,16 @@ void HostWindow::present(const std::vector<SDL_Rect>& areas) {
 LetterboxView HostWindow::view() const {
   SizePx window, output;
   SDL_GetWindowSize(window_, &window.widthPx, &window.heightPx);
-  SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
+  } else {
+    output = windowPixels(window_);  // what a renderer's output will be
+  }
   return LetterboxView(stage_, window, output, isStageTurned_);
+}
+
+SizePx HostWindow::pixelSize() const {
+  return windowPixels(window_);
 }
 
 bool HostWindow::setFullScreen(bool isOn) {

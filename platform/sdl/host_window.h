@@ -25,12 +25,19 @@ struct HostWindowDef {
 
 class HostWindow {
  public:
-  // Needs SDL's video subsystem. On failure `error` says why and the window is not usable.
+  // Needs SDL's video subsystem. Opens the window; its renderer comes with makeRenderer(). On
+  // failure `error` says why and the window is not usable.
   explicit HostWindow(const HostWindowDef& def);
   ~HostWindow();
   HostWindow(const HostWindow&) = delete;
   HostWindow& operator=(const HostWindow&) = delete;
 
+  bool hasWindow() const { return window_ != nullptr; }
+  // Whether makeRenderer() will try an accelerated renderer first (its set-up may take a while:
+  // llvmpipe's GL takes a tenth of a second or more), not the software one at once.
+  bool willTryAccelerated() const;
+  // Makes the renderer as the header says. False (with `error`) when there is none.
+  bool makeRenderer();
   bool isReady() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
 
@@ -56,8 +63,11 @@ class HostWindow {
   // Shows what was drawn: the given output areas (software), or the whole frame.
   void present(const std::vector<SDL_Rect>& areas);
 
-  // The stage as it now fits the window.
+  // The stage as it now fits the window (its renderer's output, or before there is one the window's
+  // pixels, which the output will be).
   LetterboxView view() const;
+  // The window's size in pixels (a renderer's output size).
+  SizePx pixelSize() const;
 
   // Desktop full screen (no mode change). Returns whether the window is now in that state.
   bool setFullScreen(bool isOn);

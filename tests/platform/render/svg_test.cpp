@@ -260,5 +260,41 @@ TEST_F(SvgLeafTest, ANextFrameWaitsOnlyForTheRastersThatShow) {
   EXPECT_EQ(surfaceRow(surface_.get(), 100)[100], 0xFF206040u);
 }
 
+// A renderer slow to set up takes over the rasters another one listed for the same view, those it
+// has taken in and those still with its workers: they are not made again, and its first frame shows
+// them all, as it would have drawn them alone.
+TEST_F(SvgLeafTest, AnotherRenderersRastersAreTakenOverNotMadeAgain) {
+  Stage& stage = makeStage(200, 200, 0x102030);
+  auto addLeaf = [&](int i) {
+    auto shape = std::make_shared<Shape>(makeSvg("leaf" + std::to_string(i), {0, 0, 100, 100}, kLeftHalf));
+    shape->setPosition(20 + 40 * i, 10 + 40 * i);
+    shape->setAlpha(i == 2 ? 0.5 : 1.0);
+    stage.addChild(shape);
+  };
+  SurfacePtr offscreen = makeArgbSurface(200, 200);
+  RendererPtr listing(SDL_CreateSoftwareRenderer(offscreen.get()));
+  auto lister = std::make_unique<StageRenderer>(listing.get(), fonts(),
+                                                StageRendererDef{.rasterTiming = RasterTiming::Background});
+  auto listUntilMade = [&] {
+    lister->isNextFrameComplete(stage);
+    for (int i = 0; i < 1000 && !lister->drawer().areRastersMade(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  for (int i = 0; i < 3; ++i) addLeaf(i);
+  listUntilMade();
+  EXPECT_TRUE(lister->isNextFrameComplete(stage));  // taken in
+  addLeaf(3);
+  listUntilMade();  // made, still with the workers
+
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer taker(sdl.get(), fonts(), StageRendererDef{RasterTiming::Background, true, surface_.get()});
+  taker.adoptRasters(*lister);
+  lister.reset();
+  taker.draw(stage);
+  EXPECT_TRUE(taker.wasFrameComplete());
+  EXPECT_EQ(taker.drawer().stats().svgs.rastersMade, 4);
+  EXPECT_EQ(taker.readPixels(stage).pixels(), drawStageExact().pixels());
+}
+
 }  // namespace
 }  // namespace pf::test
