@@ -7,7 +7,7 @@
 namespace pf {
 
 RasterWorker::RasterWorker(int threadCount) {
-  threadCount_ = threadCount > 0 ? threadCount : std::clamp(usableProcessorCount() - 1, 1, 8);
+  threadCount_ = threadCount > 0 ? threadCount : std::clamp(usableProcessorCount(), 1, 8);
 }
 
 RasterWorker::~RasterWorker() {
@@ -88,6 +88,8 @@ size_t RasterWorker::peakInFlightBytes() const {
 }
 
 void RasterWorker::run() {
+  // Every processor may rasterise, at a priority below the display thread's frames.
+  lowerThisThreadsPriority();
   for (;;) {
     Job job;
     size_t bytes = 0;

@@ -37,8 +37,9 @@ class RasterWorker {
   // made all at once.
   static constexpr size_t kInFlightBudgetBytes = size_t(64) << 20;
 
-  // `threadCount` 0: one fewer than the processors this process may run on (its affinity, not the
-  // machine), at least 1 and at most 8.
+  // `threadCount` 0: one per processor this process may run on (its affinity, not the machine), at
+  // most 8. The threads run below the display thread's priority, which so keeps a processor when it
+  // needs one.
   explicit RasterWorker(int threadCount = 0);
   // Jobs not yet started are dropped; those running are finished first.
   ~RasterWorker();

@@ -7,4 +7,8 @@ namespace pf {
 // has no such mask; at least 1.
 int usableProcessorCount();
 
+// Lowers the calling thread's scheduling priority (nice 10 where the system has per-thread nice
+// values): background work that may use every processor yields to the display thread.
+void lowerThisThreadsPriority();
+
 }  // namespace pf

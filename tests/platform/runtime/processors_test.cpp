@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -34,6 +37,19 @@ TEST(Processors, FollowTheAffinityMask) {
   if (all >= 2) {
     EXPECT_EQ(processorsOnAThreadLimitedTo(2), 2);
   }
+}
+
+// Background threads lower their own priority, and no other thread's.
+TEST(Processors, ALoweredPriorityIsTheCallingThreadsAlone) {
+  auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); };
+  const int before = niceOfThisThread();
+  int lowered = before;
+  std::thread([&] {
+    lowerThisThreadsPriority();
+    lowered = niceOfThisThread();
+  }).join();
+  EXPECT_GE(lowered, 10);
+  EXPECT_EQ(niceOfThisThread(), before);
 }
 
 }  // namespace
