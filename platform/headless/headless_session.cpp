@@ -9,6 +9,7 @@
 #include "platform/headless/output_path.h"
 #include "platform/headless/tree_dump.h"
 #include "platform/host/host_front_end.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/stage_renderer.h"
 #include "platform/storage/atomic_file.h"

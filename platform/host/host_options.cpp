@@ -109,6 +109,13 @@ const std::vector<OptionDefinition>& optionDefinitions() {
        [](HostOptions& o, std::string_view v) {
          return choose<bool>(v, {{"on", true}, {"off", false}}, o.isAnalyticsOn);
        }},
+      {"--sound", "on|off|effects",
+       "sound and music, none, or effects without music (default on; headless runs record what "
+       "would play in sounds.jsonl)",
+       [](HostOptions& o, std::string_view v) {
+         return choose<SoundMode>(
+             v, {{"on", SoundMode::On}, {"off", SoundMode::Off}, {"effects", SoundMode::Effects}}, o.sound);
+       }},
       {"--help", "", "show this help and exit",
        [](HostOptions& o, std::string_view) {
          o.isHelpRequested = true;
