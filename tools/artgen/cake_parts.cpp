@@ -71,7 +71,7 @@ void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed
       svg.ellipse(t.cx, t.cy, t.rx * 0.97, t.ry * 0.94, Paint::solid(col.mix(c("#e0a557"), 0.35)));
       svg.ellipse(t.cx, t.cy, t.rx * 0.82, t.ry * 0.74, Paint::solid(col.mix(c("#e0a557"), 0.2)));
       Rng rng(seed);
-      for (const Point& p : scatter(seed, static_cast<int>(t.rx * t.h / 260), t.h * 0.09,
+      for (const Point& p : scatter(seed, static_cast<int>(t.rx * t.h / 480), t.h * 0.09,
                                     cylinderFront(t.cx, t.cy, t.rx, t.ry, t.h, inset), t.cx - t.rx, t.cy,
                                     t.cx + t.rx, t.cy + t.h + t.ry)) {
         const double w = rng.range(1.5, 3.2);

@@ -50,7 +50,7 @@ std::vector<Path> drizzleLines(int count, double slant, double inset) {
       if (run.size() >= 3) lines.push_back(Path::smoothOpen(run));
       run.clear();
     };
-    for (double t = -kRx * 1.3; t <= kRx * 1.3; t += 12) {
+    for (double t = -kRx * 1.3; t <= kRx * 1.3; t += 16) {
       const double wave = 9 * std::sin(t / 26 + k);
       const double x = kCx + t * dx - (offset + wave) * dy, y = kCy + t * dy + (offset + wave) * dx;
       if (onRing(x, y, inset))
@@ -119,8 +119,8 @@ void paintGlaze(Svg& svg, int index) {
     // Round-ended tongues of glaze running over the outer edge, between gentle waves.
     constexpr int kDrips = 7;
     constexpr double kDripWidth = 0.17;  // in radians, either side of a drip's middle
-    for (int i = 0; i < 120; ++i) {
-      const double a = 2 * M_PI * i / 120;
+    for (int i = 0; i < 84; ++i) {
+      const double a = 2 * M_PI * i / 84;
       const double phase = a - index * 0.9;
       const double step = 2 * M_PI / kDrips;
       const double fromDrip = phase - step * std::round(phase / step);

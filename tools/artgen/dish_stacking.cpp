@@ -182,36 +182,37 @@ struct SliceLook {
   double flatness = 0.26;  // face height over width: how far from above the slice is seen
 };
 
-// One slice whose face is centred on (cx, faceY).
-void roundSlice(Svg& svg, double cx, double faceY, double rx, const SliceLook& look) {
+// One slice whose face is centred on (cx, faceY); `side` is the fill of its edge.
+void roundSlice(Svg& svg, double cx, double faceY, double rx, const SliceLook& look,
+                const std::string& side) {
   const double ry = rx * look.flatness;
   const Colour line = look.edge.outline();
-  Path side;
-  side.moveTo(cx - rx, faceY).lineTo(cx - rx, faceY + look.thickness);
-  lowerArc(side, cx, faceY + look.thickness, rx, ry);
-  side.lineTo(cx + rx, faceY);
-  upperArcReverse(side, cx, faceY, rx, ry);
-  side.close();
-  svg.path(side, Paint::outlined(svg.linear({{0, look.edge.darker(0.12)},
-                                             {0.3, look.edge.lighter(0.18)},
-                                             {1, look.edge.darker(0.2)}},
-                                            0, 0, 1, 0),
-                                 line, kThin));
+  Path edge;
+  edge.moveTo(cx - rx, faceY).lineTo(cx - rx, faceY + look.thickness);
+  lowerArc(edge, cx, faceY + look.thickness, rx, ry);
+  edge.lineTo(cx + rx, faceY);
+  upperArcReverse(edge, cx, faceY, rx, ry);
+  edge.close();
+  svg.path(edge, Paint::outlined(side, line, kThin));
   svg.ellipse(cx, faceY, rx, ry, Paint::outlined(look.face, line, kThin * 0.8));
   if (look.pattern) look.pattern(svg, cx, faceY, rx, ry);
 }
 
 // A row of `count` slices of radius rx across the box, each a little over the one on its left.
-void sliceRow(Svg& svg, int count, double rx, double faceY, const SliceLook& look) {
+void sliceRow(Svg& svg, int count, double rx, double faceY, const SliceLook& look, const std::string& side) {
   const double first = 6 + rx, last = 394 - rx;
-  for (int i = 0; i < count; ++i) roundSlice(svg, first + (last - first) * i / (count - 1), faceY, rx, look);
+  for (int i = 0; i < count; ++i)
+    roundSlice(svg, first + (last - first) * i / (count - 1), faceY, rx, look, side);
 }
 
 // Rows from the back, each a little smaller and with one slice more than the row in front of it so
 // that its slices lie between those, down to the front row resting on the edge: as many rows as it
 // takes for each to overlap the next, with no gap between them.
 void sliceHeap(Svg& svg, int frontCount, double rx, const SliceLook& look) {
-  constexpr double kOverlap = 12;
+  constexpr double kOverlap = 10;
+  // Their edges, rounded by the light from the left (one gradient, in each slice's own box).
+  const std::string side = svg.linear(
+      {{0, look.edge.darker(0.12)}, {0.3, look.edge.lighter(0.18)}, {1, look.edge.darker(0.2)}}, 0, 0, 1, 0);
   const double frontHeight = look.thickness + 2 * rx * look.flatness;
   const double span = kSliceBottom - frontHeight - kSliceTop;  // from the back row's top to the front's
   int rows = 2;
@@ -220,7 +221,7 @@ void sliceHeap(Svg& svg, int frontCount, double rx, const SliceLook& look) {
     const double share = double(row) / (rows - 1);
     const double rowRx = rx * (0.85 + 0.15 * share);
     const int count = (rows - 1 - row) % 2 == 1 ? frontCount + 1 : frontCount;
-    sliceRow(svg, count, rowRx, kSliceTop + span * share + rowRx * look.flatness, look);
+    sliceRow(svg, count, rowRx, kSliceTop + span * share + rowRx * look.flatness, look, side);
   }
 }
 
@@ -230,12 +231,11 @@ SliceLook tomatoLook(const Colour& skin, const Colour& flesh, const Colour& seed
   return {skin, flesh,
           [=](Svg& svg, double cx, double cy, double rx, double ry) {
             svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
-            for (int k = 0; k < 5; ++k) {
-              const double a = k * 2 * M_PI / 5 + 0.3;
+            for (int k = 0; k < 4; ++k) {
+              const double a = k * M_PI / 2 + 0.5;
               const double x = cx + std::cos(a) * rx * 0.48, y = cy + std::sin(a) * ry * 0.46;
-              svg.ellipse(x, y, rx * 0.2, ry * 0.3, Paint::solid(seedJelly));
-              svg.ellipse(x - rx * 0.05, y, rx * 0.04, ry * 0.1, Paint::solid(c("#ffe680")));
-              svg.ellipse(x + rx * 0.06, y, rx * 0.04, ry * 0.1, Paint::solid(c("#ffe680")));
+              svg.ellipse(x, y, rx * 0.22, ry * 0.32, Paint::solid(seedJelly));
+              svg.ellipse(x, y, rx * 0.1, ry * 0.1, Paint::solid(c("#ffe680")));
             }
             svg.ellipse(cx, cy, rx * 0.16, ry * 0.24, Paint::solid(flesh.lighter(0.45)));
           },
@@ -248,8 +248,8 @@ SliceLook cucumberLook() {
           [=](Svg& svg, double cx, double cy, double rx, double ry) {
             svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
             svg.ellipse(cx, cy, rx * 0.55, ry * 0.55, Paint::solid(c("#c2e89a")));
-            for (int k = 0; k < 8; ++k) {
-              const double a = k * M_PI / 4;
+            for (int k = 0; k < 6; ++k) {
+              const double a = k * M_PI / 3;
               svg.ellipse(cx + std::cos(a) * rx * 0.36, cy + std::sin(a) * ry * 0.36, 4, 2,
                           Paint::solid(c("#f4ffe4")));
             }
@@ -262,12 +262,14 @@ SliceLook pickleLook() {
   return {skin, c("#b9d36b"),
           [=](Svg& svg, double cx, double cy, double rx, double ry) {
             // A crinkle-cut rim and a few pale seeds.
-            for (int k = 0; k < 16; ++k) {
-              const double a = k * M_PI / 8;
-              svg.circle(cx + std::cos(a) * (rx - 4), cy + std::sin(a) * (ry - 2), 3.2, Paint::solid(skin));
+            Points rim;
+            for (int k = 0; k < 24; ++k) {
+              const double a = k * M_PI / 12, inset = k % 2 == 0 ? 3 : 6;
+              rim.emplace_back(cx + std::cos(a) * (rx - inset), cy + std::sin(a) * (ry - inset * 0.5));
             }
-            for (int k = 0; k < 5; ++k) {
-              const double a = k * 2 * M_PI / 5;
+            svg.path(Path::polygon(rim), Paint::line(skin, 4));
+            for (int k = 0; k < 3; ++k) {
+              const double a = k * 2 * M_PI / 3 + 0.4;
               svg.ellipse(cx + std::cos(a) * rx * 0.3, cy + std::sin(a) * ry * 0.3, 3.5, 2,
                           Paint::solid(c("#e8f2b0")));
             }
@@ -298,7 +300,7 @@ SliceLook salamiLook() {
   return {c("#7e2a22"), red,
           [=](Svg& svg, double cx, double cy, double rx, double ry) {
             Rng rng(static_cast<uint64_t>(cx));
-            for (int k = 0; k < 14; ++k) {
+            for (int k = 0; k < 7; ++k) {
               const double a = rng.range(0, 2 * M_PI);
               const double d = rng.range(0.15, 0.75);
               svg.ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, 3, 1.6,
@@ -480,9 +482,9 @@ void rocketLeaf(Svg& svg, double x, double y, double length, double angle, const
 // A sprig of curly parsley or cress: a scalloped round.
 void curlySprig(Svg& svg, double x, double y, double r, const Colour& colour) {
   Points edge;
-  for (int k = 0; k < 18; ++k) {
-    const double a = k * 2 * M_PI / 18;
-    const double rr = r * (k % 2 == 0 ? 1.0 : 0.87);
+  for (int k = 0; k < 10; ++k) {
+    const double a = k * 2 * M_PI / 10;
+    const double rr = r * (k % 2 == 0 ? 1.0 : 0.84);
     edge.emplace_back(x + std::cos(a) * rr, y + std::sin(a) * rr * 0.85);
   }
   svg.path(Path::smoothClosed(edge),
@@ -668,7 +670,7 @@ StackingDishArt burgerArt() {
        {make("fried", [](Svg& s) { friedEgg(s); }), slices("sliced", 5, 46, eggSliceLook())}},
       {"topScrollcontentTomato",
        {slices("red", 4, 60, redTomato()), slices("yellow", 4, 60, yellowTomato()),
-        slices("cucumber", 4, 58, cucumberLook()), slices("pickle", 5, 48, pickleLook())}},
+        slices("cucumber", 4, 58, cucumberLook()), slices("pickle", 5, 52, pickleLook())}},
       {"topScrollcontentVegetable",
        {make("lettuce", 1.2, [](Svg& s) { leafyBand(s, c("#6fcf3f"), false); }),
         make("cabbage", 1.2, [](Svg& s) { leafyBand(s, c("#a04ad0"), true); }),
@@ -714,7 +716,7 @@ StackingDishArt sandwichArt() {
         make("chicken", 1.6, [](Svg& s) { grilledChicken(s); })}},
       {"topScrollcontentTomato",
        {slices("red", 4, 60, redTomato()), slices("cucumber", 4, 58, cucumberLook()),
-        slices("pickle", 5, 48, pickleLook()), slices("yellow", 4, 60, yellowTomato())}},
+        slices("pickle", 5, 52, pickleLook()), slices("yellow", 4, 60, yellowTomato())}},
       {"topScrollcontentOnion",
        {slices("red", 4, 60, onionLook(c("#b65aa8"), c("#fbe8ff"))),
         slices("white", 4, 60, onionLook(c("#d9cfa6"), c("#ffffff"))),
