@@ -65,24 +65,31 @@ struct LineParser {
   }
 };
 
+// The dot-separated names of w[i].
+std::optional<std::vector<std::string>> parsePath(LineParser& p, size_t i) {
+  std::vector<std::string> names;
+  std::string_view path = p.w[i];
+  size_t start = 0;
+  for (;;) {
+    size_t dot = path.find('.', start);
+    std::string_view name = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (name.empty()) {
+      p.fail("PATH '" + p.w[i] + "' has an empty name");
+      return std::nullopt;
+    }
+    names.emplace_back(name);
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return names;
+}
+
 std::optional<ScriptAction> parseTap(LineParser& p, int taps, const char* usage) {
   const auto& w = p.w;
   if (w.size() == 2) {
-    TapTarget t;
-    std::string_view path = w[1];
-    size_t start = 0;
-    for (;;) {
-      size_t dot = path.find('.', start);
-      std::string_view name = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
-      if (name.empty()) {
-        p.fail("PATH '" + w[1] + "' has an empty name");
-        return std::nullopt;
-      }
-      t.path.emplace_back(name);
-      if (dot == std::string_view::npos) break;
-      start = dot + 1;
-    }
-    return TapCommand{t, taps};
+    auto path = parsePath(p, 1);
+    if (!path) return std::nullopt;
+    return TapCommand{TapTarget{*path, {}}, taps};
   }
   if (!p.count(2, 2, usage)) return std::nullopt;
   auto x = p.real(1, "X"), y = p.real(2, "Y");
@@ -110,7 +117,7 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
     auto x1 = p.real(1, "X1"), y1 = p.real(2, "Y1"), x2 = p.real(3, "X2"), y2 = p.real(4, "Y2");
     auto s = p.seconds(5);
     if (!x1 || !y1 || !x2 || !y2 || !s) return std::nullopt;
-    return DragCommand{{*x1, *y1}, {*x2, *y2}, *s};
+    return DragCommand{.from = {*x1, *y1}, .to = {*x2, *y2}, .seconds = *s};
   }
   if (verb == "pinch") {
     if (!p.count(3, 4, "pinch X Y FACTOR [SECONDS]")) return std::nullopt;
@@ -121,7 +128,7 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
       p.fail("FACTOR must be above 0 and at most 100");
       return std::nullopt;
     }
-    return PinchCommand{{*x, *y}, *f, *s};
+    return PinchCommand{.centre = {*x, *y}, .factor = *f, .seconds = *s};
   }
   if (verb == "key") {
     if (!p.count(1, 1, "key back | key NAME")) return std::nullopt;
@@ -149,6 +156,13 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
     auto s = p.seconds(1);
     if (!s) return std::nullopt;
     return FramesCommand{static_cast<int>(std::lround(*s * kSessionFrameRate))};
+  }
+  if (verb == "waitfor") {
+    if (!p.count(1, 2, "waitfor PATH [SECONDS]")) return std::nullopt;
+    auto path = parsePath(p, 1);
+    auto s = w.size() > 2 ? p.seconds(2) : std::optional<double>(60);
+    if (!path || !s) return std::nullopt;
+    return WaitForCommand{*path, static_cast<int>(std::lround(*s * kSessionFrameRate))};
   }
   if (verb == "frames") {
     if (!p.count(1, 1, "frames N")) return std::nullopt;
@@ -212,7 +226,8 @@ SessionScript parseSessionScript(std::string_view text) {
       script.commands.clear();
       return script;
     }
-    script.commands.push_back(ScriptCommand{lineNumber, std::string(line), std::move(*action)});
+    script.commands.push_back(
+        ScriptCommand{.line = lineNumber, .text = std::string(line), .action = std::move(*action)});
   }
   return script;
 }

@@ -63,7 +63,8 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          o.language = std::string(v);
          return std::string();
        }},
-      {"--arch", "NAME", "the processor the device reports (e.g. aarch64, armv7l, x86_64)",
+      {"--arch", "NAME",
+       "the processor the device reports (e.g. aarch64, armv7l, x86_64; machine: this machine's own)",
        [](HostOptions& o, std::string_view v) {
          if (v.empty()) return std::string("needs a processor name");
          o.architecture = std::string(v);
@@ -115,6 +116,15 @@ const std::vector<OptionDefinition>& optionDefinitions() {
        [](HostOptions& o, std::string_view v) {
          return choose<SoundMode>(
              v, {{"on", SoundMode::On}, {"off", SoundMode::Off}, {"effects", SoundMode::Effects}}, o.sound);
+       }},
+      {"--grown-ups-gate", "on|off",
+       "whether links out of the app wait for a grown-up's answer, for this run (default: on iOS "
+       "devices, elsewhere as the build says)",
+       [](HostOptions& o, std::string_view v) {
+         bool isOn = false;
+         std::string problem = choose<bool>(v, {{"on", true}, {"off", false}}, isOn);
+         if (problem.empty()) o.grownUpsGate = isOn;
+         return problem;
        }},
       {"--help", "", "show this help and exit",
        [](HostOptions& o, std::string_view) {

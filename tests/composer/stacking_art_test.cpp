@@ -60,7 +60,8 @@ TEST(StackingArt, EveryIngredientIsOpaqueFromTheOneAboveDownToWhereItRests) {
       ASSERT_TRUE(strip) << category.strip;
       for (int i = 0; i < strip->numChildren(); ++i)
         if (strip->childAt(i)->name() != "blank")
-          items.push_back({category.key(), category.strip, strip->childAt(i)->name()});
+          items.push_back(
+              {.category = category.key(), .strip = category.strip, .name = strip->childAt(i)->name()});
     }
     const Item firstBase = items.front();
     for (size_t next = 0; next < items.size();) {
@@ -74,7 +75,7 @@ TEST(StackingArt, EveryIngredientIsOpaqueFromTheOneAboveDownToWhereItRests) {
         stacked.push_back(items[next].name);
       }
       app.frames(dish.frames(kSlideSeconds));
-      const auto& placed = dish.composer().stackBuilder().objArr();
+      const auto& placed = dish.composer().stackBuilder().items();
       ASSERT_EQ(placed.size(), stacked.size() + 1) << themeKey;
       for (size_t i = 0; i < stacked.size(); ++i) {
         int row = 0;

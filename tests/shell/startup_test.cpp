@@ -1,6 +1,9 @@
 #include "app_support/app_session.h"
 #include "composer/all_food_class.h"
+#include "platform/device/full_screen.h"
 #include "platform/device/key_codes.h"
+#include "platform/device/machine_processor.h"
+#include "platform/device/processor_family.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
@@ -158,6 +161,28 @@ TEST(BackKey, HandledOnlyOnArmDevices) {
   }
 }
 
+// With the processor the platform reports (--arch machine), the back key and the return from the
+// background are the app's exactly when the machine is ARM: on x86_64 they are not, and the
+// aarch64 build's run has them.
+TEST(BackKey, FollowsTheMachinesOwnProcessor) {
+  auto o = device("android-phone");
+  o.architecture = std::string(pf::kMachineProcessor);
+  AppSession app(o, freshFolder("back-machine"));
+  const bool isArm = pf::processorFamily(pf::machineProcessorName()) == "ARM";
+  SCOPED_TRACE(pf::machineProcessorName());
+  app.openDish("cakeThumb");
+  app.services().hooks().keyDown(pf::keys::kBack);
+  EXPECT_EQ(app.shell().currentScene(), isArm ? "Scene 1" : "Scene 2");
+  EXPECT_EQ(app.runtime().isQuitRequested(), !isArm);
+  app.services().hooks().deactivate();
+  app.services().hooks().activate();
+  EXPECT_EQ(static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen).requestCount() > 0,
+            isArm);
+#if defined(__aarch64__)
+  EXPECT_TRUE(isArm);
+#endif
+}
+
 TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {
   struct Case {
     const char* code;
@@ -193,7 +218,7 @@ TEST(Language, ADishOpenedBeforeTheTextsArriveStillGetsThem) {
   app.framesNoWait(1);
   app.waitForDish();
   ASSERT_TRUE(app.shell().composer());
-  ASSERT_EQ(app.shell().composer()->bottomArr().size(), 9u);
-  EXPECT_EQ(app.shell().composer()->bottomArr()[1], "Pastetchen");
+  ASSERT_EQ(app.shell().composer()->categoryLabels().size(), 9u);
+  EXPECT_EQ(app.shell().composer()->categoryLabels()[1], "Pastetchen");
   EXPECT_EQ(app.shell().composer()->alertStr2(), "Wählen Sie zuerst die Basis Brot");
 }

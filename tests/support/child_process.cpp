@@ -7,12 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
+
+// The build's emulator command, its words separated by '|'; empty for a native build.
+#ifndef COOKING_PROGRAM_EMULATOR
+#define COOKING_PROGRAM_EMULATOR ""
+#endif
 
 namespace pf::testing {
 
@@ -116,7 +123,7 @@ ToolRun runTool(const std::vector<std::string>& argv, const std::map<std::string
   for (;;) {
     int leftMs = int(std::chrono::duration<double, std::milli>(deadline - SteadyClock::now()).count());
     if (leftMs <= 0) break;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{.fd = fds[0], .events = POLLIN, .revents = 0};
     if (poll(&p, 1, leftMs) <= 0) break;
     ssize_t n = read(fds[0], buffer, sizeof buffer);
     if (n <= 0) break;
@@ -148,6 +155,18 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program) {
     start = end + 1;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> builtProgramCommand(const std::filesystem::path& program) {
+  std::vector<std::string> argv;
+  std::string_view emulator = COOKING_PROGRAM_EMULATOR;
+  while (!emulator.empty()) {
+    size_t end = std::min(emulator.find('|'), emulator.size());
+    if (end > 0) argv.emplace_back(emulator.substr(0, end));
+    emulator.remove_prefix(std::min(end + 1, emulator.size()));
+  }
+  argv.push_back(program.string());
+  return argv;
 }
 
 }  // namespace pf::testing

@@ -12,9 +12,9 @@
 namespace pf::testing {
 
 struct ChildProcessDef {
-  std::vector<std::string> argv;              // argv[0] is looked up on PATH
-  std::map<std::string, std::string> setEnv;  // added to (or replacing) this process's environment
-  std::filesystem::path outputFile;           // stdout and stderr go here; empty: /dev/null
+  std::vector<std::string> argv;                // argv[0] is looked up on PATH
+  std::map<std::string, std::string> setEnv{};  // added to (or replacing) this process's environment
+  std::filesystem::path outputFile;             // stdout and stderr go here; empty: /dev/null
 };
 // Descriptors of this process without close-on-exec stay open in the child.
 
@@ -52,6 +52,11 @@ struct ToolRun {
 // Runs a program to its end (at most `timeoutMs`) and collects its standard output.
 ToolRun runTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& setEnv,
                 double timeoutMs = 20000);
+
+// The argument vector that starts `program`, a program of this build, without arguments yet: the
+// program itself, or the emulator that runs it when the build is for another processor (the build's
+// CMAKE_CROSSCOMPILING_EMULATOR, which qemu-user's binfmt registration may not have made needless).
+std::vector<std::string> builtProgramCommand(const std::filesystem::path& program);
 
 // The program's path when it is on PATH.
 std::optional<std::filesystem::path> findOnPath(const std::string& program);

@@ -82,7 +82,7 @@ void lowerScoopSyrup(Svg& svg, const Scoop& s, const Colour& colour, int drips, 
     const double centre = s.x + half * (0.75 - 1.5 * (i + 0.5) / drips);
     const double width = rng.range(9, 13);
     const double length = rng.range(0.3, 0.6) * s.r;
-    list.push_back({centre, width, length});
+    list.push_back({.centre = centre, .halfWidth = width, .length = length});
   }
   for (double x = s.x + half; x >= s.x - half; x -= 4) {
     double y = s.y + level + 5 * std::sin((x - s.x) / s.r * 6);
@@ -243,7 +243,11 @@ void paintDecoration(Svg& svg, int index) {
 
 LayeredDishArt scoopsArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#fff5c2"), c("#ffffff"), c("#7ed0ff"), Backdrop::Pattern::kDots, true};
+  art.backdrop = {.wall = c("#fff5c2"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#7ed0ff"),
+                  .kind = Backdrop::Pattern::kDots,
+                  .gingham = true};
   art.parts = {
       {"glassBack", false, [](Svg& svg, int) { glassBack(svg); }, nullptr},
       {"decorations", true, [](Svg& svg, int i) { paintDecoration(svg, i); }, nullptr},

@@ -228,106 +228,120 @@ void sliceHeap(Svg& svg, int frontCount, double rx, const SliceLook& look) {
 // Bright flesh with its skin round it, seed chambers of pale jelly with yellow seeds between pale
 // walls, and a pale core.
 SliceLook tomatoLook(const Colour& skin, const Colour& flesh, const Colour& seedJelly) {
-  return {skin, flesh,
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
-            for (int k = 0; k < 4; ++k) {
-              const double a = k * M_PI / 2 + 0.5;
-              const double x = cx + std::cos(a) * rx * 0.48, y = cy + std::sin(a) * ry * 0.46;
-              svg.ellipse(x, y, rx * 0.22, ry * 0.32, Paint::solid(seedJelly));
-              svg.ellipse(x, y, rx * 0.1, ry * 0.1, Paint::solid(c("#ffe680")));
-            }
-            svg.ellipse(cx, cy, rx * 0.16, ry * 0.24, Paint::solid(flesh.lighter(0.45)));
-          },
-          11};
+  return {.edge = skin,
+          .face = flesh,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                for (int k = 0; k < 4; ++k) {
+                  const double a = k * M_PI / 2 + 0.5;
+                  const double x = cx + std::cos(a) * rx * 0.48, y = cy + std::sin(a) * ry * 0.46;
+                  svg.ellipse(x, y, rx * 0.22, ry * 0.32, Paint::solid(seedJelly));
+                  svg.ellipse(x, y, rx * 0.1, ry * 0.1, Paint::solid(c("#ffe680")));
+                }
+                svg.ellipse(cx, cy, rx * 0.16, ry * 0.24, Paint::solid(flesh.lighter(0.45)));
+              },
+          .thickness = 11};
 }
 
 SliceLook cucumberLook() {
   const Colour skin = c("#2e8b3a");
-  return {skin, c("#d8f5b8"),
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
-            svg.ellipse(cx, cy, rx * 0.55, ry * 0.55, Paint::solid(c("#c2e89a")));
-            for (int k = 0; k < 6; ++k) {
-              const double a = k * M_PI / 3;
-              svg.ellipse(cx + std::cos(a) * rx * 0.36, cy + std::sin(a) * ry * 0.36, 4, 2,
-                          Paint::solid(c("#f4ffe4")));
-            }
-          },
-          10};
+  return {.edge = skin,
+          .face = c("#d8f5b8"),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                svg.ellipse(cx, cy, rx * 0.55, ry * 0.55, Paint::solid(c("#c2e89a")));
+                for (int k = 0; k < 6; ++k) {
+                  const double a = k * M_PI / 3;
+                  svg.ellipse(cx + std::cos(a) * rx * 0.36, cy + std::sin(a) * ry * 0.36, 4, 2,
+                              Paint::solid(c("#f4ffe4")));
+                }
+              },
+          .thickness = 10};
 }
 
 SliceLook pickleLook() {
   const Colour skin = c("#6f8f26");
-  return {skin, c("#b9d36b"),
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            // A crinkle-cut rim and a few pale seeds.
-            Points rim;
-            for (int k = 0; k < 24; ++k) {
-              const double a = k * M_PI / 12, inset = k % 2 == 0 ? 3 : 6;
-              rim.emplace_back(cx + std::cos(a) * (rx - inset), cy + std::sin(a) * (ry - inset * 0.5));
-            }
-            svg.path(Path::polygon(rim), Paint::line(skin, 4));
-            for (int k = 0; k < 3; ++k) {
-              const double a = k * 2 * M_PI / 3 + 0.4;
-              svg.ellipse(cx + std::cos(a) * rx * 0.3, cy + std::sin(a) * ry * 0.3, 3.5, 2,
-                          Paint::solid(c("#e8f2b0")));
-            }
-          },
-          9};
+  return {.edge = skin,
+          .face = c("#b9d36b"),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                // A crinkle-cut rim and a few pale seeds.
+                Points rim;
+                for (int k = 0; k < 24; ++k) {
+                  const double a = k * M_PI / 12, inset = k % 2 == 0 ? 3 : 6;
+                  rim.emplace_back(cx + std::cos(a) * (rx - inset), cy + std::sin(a) * (ry - inset * 0.5));
+                }
+                svg.path(Path::polygon(rim), Paint::line(skin, 4));
+                for (int k = 0; k < 3; ++k) {
+                  const double a = k * 2 * M_PI / 3 + 0.4;
+                  svg.ellipse(cx + std::cos(a) * rx * 0.3, cy + std::sin(a) * ry * 0.3, 3.5, 2,
+                              Paint::solid(c("#e8f2b0")));
+                }
+              },
+          .thickness = 9};
 }
 
 SliceLook onionLook(const Colour& skin, const Colour& flesh) {
-  return {flesh.mix(skin, 0.25), flesh,
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
-            svg.ellipse(cx, cy, rx * 0.68, ry * 0.68, Paint::line(skin.lighter(0.25), 3));
-            svg.ellipse(cx, cy, rx * 0.4, ry * 0.4, Paint::line(skin.lighter(0.4), 2.5));
-          },
-          8};
+  return {.edge = flesh.mix(skin, 0.25),
+          .face = flesh,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                svg.ellipse(cx, cy, rx * 0.68, ry * 0.68, Paint::line(skin.lighter(0.25), 3));
+                svg.ellipse(cx, cy, rx * 0.4, ry * 0.4, Paint::line(skin.lighter(0.4), 2.5));
+              },
+          .thickness = 8};
 }
 
 SliceLook eggSliceLook() {
-  return {c("#fffdf6"), c("#ffffff"),
-          [](Svg& svg, double cx, double cy, double rx, double ry) {
-            svg.ellipse(cx, cy + 1, rx * 0.52, ry * 0.56, Paint::outlined(c("#ffc933"), c("#d9a000"), 2));
-          },
-          12};
+  return {.edge = c("#fffdf6"),
+          .face = c("#ffffff"),
+          .pattern =
+              [](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy + 1, rx * 0.52, ry * 0.56, Paint::outlined(c("#ffc933"), c("#d9a000"), 2));
+              },
+          .thickness = 12};
 }
 
 SliceLook salamiLook() {
   const Colour red = c("#b3262a");
-  return {c("#7e2a22"), red,
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            Rng rng(static_cast<uint64_t>(cx));
-            for (int k = 0; k < 7; ++k) {
-              const double a = rng.range(0, 2 * M_PI);
-              const double d = rng.range(0.15, 0.75);
-              svg.ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, 3, 1.6,
-                          Paint::solid(c("#ffe8e0")));
-            }
-            gloss(svg, cx - rx * 0.3, cy - ry * 0.3, rx * 0.3, ry * 0.18, 0.35);
-          },
-          8};
+  return {.edge = c("#7e2a22"),
+          .face = red,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                Rng rng(static_cast<uint64_t>(cx));
+                for (int k = 0; k < 7; ++k) {
+                  const double a = rng.range(0, 2 * M_PI);
+                  const double d = rng.range(0.15, 0.75);
+                  svg.ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, 3, 1.6,
+                              Paint::solid(c("#ffe8e0")));
+                }
+                gloss(svg, cx - rx * 0.3, cy - ry * 0.3, rx * 0.3, ry * 0.18, 0.35);
+              },
+          .thickness = 8};
 }
 
 SliceLook mozzarellaLook() {
-  return {c("#f7f0dc"), c("#fffdf5"),
-          [](Svg& svg, double cx, double cy, double rx, double ry) {
-            gloss(svg, cx - rx * 0.25, cy - ry * 0.2, rx * 0.35, ry * 0.25, 0.9);
-          },
-          12};
+  return {.edge = c("#f7f0dc"),
+          .face = c("#fffdf5"),
+          .pattern = [](Svg& svg, double cx, double cy, double rx,
+                        double ry) { gloss(svg, cx - rx * 0.25, cy - ry * 0.2, rx * 0.35, ry * 0.25, 0.9); },
+          .thickness = 12};
 }
 
 // Rings cut across a pepper: its hollow shows as the darker inner wall.
 SliceLook pepperRingLook(const Colour& colour) {
-  return {colour, colour.lighter(0.1),
-          [=](Svg& svg, double cx, double cy, double rx, double ry) {
-            svg.ellipse(cx, cy + 1, rx * 0.74, ry * 0.62,
-                        Paint::outlined(colour.darker(0.3), colour.outline(), 2));
-            gloss(svg, cx - rx * 0.5, cy - ry * 0.4, rx * 0.16, ry * 0.12, 0.6);
-          },
-          10};
+  return {.edge = colour,
+          .face = colour.lighter(0.1),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy + 1, rx * 0.74, ry * 0.62,
+                            Paint::outlined(colour.darker(0.3), colour.outline(), 2));
+                gloss(svg, cx - rx * 0.5, cy - ry * 0.4, rx * 0.16, ry * 0.12, 0.6);
+              },
+          .thickness = 10};
 }
 
 // ---- Fillings
@@ -626,11 +640,11 @@ Ingredient slices(const std::string& word, int count, double rx, SliceLook look)
 }
 
 // The sauces, warm in their own shade so that none turns grey (mayonnaise least of all).
-const SauceLook kKetchup{c("#ff4d45"), c("#cf1a22"), c("#7e1216")};
-const SauceLook kMustard{c("#ffdc55"), c("#f0ae00"), c("#9a6a00")};
-const SauceLook kMayo{c("#fffdf3"), c("#fbe6ad"), c("#cfa756")};
-const SauceLook kBarbecue{c("#9c4a2a"), c("#5a2212"), c("#351208")};
-const SauceLook kPesto{c("#86cc55"), c("#4b9a2c"), c("#2c6418")};
+const SauceLook kKetchup{.top = c("#ff4d45"), .bottom = c("#cf1a22"), .line = c("#7e1216")};
+const SauceLook kMustard{.top = c("#ffdc55"), .bottom = c("#f0ae00"), .line = c("#9a6a00")};
+const SauceLook kMayo{.top = c("#fffdf3"), .bottom = c("#fbe6ad"), .line = c("#cfa756")};
+const SauceLook kBarbecue{.top = c("#9c4a2a"), .bottom = c("#5a2212"), .line = c("#351208")};
+const SauceLook kPesto{.top = c("#86cc55"), .bottom = c("#4b9a2c"), .line = c("#2c6418")};
 
 SliceLook redTomato() {
   return tomatoLook(c("#e8322f"), c("#ff5a4a"), c("#ffb08a"));
@@ -643,7 +657,11 @@ SliceLook yellowTomato() {
 
 StackingDishArt burgerArt() {
   StackingDishArt art;
-  art.backdrop = {c("#ffe39a"), c("#fff6d8"), c("#c98b52"), Backdrop::Pattern::kStars, false};
+  art.backdrop = {.wall = c("#ffe39a"),
+                  .pattern = c("#fff6d8"),
+                  .table = c("#c98b52"),
+                  .kind = Backdrop::Pattern::kStars,
+                  .gingham = false};
   art.plate = [](Svg& svg) { roundPlate(svg, c("#ff7b54")); };
   const Colour golden = c("#eda44d");
   art.strips = {
@@ -697,7 +715,11 @@ StackingDishArt burgerArt() {
 
 StackingDishArt sandwichArt() {
   StackingDishArt art;
-  art.backdrop = {c("#c8f2d4"), c("#ffffff"), c("#7fc7ff"), Backdrop::Pattern::kStripes, true};
+  art.backdrop = {.wall = c("#c8f2d4"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#7fc7ff"),
+                  .kind = Backdrop::Pattern::kStripes,
+                  .gingham = true};
   art.plate = [](Svg& svg) { woodBoard(svg); };
   const Colour whiteCrumb = c("#fff4dc"), whiteCrust = c("#d99a4e");
   const Colour grainCrumb = c("#f0d3a0"), grainCrust = c("#a86a34");

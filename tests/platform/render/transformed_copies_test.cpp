@@ -47,7 +47,8 @@ TEST_P(TransformedCopiesFormats, MatchSdlsCopiesAtEveryTurnStretchAndPlace) {
   std::mt19937 random(23);
   SideBySide targets(kW, kH, GetParam());
   auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
-  ASSERT_TRUE(compositor.isOn());
+  if (!compositor.isOn())
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
   int turnsHere = 0, stretchesHere = 0;
   for (int trial = 0; trial < 90; ++trial) {
     SCOPED_TRACE(trial);
@@ -81,11 +82,20 @@ TEST_P(TransformedCopiesFormats, MatchSdlsCopiesAtEveryTurnStretchAndPlace) {
     const bool isClipped = trial % 4 == 1;
     Rect local{0, 0, double(texW), double(texH)};
     const uint64_t serial = nextTextureSerial();
-    DrawOp sdlOp = makeTextureOp({sdlTexture.get(), nullptr, serial, texW, texH, isOpaque}, local, at, 1.0,
-                                 isClipped ? &clip : nullptr);
-    DrawOp ownOp = makeTextureOp(
-        {isRaster ? nullptr : ownTexture.get(), isRaster ? &raster : nullptr, serial, texW, texH, isOpaque},
-        local, at, 1.0, isClipped ? &clip : nullptr);
+    DrawOp sdlOp = makeTextureOp({.texture = sdlTexture.get(),
+                                  .raster = nullptr,
+                                  .serial = serial,
+                                  .widthPx = texW,
+                                  .heightPx = texH,
+                                  .isOpaque = isOpaque},
+                                 local, at, 1.0, isClipped ? &clip : nullptr);
+    DrawOp ownOp = makeTextureOp({.texture = isRaster ? nullptr : ownTexture.get(),
+                                  .raster = isRaster ? &raster : nullptr,
+                                  .serial = serial,
+                                  .widthPx = texW,
+                                  .heightPx = texH,
+                                  .isOpaque = isOpaque},
+                                 local, at, 1.0, isClipped ? &clip : nullptr);
     if (!TransformedCopies::isTransformedCopy(ownOp)) continue;
     // SDL cuts a stretch by sampling the cut part: such a stretch, or a nearest one, stays SDL's.
     const bool isTurn = ownOp.quad.call == QuadCall::CopyRotated;
@@ -125,19 +135,25 @@ struct TurnedFixture {
   SurfacePtr texels = makeArgbSurface(40, 20);
   TexelView view{};
   TransformedCopies copies{size_t(1) << 20};
+  RowBlend blend = rowBlend(BlendFormula::ShiftEachTerm, BlendKernel::Plain);
   TurnedFixture() {
     SDL_FillRect(texels.get(), nullptr, 0xFF336699);
-    view = {texels->pixels, texels->pitch, 40, 20};
+    view = {.pixels = texels->pixels, .pitch = texels->pitch, .width = 40, .height = 20};
   }
   DrawOp turned(double degrees, uint64_t serial = 7) const {
     double t = degrees * 3.141592653589793 / 180;
     Matrix at{std::cos(t), std::sin(t), -std::sin(t), std::cos(t), 50, 40};
-    return makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, serial, 40, 20, false},
+    return makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                          .raster = nullptr,
+                          .serial = serial,
+                          .widthPx = 40,
+                          .heightPx = 20,
+                          .isOpaque = false},
                          Rect{0, 0, 40, 20}, at, 1.0, nullptr);
   }
   bool frame(const DrawOp& op) {
     copies.beginFrame({op});
-    return copies.draw(op, view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, target.get());
+    return copies.draw(op, view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, target.get(), blend);
   }
 };
 
@@ -159,15 +175,25 @@ TEST(TransformedCopies, AreKeptOnlyWhileAFrameShowsThemAndWithinTheirBudget) {
   TransformedCopies tight(1000);
   tight.beginFrame({f.turned(30)});
   tight.beginFrame({f.turned(30)});
-  EXPECT_FALSE(
-      tight.draw(f.turned(30), f.view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, f.target.get()));
+  EXPECT_FALSE(tight.draw(f.turned(30), f.view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, f.target.get(),
+                          f.blend));
   // Faded turns and plain copies are not this part's.
   EXPECT_FALSE(TransformedCopies::isTransformedCopy(
-      makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, 7, 40, 20, false}, Rect{0, 0, 40, 20},
-                    Matrix{0.8, 0.6, -0.6, 0.8, 5, 5}, 0.5, nullptr)));
-  EXPECT_FALSE(TransformedCopies::isTransformedCopy(
-      makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, 7, 40, 20, false}, Rect{0, 0, 40, 20},
-                    Matrix{}, 1.0, nullptr)));
+      makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                     .raster = nullptr,
+                     .serial = 7,
+                     .widthPx = 40,
+                     .heightPx = 20,
+                     .isOpaque = false},
+                    Rect{0, 0, 40, 20}, Matrix{0.8, 0.6, -0.6, 0.8, 5, 5}, 0.5, nullptr)));
+  EXPECT_FALSE(
+      TransformedCopies::isTransformedCopy(makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                                                          .raster = nullptr,
+                                                          .serial = 7,
+                                                          .widthPx = 40,
+                                                          .heightPx = 20,
+                                                          .isOpaque = false},
+                                                         Rect{0, 0, 40, 20}, Matrix{}, 1.0, nullptr)));
 }
 
 }  // namespace
