@@ -184,7 +184,7 @@ TEST(Saving, ACaptureWhileAnEarlierSaveEncodesWaitsItsTurnAndBothLand) {
 
 namespace {
 
-enum class GalleryFault { DiskFull, ReadOnlyFolder, FolderIsAFile };
+enum class GalleryFault { DiskFull, ReadOnlyFolder, FolderIsAFile, LinkLeadingOutside };
 
 // A folder nothing can be written to, for root too (which chmod alone does not stop).
 class ReadOnlyFolder {
@@ -236,6 +236,9 @@ TEST_P(SavingToABadGallery, SaysThePictureCouldNotBeSavedAndLeavesNoFile) {
   }
   if (GetParam() == GalleryFault::FolderIsAFile) test_support::writeFile(gallery, "not a folder");
   if (GetParam() == GalleryFault::DiskFull) fs::create_directories(gallery);
+  // The output folder's gallery is the app's own: a link leading elsewhere is not written through.
+  const fs::path elsewhere = freshFolder("saving-fault-elsewhere");
+  if (GetParam() == GalleryFault::LinkLeadingOutside) fs::create_directory_symlink(elsewhere, gallery);
   app.openDish("cakeThumb");
   app.tap("saveBtn");
   app.frames(10);
@@ -256,10 +259,11 @@ TEST_P(SavingToABadGallery, SaysThePictureCouldNotBeSavedAndLeavesNoFile) {
   if (fs::is_directory(gallery)) {
     EXPECT_TRUE(test_support::entriesIn(gallery).empty()) << "not even a partial file";
   }
+  EXPECT_TRUE(test_support::entriesIn(elsewhere).empty()) << "nothing outside the output folder";
   app.close();
   for (auto& message : alertMessages(app)) EXPECT_NE(message, "Image saved in gallery");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SavingToABadGallery,
                          testing::Values(GalleryFault::DiskFull, GalleryFault::ReadOnlyFolder,
-                                         GalleryFault::FolderIsAFile));
+                                         GalleryFault::FolderIsAFile, GalleryFault::LinkLeadingOutside));
