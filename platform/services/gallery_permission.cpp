@@ -40,7 +40,7 @@ std::optional<PermissionStatus> permissionStatusFromOption(std::string_view opti
 
 PermissionStatus readPermissionFile(const fs::path& file) {
   if (file.empty()) return PermissionStatus::Unknown;
-  FileRead read = readRegularFile(file, kMaxPermissionFileBytes);
+  FileRead read = readRegularFile(file, kMaxPermissionFileBytes, LinkRule::Refuse);
   if (read.fault == FileReadFault::Missing) return PermissionStatus::Unknown;
   if (read.isOk()) {
     JsonDocument doc = parseJsonDocument(read.bytes, kMaxPermissionJsonDepth);
