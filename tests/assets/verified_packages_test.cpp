@@ -84,7 +84,9 @@ TEST(VerifiedPackages, ADamagedOrMissingListVerifiesNothing) {
     TempAssetsDir assets;
     const auto file = assets.path() / pf::kVerifiedPackagesFile;
     if (c.kind == Kind::Text) assets.write(std::string(pf::kVerifiedPackagesFile), c.text);
-    if (c.kind == Kind::Fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    if (c.kind == Kind::Fifo) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
     pf::PackageReadOptions options;
     options.verifiedIn = assets.path();
     EXPECT_FALSE(pf::readPackage(bytes, kLabel, options).isOk());
