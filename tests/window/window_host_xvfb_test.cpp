@@ -102,8 +102,10 @@ struct Step {
 
 // Aimed at the app's home screen as a 360 x 640 stage lays it out: the more-apps panel's play
 // button at (180, 539), then the first dish button at (80, 330) and the strip of dish buttons along
-// y = 470. The swipes fling the strip to its end, where it stops however fast the finger was. Each
-// step must change the headless picture; the test says so when one does not.
+// y = 470. Each step must change the headless picture; the test says so when one does not. The
+// window is driven on from what it shows, never after a set time: each step's input goes once the
+// window shows the outcome of the step before, and no click is aimed at a strip that may still be
+// moving (a strip gliding by less than a pixel withholds taps).
 constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
 
@@ -114,10 +116,11 @@ std::vector<Step> steps() {
       {"tap", "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY),
        [](WindowDriver& w) { w.click(kDishButtonX, kDishButtonY); }},
       {"back", "key back", [](WindowDriver& w) { w.key("Escape"); }},
-      {"swipe", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
+      // Two drags of 320 px, one straight after the other, take the strip to its end (617 px
+      // past the screen's edge) however fast the finger was: a fling only gets it there sooner.
+      {"swipe", "drag 340 470 20 470 0.1\ndrag 340 470 20 470 0.1",
        [](WindowDriver& w) {
          w.drag(340, 470, 20, 470);
-         std::this_thread::sleep_for(std::chrono::seconds(1));
          w.drag(340, 470, 20, 470);
        }},
   };
@@ -157,8 +160,6 @@ class WindowHostXvfbTest : public ::testing::Test {
     std::string script = "wait 1\nscreenshot start.png\n";
     // Long enough for flings and bounces to come to rest.
     for (auto& s : steps) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
-    script += "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY) +
-              "\nwait 2\nscreenshot letterboxed-tap.png\n";
     runHeadlessScript(script, commonOptions("headless-data"));
   }
 
@@ -255,17 +256,14 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   ASSERT_EQ(g.height, kStageHeightPx);
 
   expectWindowShows(display, window, expected("start"), "start");
-  for (auto& s : plan) {
-    s.drive(window);
-    expectWindowShows(display, window, expected(s.name), s.name);
-  }
 
   // Wider than the stage's aspect and smaller: the stage is scaled by 0.75 between black bars,
-  // and a click on the scaled button still reaches it.
+  // and a click on the scaled button still reaches it: the first step, the panel's play button,
+  // is clicked there, while nothing on the screen moves.
   constexpr int kWideWidthPx = 540, kWideHeightPx = 480, kBarPx = 135;
   window.resize(kWideWidthPx, kWideHeightPx);
   RgbImage wide;
-  RgbImage want = expected(plan.back().name);
+  RgbImage want = expected("start");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
   int cellDifference = 255;
   while (std::chrono::steady_clock::now() < deadline) {
@@ -286,9 +284,14 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   EXPECT_EQ(litBarPixels, 0) << "the bars beside the stage are black";
   if (HasFailure()) writePng(wide, folder / "window-letterboxed.png");
 
-  window.click(kBarPx + int(kDishButtonX * 0.75), int(kDishButtonY * 0.75));
+  window.click(kBarPx + int(kPlayButtonX * 0.75), int(kPlayButtonY * 0.75));
   window.resize(kStageWidthPx, kStageHeightPx);
-  expectWindowShows(display, window, expected("letterboxed-tap"), "letterboxed-tap");
+  expectWindowShows(display, window, expected(plan.front().name), "letterboxed-" + plan.front().name);
+
+  for (size_t i = 1; i < plan.size(); ++i) {
+    plan[i].drive(window);
+    expectWindowShows(display, window, expected(plan[i].name), plan[i].name);
+  }
 
   app.terminate();
   EXPECT_EQ(app.waitForExit(kWaitMs), 0) << "closing the window ends the program cleanly";
