@@ -114,9 +114,12 @@ void paintCake(Svg& svg, int index) {
   for (const Point& p : scatter(
            30 + static_cast<uint64_t>(index), 18, 30,
            [](double x, double y) { return y < kRimY - 10 && y > kRimY - 80 + std::abs(x - kCx) * 0.25; },
-           kCx - kRimRx, kRimY - 100, kCx + kRimRx, kRimY))
-    svg.ellipse(p.first, p.second, rng.range(3, 6), rng.range(2, 3.5),
-                Paint::solid(index == 4 ? c("#4a5fc1") : col.darker(0.15)));
+           kCx - kRimRx, kRimY - 100, kCx + kRimRx, kRimY)) {
+    // One draw per statement: the order of a call's arguments is the compiler's choice.
+    const double ry = rng.range(2, 3.5);
+    const double rx = rng.range(3, 6);
+    svg.ellipse(p.first, p.second, rx, ry, Paint::solid(index == 4 ? c("#4a5fc1") : col.darker(0.15)));
+  }
 }
 
 void paintIcing(Svg& svg, int index) {

@@ -208,9 +208,12 @@ LayeredDishArt pizzaArt() {
          paintScattered(svg, 300 + static_cast<uint64_t>(i), i == 0 ? 11 : 26, r * 2.3,
                         [&](Svg& s, double x, double y, double, Rng& rng) {
                           s.circle(x, y, r, Paint::outlined(s.glossy(red, 0.2, 0.15), red.outline(), kThin));
-                          for (int k = 0; k < (i == 0 ? 5 : 2); ++k)
-                            s.circle(x + rng.range(-r * 0.55, r * 0.55), y + rng.range(-r * 0.55, r * 0.55),
-                                     r * 0.12, Paint::solid(c("#ff8a7a")));
+                          for (int k = 0; k < (i == 0 ? 5 : 2); ++k) {
+                            // One draw per statement: argument order is the compiler's choice.
+                            const double dy = rng.range(-r * 0.55, r * 0.55);
+                            const double dx = rng.range(-r * 0.55, r * 0.55);
+                            s.circle(x + dx, y + dy, r * 0.12, Paint::solid(c("#ff8a7a")));
+                          }
                         });
        },
        plainBase},

@@ -129,8 +129,12 @@ void breadSlice(Svg& svg, const Colour& crumb, const Colour& crust, bool top, bo
   for (const Point& h : scatter(
            top ? 21 : 22, 16, 34,
            [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; }, 40, 80,
-           360, 178))
-    svg.ellipse(h.first, h.second, rng.range(3, 6), rng.range(2, 3.5), Paint::solid(crumb.darker(0.12)));
+           360, 178)) {
+    // One draw per statement: the order of a call's arguments is the compiler's choice.
+    const double ry = rng.range(2, 3.5);
+    const double rx = rng.range(3, 6);
+    svg.ellipse(h.first, h.second, rx, ry, Paint::solid(crumb.darker(0.12)));
+  }
   if (seeds)
     for (const Point& s : scatter(
              9, 20, 24,
@@ -346,9 +350,13 @@ void salami(Svg& svg) {
     const double x = 62 + i * 92;
     svg.ellipse(x, 158, 56, 28, Paint::outlined(svg.glossy(red, 0.2, 0.15), red.outline(), kThin + 1));
     Rng rng(static_cast<uint64_t>(i + 1));
-    for (int k = 0; k < 7; ++k)
-      svg.circle(x + rng.range(-36, 36), 158 + rng.range(-14, 14), rng.range(2.5, 4.5),
-                 Paint::solid(c("#ffe0e0")));
+    for (int k = 0; k < 7; ++k) {
+      // One draw per statement: the order of a call's arguments is the compiler's choice.
+      const double radius = rng.range(2.5, 4.5);
+      const double dy = rng.range(-14, 14);
+      const double dx = rng.range(-36, 36);
+      svg.circle(x + dx, 158 + dy, radius, Paint::solid(c("#ffe0e0")));
+    }
   }
 }
 

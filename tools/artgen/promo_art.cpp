@@ -53,9 +53,13 @@ Drawing panelDrawing(const std::string& id) {
            Paint::outlined(svg.linear({{0, c("#fff6fb")}, {1, c("#ffe3f1")}}), kPink.outline(), 10));
   svg.rect(40, 40, kPanelW - 80, kPanelH - 80, 60, Paint::line(kPink.lighter(0.4), 6));
   Rng rng(9);
-  for (int i = 0; i < 30; ++i)
-    svg.circle(rng.range(80, 1000), rng.range(80, 1840), rng.range(8, 18),
-               Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
+  for (int i = 0; i < 30; ++i) {
+    // One draw per statement: the order of a call's arguments is the compiler's choice.
+    const double radius = rng.range(8, 18);
+    const double y = rng.range(80, 1840);
+    const double x = rng.range(80, 1000);
+    svg.circle(x, y, radius, Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
+  }
   return svg.finishArea(0, 0, kPanelW, kPanelH);
 }
 
