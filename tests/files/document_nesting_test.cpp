@@ -31,6 +31,10 @@ struct NestingCase {
   bool isRead;
 };
 
+void PrintTo(const NestingCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class DocumentNesting : public testing::TestWithParam<NestingCase> {};
 
 TEST_P(DocumentNesting, IsReadUpToTheCapAndRefusedInOneLineBeyondIt) {

@@ -24,6 +24,10 @@ struct HostileLogCase {
   JsonlLogStart start;
 };
 
+void PrintTo(const HostileLogCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class HostileLogFile : public testing::TestWithParam<HostileLogCase> {};
 
 TEST_P(HostileLogFile, IsRefusedInOneLineAndLeftAsItIs) {
