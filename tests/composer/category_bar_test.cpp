@@ -325,17 +325,27 @@ fs::path burgerWithStripWidth(const std::string& name, double widthPx) {
 // A strip whose scaled width is exactly W scrolls (it follows the finger and springs back); one a
 // pixel narrower does not move at all.
 TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
-  for (double width : {1080.0, 1079.0}) {
+  struct Case {
+    int stageHeightPx;  // the strip is 0.08 of it high
+    double itemWidth;   // the one item's width, 160 high
+    double width;       // the strip's width on the screen
+  };
+  // At 1920 the strip is scaled by 0.96: 1125 wide makes it exactly W, through a scale that no
+  // binary fraction holds.
+  const Case cases[] = {{2000, 1080, 1080}, {2000, 1079, 1079}, {1920, 1125, 1080}, {1920, 1124, 1079.04}};
+  for (const Case& c : cases) {
+    const double width = c.width;
+    SCOPED_TRACE(std::to_string(c.stageHeightPx) + " high, item " + std::to_string(c.itemWidth));
     pf::HostOptions o = headlessDevice("en", "desktop-test");
     o.stageWidthPx = 1080;
-    o.stageHeightPx = 2000;
-    std::string name = "strip-width-" + std::to_string(int(width));
-    AppSession app(o, freshFolder(name), burgerWithStripWidth(name, width));
+    o.stageHeightPx = c.stageHeightPx;
+    std::string name = "strip-width-" + std::to_string(int(c.itemWidth));
+    AppSession app(o, freshFolder(name), burgerWithStripWidth(name, c.itemWidth));
     DishSession dish(app);
     dish.open("burgerThumb");
     dish.pick("base");
     auto* strip = app.find("topScrollcontentBase");
-    ASSERT_DOUBLE_EQ(strip->width(), width);
+    ASSERT_NEAR(strip->width(), width, 1e-9);
     pf::Point p = app.centreOf("topScrollcontentBase");
     double x = strip->x();
     bool moved = false;

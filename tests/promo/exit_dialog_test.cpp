@@ -57,20 +57,25 @@ int runHeadless(const fs::path& dir, const std::string& script, const std::strin
 
 }  // namespace
 
+// In every kind of language: where the panel shows its first title block and where it shows its
+// second (the device-font languages), the question hides both.
 TEST(ExitDialog, BackOnTheHomeScreenShowsTheQuestionAtTheTopOverThePanel) {
-  AppSession app(device(), freshFolder("dialog-show"));
-  ASSERT_FALSE(app.shell().moreApps().isShown());
-  EXPECT_TRUE(back(app));
-  auto* dialog = app.find("containerMoreApp1");
-  EXPECT_EQ(dialog->x(), 540);
-  EXPECT_EQ(dialog->y(), 0);
-  EXPECT_NEAR(dialog->height(), 0.35 * 1920, 1e-6);
-  EXPECT_TRUE(app.shell().moreApps().isShown());
-  // No play button while the question is open.
-  EXPECT_FALSE(app.isShown("appName1"));
-  EXPECT_FALSE(app.isShown("appName2"));
-  EXPECT_TRUE(app.isShown("btndialogno"));
-  EXPECT_TRUE(app.isShown("btndialogyes"));
+  for (const char* lang : {"en", "ja", "ru"}) {
+    SCOPED_TRACE(lang);
+    AppSession app(device(lang), freshFolder("dialog-show"));
+    ASSERT_FALSE(app.shell().moreApps().isShown());
+    EXPECT_TRUE(back(app));
+    auto* dialog = app.find("containerMoreApp1");
+    EXPECT_EQ(dialog->x(), 540);
+    EXPECT_EQ(dialog->y(), 0);
+    EXPECT_NEAR(dialog->height(), 0.35 * 1920, 1e-6);
+    EXPECT_TRUE(app.shell().moreApps().isShown());
+    // No play button while the question is open.
+    EXPECT_FALSE(app.isShown("appName1"));
+    EXPECT_FALSE(app.isShown("appName2"));
+    EXPECT_TRUE(app.isShown("btndialogno"));
+    EXPECT_TRUE(app.isShown("btndialogyes"));
+  }
 }
 
 TEST(ExitDialog, BackWhileTheQuestionShowsChangesNothing) {

@@ -2,7 +2,9 @@
 // dumps under the output folder, and clear failures naming the script line.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -258,13 +260,26 @@ TEST_F(SessionTest, FingersStayOnTheStage) {
   EXPECT_EQ(seen_.lastPoint[1].x, 400) << "and the second the right one";
 }
 
+// A script that is not there, or not a file (a FIFO is never waited on), is reported in one line.
 TEST_F(SessionTest, UnreadableScriptIsReported) {
-  HeadlessHostDef def;
-  def.options.isHeadless = true;
-  def.options.scriptPath = (dir_ / "missing.session").string();
-  std::ostringstream log;
-  EXPECT_EQ(runHeadlessSession(def, log), 1);
-  EXPECT_NE(log.str().find("cannot read the script"), std::string::npos);
+  fs::create_directories(dir_ / "folder.session");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.session").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.session", "cannot read the script"},
+      {"folder.session", "is a folder, not a file"},
+      {"fifo.session", "is a FIFO, not a file"},
+  };
+  for (const auto& [name, message] : cases) {
+    SCOPED_TRACE(name);
+    HeadlessHostDef def;
+    def.options.isHeadless = true;
+    def.options.scriptPath = (dir_ / name).string();
+    std::ostringstream log;
+    EXPECT_EQ(runHeadlessSession(def, log), 1);
+    const std::string said = log.str();
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace
