@@ -20,6 +20,8 @@ pf::HostOptions device(pf::AdsMode ads, const char* profile = "android-phone") {
   o.isHeadless = true;
   o.deviceProfile = profile;
   o.ads = ads;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 
