@@ -15,4 +15,4 @@ if [ "${1:-}" = "--full" ]; then
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target test_shell
-env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery*' --gtest_brief=1
+env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery*:PermissionQuestionGallery*' --gtest_brief=1
