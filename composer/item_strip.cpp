@@ -29,14 +29,20 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   double barHeight = topBar ? topBar->height() : 0.1 * ctx_.H();
   container_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), barHeight});
   ctx_.clip->addChild(container_);
-  strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
+  const double margin = 0.01 * ctx_.W();
+  strip->setPosition(margin, 0.81 * ctx_.H());
   container_->addChild(strip);
   ctx_.scalingheight(*strip, 0.08);
 
   topScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  topScroll_->setScrollsHorizontally(strip->width() >= ctx_.W());
+  const bool isScrolling = strip->width() >= ctx_.W();
+  topScroll_->setScrollsHorizontally(isScrolling);
   topScroll_->setScrollsVertically(false);
-  topScroll_->attach(strip, container_, pf::Rect{0, 0, ctx_.W(), barHeight});
+  // The row starts one margin in, so a scrolling strip's window ends one margin before the right
+  // edge: at its right end the last item stands whole, as the first does at its left end. A strip
+  // that does not scroll keeps the screen's width, which it fits in.
+  const double windowWidth = isScrolling ? ctx_.W() - 2 * margin : ctx_.W();
+  topScroll_->attach(strip, container_, pf::Rect{0, 0, windowWidth, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
