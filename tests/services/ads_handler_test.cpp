@@ -233,6 +233,7 @@ TEST(AdsHandler, AfterATapTheBannerStaysHiddenOnBothScreensUntilShowBannerAd) {
   ASSERT_EQ(links.size(), 1u) << "recorded, never opened for real";
   EXPECT_EQ(links[0]["url"], pf::kTestAdvertLinkUrl);
   EXPECT_EQ(links[0]["advertPlacement"], "banner");
+  EXPECT_EQ(links[0]["wouldOpen"], true);
 }
 
 TEST(AdsHandler, DesktopTestRunSendsNoPersonalisedRequestAndIgnoresPositionAndGoingHome) {
