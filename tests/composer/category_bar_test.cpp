@@ -402,6 +402,50 @@ pf::Point gapBetween(pf::DisplayObject& left, pf::DisplayObject& right) {
 
 // A drag that starts between two buttons or two items scrolls the row like one on a button; a tap
 // there reaches nothing: no category, no item, not the dish behind.
+// A swipe along the bar glides on and slows down; while it visibly moves a tap only stops it, and
+// once it crawls at under a pixel a frame, which looks still, a tap picks the button under the
+// finger as it would at rest (about a second into a glide of two).
+TEST(Scrolling, ATapOnTheBarOnceItLooksStillPicksItsCategory) {
+  AppSession app(headlessDevice(), freshFolder("bar-crawl"));
+  DishSession dish(app);
+  dish.open("cakeThumb");  // eleven buttons: wider than the screen
+  pf::KineticScroller* bar = dish.composer().bottomScroll();
+  pf::DisplayObject* row = dish.composer().content();
+  const pf::Point from = app.centreOf("containerBottom.middlelayer");
+  app.drag(from, {from.x - 0.3 * dish.W(), from.y}, 0.2);
+  ASSERT_TRUE(bar->isMoving());
+
+  // While it visibly moves: the tap stops the bar and opens nothing.
+  app.frames(6);
+  ASSERT_TRUE(bar->isMoving());
+  app.tapAt(from);
+  EXPECT_EQ(dish.composer().prevCategoryBtnName(), "");
+  EXPECT_FALSE(bar->isMoving());
+
+  app.drag(from, {from.x - 0.3 * dish.W(), from.y}, 0.2);
+  const double againMs = app.runtime().nowMs();
+  double previousX = row->x(), stillAfterMs = -1;
+  for (int frame = 0; frame < 600 && bar->isMoving(); ++frame) {
+    app.frames(1);
+    if (std::abs(row->x() - previousX) < 1) {
+      stillAfterMs = app.runtime().nowMs() - againMs;
+      break;
+    }
+    previousX = row->x();
+  }
+  ASSERT_GT(stillAfterMs, 0);
+  ASSERT_TRUE(bar->isMoving()) << "still crawling";
+  EXPECT_LT(stillAfterMs, 1500) << "looks still well within the glide";
+  pf::DisplayObject* button = app.stage().hitTest(from);
+  while (button && button->parent() != row) button = button->parent();
+  ASSERT_TRUE(button) << "a button lies under the finger";
+  const std::string key = button->name();
+  app.tapAt(from);
+  dish.settle(bar);
+  EXPECT_EQ(dish.composer().prevCategoryBtnName(), key);
+  EXPECT_TRUE(dish.topBar().isVisible());
+}
+
 TEST(Scrolling, ADragFromAGapScrollsAndATapThereHitsNothing) {
   AppSession app(headlessDevice(), freshFolder("gap-drag"));
   DishSession dish(app);
