@@ -17,7 +17,7 @@ ItemStrip::~ItemStrip() {
 }
 
 void ItemStrip::detachScroller() {
-  if (topScroll_) topScroll_->detach();
+  if (_topScroll) _topScroll->detach();
 }
 
 void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
@@ -25,24 +25,25 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   strip->setVisible(true);
   wireItems(strip);
 
-  pf::Ref<> topBar = ctx_.clip->childByName("topBar");
+  pf::Ref<> topBar = ctx_._clip->childByName("topBar");
   double barHeight = topBar ? topBar->height() : 0.1 * ctx_.H();
-  container_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), barHeight});
-  ctx_.clip->addChild(container_);
+  container = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = barHeight});
+  ctx_._clip->addChild(container);
   const double margin = 0.01 * ctx_.W();
   strip->setPosition(margin, 0.81 * ctx_.H());
-  container_->addChild(strip);
+  container->addChild(strip);
   ctx_.scalingheight(*strip, 0.08);
 
-  topScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
+  _topScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
   const bool isScrolling = strip->width() >= ctx_.W();
-  topScroll_->setScrollsHorizontally(isScrolling);
-  topScroll_->setScrollsVertically(false);
+  _topScroll->setScrollsHorizontally(isScrolling);
+  _topScroll->setScrollsVertically(false);
   // The row starts one margin in, so a scrolling strip's window ends one margin before the right
   // edge: at its right end the last item stands whole, as the first does at its left end. A strip
   // that does not scroll keeps the screen's width, which it fits in.
   const double windowWidth = isScrolling ? ctx_.W() - 2 * margin : ctx_.W();
-  topScroll_->attach(strip, container_, pf::Rect{0, 0, windowWidth, barHeight});
+  _topScroll->attach(strip, container, pf::Rect{0, 0, windowWidth, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
@@ -60,8 +61,8 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
 }
 
 void ItemStrip::setSelectedStripVisible(bool isVisible) {
-  if (selectedCategoryName_.empty() || !container_) return;
-  if (auto strip = container_->findDescendant(selectedCategoryName_)) strip->setVisible(isVisible);
+  if (selectedCategoryName.empty() || !container) return;
+  if (auto strip = container->findDescendant(selectedCategoryName)) strip->setVisible(isVisible);
 }
 
 }  // namespace app

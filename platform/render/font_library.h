@@ -39,7 +39,6 @@ class FontLibrary {
   // does not provide, by the font's own coverage; all of them when no font file opens.
   std::vector<char32_t> missingGlyphs(const FontChoice& choice, std::string_view text);
 
-  const std::filesystem::path& embeddedFontsDir() const { return fontsDir_; }
   // The language the device reports (see RenderEnvironmentDef).
   const std::string& deviceLanguage() const { return deviceLanguage_; }
   // The choice a field's format and mode make (its language, or the device's when it has none).

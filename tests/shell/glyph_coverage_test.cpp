@@ -1,8 +1,8 @@
 // Every text the app shows, in every language, drawn with a font that has its glyphs: the
-// more-apps panel, the exit question, the home logo, the device's gallery question, every dish's
-// category labels and clear buttons, the stacking alerts, the saving overlay and the saved alert,
-// each checked by the coverage of the font its field is drawn with (the environment asks the font
-// itself), not by a picture.
+// more-apps panel, the grown-ups' gate, the exit question, the home logo, the device's gallery
+// question, every dish's category labels and clear buttons, the stacking alerts, the saving overlay
+// and the saved alert, each checked by the coverage of the font its field is drawn with (the
+// environment asks the font itself), not by a picture.
 #include <iomanip>
 #include <sstream>
 
@@ -11,6 +11,7 @@
 #include "localisation/language.h"
 #include "platform/device/key_codes.h"
 #include "platform/display/text_field.h"
+#include "shell/cooking_app.h"
 
 using testing_app::AppSession;
 using testing_app::DishSession;
@@ -64,9 +65,17 @@ TEST_P(GlyphCoverage, EveryTextShownHasItsGlyphsInItsFont) {
   const std::string lang(GetParam());
   pf::HostOptions o = headlessDevice(lang);
   o.galleryPermission = pf::GalleryPermissionMode::Prompt;  // the device asks at the first dish
-  AppSession app(o, freshFolder("glyphs-" + lang), COOKING_ASSETS_DIR, Start::AsLaunched);
+  // With the grown-ups' gate on, so that its card shows too.
+  AppSession app(o, freshFolder("glyphs-" + lang), COOKING_ASSETS_DIR, Start::AsLaunched,
+                 app::cookingAppFactory(app::CookingAppOptions{.grownUpsGate = true}));
   app.frames(60);
   EXPECT_TRUE(has(expectEveryTextHasItsGlyphs(app, "the more-apps panel"), "txt"));
+  app.tap("img0");
+  app.frames(2);
+  const size_t panelTexts = expectEveryTextHasItsGlyphs(app, "the grown-ups' gate").size();
+  app.tap("gateClose");
+  app.frames(2);
+  EXPECT_GT(panelTexts, expectEveryTextHasItsGlyphs(app, "the panel again").size()) << "the gate showed";
 
   app.services().hooks().keyDown(pf::keys::kBack);
   app.frames(2);
