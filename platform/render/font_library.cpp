@@ -108,6 +108,19 @@ FontFace FontLibrary::faceFor(const FontChoice& choice, std::string_view text) {
   return covering.isValid() ? covering : face;
 }
 
+std::vector<char32_t> FontLibrary::missingGlyphs(const FontChoice& choice, std::string_view text) {
+  std::vector<char32_t> missing;
+  FontFace face = faceFor(choice, text);
+  if (face.isValid() && hasEveryGlyph(face, text, &missing)) return {};
+  if (missing.empty()) {
+    // No font opens: nothing of the text can be drawn.
+    for (size_t pos = 0; pos < text.size();)
+      if (char32_t cp = nextCodePoint(text, pos); cp != '\n' && cp != '\r' && cp != '\t')
+        missing.push_back(cp);
+  }
+  return missing;
+}
+
 TTF_Font* FontLibrary::fontFor(const FontChoice& choice, int pixelSize, std::string_view text) {
   FontFace face = faceFor(choice, text);
   if (!face.isValid()) return nullptr;

@@ -188,7 +188,7 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
   auto opened = app.logLines("urls.jsonl");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]["url"], promo.storeLinks[2]);
-  EXPECT_EQ(opened[0]["isOpened"], true);
+  EXPECT_EQ(opened[0]["wouldOpen"], true);
   EXPECT_EQ(events(app, "More App Link Clicked"),
             std::vector<std::string>{"More App Link Clicked : Cookie Bakery"});
 }

@@ -20,6 +20,8 @@ pf::HostOptions device(pf::AdsMode ads, const char* profile = "android-phone") {
   o.isHeadless = true;
   o.deviceProfile = profile;
   o.ads = ads;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 
@@ -254,6 +256,7 @@ TEST(AdsHandler, AfterATapTheBannerStaysHiddenOnBothScreensUntilShowBannerAd) {
   ASSERT_EQ(links.size(), 1u) << "recorded, never opened for real";
   EXPECT_EQ(links[0]["url"], pf::kTestAdvertLinkUrl);
   EXPECT_EQ(links[0]["advertPlacement"], "banner");
+  EXPECT_EQ(links[0]["wouldOpen"], true);
 }
 
 // Held back (the grown-ups' gate), the banner is hidden however it is asked to show; let go, it is

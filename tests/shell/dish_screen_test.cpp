@@ -12,6 +12,8 @@ namespace {
 pf::HostOptions phone() {
   pf::HostOptions o;
   o.isHeadless = true;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 

@@ -120,7 +120,9 @@ TEST(HomeScreen, TwoQuickTapsOpenOneDish) {
 }
 
 TEST(HomeScreen, ReturningHomeRebuildsTheStripAtItsLeftEnd) {
-  AppSession app(phone(), freshFolder("return"));
+  auto o = phone();
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;  // the question would cover the dish
+  AppSession app(o, freshFolder("return"));
   double leftEnd = app.find("mainScrollContent")->bounds(nullptr).x;
   app.drag({790, 1000}, {190, 1000}, 1.0);
   app.settleHomeStrip();

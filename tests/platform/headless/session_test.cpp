@@ -67,6 +67,17 @@ class TestApp : public App {
     hidden->setVisible(false);
     stage_.addChild(hidden);
     stage_.addChild(makeButton("quit", {250, 700, 100, 50}, 0xFF444444, seen));
+    // Three "play" buttons, topmost first: one parked off the stage, one in a hidden block, and
+    // the one that shows, in the block beneath both.
+    for (const char* block : {"shownBlock", "hiddenBlock"}) {
+      auto b = std::make_shared<Container>();
+      b->setName(block);
+      b->addChild(makeButton("play", {block[0] == 's' ? 220.0 : 20.0, 380, 80, 50}, 0xFF8000FF, seen));
+      b->onTap.subscribe(b.get(), [&seen, block](PointerEvent&) { ++seen.taps[block]; }).detach();
+      b->setVisible(block[0] == 's');
+      stage_.addChild(b);
+    }
+    stage_.addChild(makeButton("play", {-500, 380, 80, 50}, 0xFF8000FF, seen));
     // Shows a second (60 frames) after the app starts, as a saved picture's alert shows late.
     auto late = makeButton("late", {250, 600, 50, 50}, 0xFF00FFFF, seen);
     late->setVisible(false);
@@ -200,6 +211,16 @@ TEST_F(SessionTest, CommandThatCannotBeDoneStopsTheSessionNamingTheLine) {
     EXPECT_NE(log_.find(std::string("\"") + line + "\""), std::string::npos) << log_;
     EXPECT_EQ(seen_.taps["counter"], 1);  // the lines before ran, the ones after did not
   }
+}
+
+// A name is the first match that shows: a hidden or parked part of the same name above it is
+// passed over, by tap and waitfor alike; a path leading only to hidden parts still fails.
+TEST_F(SessionTest, ANameIsTheFirstMatchThatShows) {
+  ASSERT_EQ(run("tap play\nwaitfor play 0\ndoubletap play\n"), 0) << log_;
+  EXPECT_EQ(seen_.taps["shownBlock"], 3);
+  EXPECT_EQ(seen_.taps.count("hiddenBlock"), 0u);
+  EXPECT_EQ(run("tap hiddenBlock.play\n"), 1);
+  EXPECT_NE(log_.find("'hiddenBlock.play' is not visible"), std::string::npos) << log_;
 }
 
 TEST_F(SessionTest, WaitForRunsFramesUntilTheObjectShows) {
