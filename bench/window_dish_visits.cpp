@@ -1,0 +1,109 @@
+// 200 dish visits in the real program's window under Xvfb, renderer included (software and GL on
+// llvmpipe): from the burger, each visit taps the finish button and then the preview's next-dish
+// button, as a child goes from dish to dish, cycling through all ten, and waits until the program
+// rests. Resident memory after the first 10 visits and after the 200th, each once the program has
+// rested for two seconds (an unloaded package's memory is given back a few frames after it goes).
+// Five runs of each renderer; the goal is at most 2 MB of growth in every one. The ten runs play at
+// once, each on its own virtual display: memory does not depend on the pace, and one after the
+// other they would take many minutes. Skipped without Xvfb or xdotool.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "window_places.h"
+#include "window_session.h"
+
+namespace {
+
+using namespace bench::window;
+
+constexpr int kRuns = 5;
+constexpr int kVisits = 200;
+
+struct VisitRun {
+  double after10MB = 0, after200MB = 0;
+  std::string error;
+};
+
+void visit(ProgramRun& run, const Places& at) {
+  size_t from = run.mark();
+  run.click(at.saveBtn);
+  run.rest(from, 0.1);
+  from = run.mark();
+  run.click(at.nextButton);
+  run.rest(from, 0.1);
+}
+
+VisitRun visits(Renderer renderer, int index, const Places& at) {
+  VisitRun out;
+  Display display("visits-" + std::string(nameOf(renderer)) + std::to_string(index));
+  if (!display.isReady()) return {0, 0, "no virtual display"};
+  ProgramRun run(display, renderer, "visits");
+  if (!run.waitForWindow()) return {0, 0, "the program's window did not appear"};
+  if ((renderer == Renderer::Software) != (run.rendererName() == "software"))
+    return {0, 0, "the program drew with '" + run.rendererName() + "'"};
+  run.rest(0, 0.5);
+  size_t from = run.mark();
+  run.click(at.panelPlay);
+  run.rest(from, 0.3);
+  from = run.mark();
+  run.click(at.dishThumb);
+  run.rest(from, 0.3);
+  for (int v = 1; v <= kVisits; ++v) {
+    visit(run, at);
+    if (!run.isRunning()) return {0, 0, "the program stopped at visit " + std::to_string(v)};
+    if (v == 10 || v == kVisits) {
+      sleepSeconds(2);
+      (v == 10 ? out.after10MB : out.after200MB) = run.residentMegabytes();
+    }
+  }
+  return out;
+}
+
+void BM_TwoHundredWindowVisits(benchmark::State& state) {
+  if (!Display("visits-probe").isReady()) {
+    state.SkipWithError("needs Xvfb and xdotool (scripts/setup.sh installs them)");
+    return;
+  }
+  const Places at = placesInTheApp();
+  if (!at.isComplete()) {
+    state.SkipWithError(("the session taps '" + at.missing + "', which the app did not show").c_str());
+    return;
+  }
+  for (auto _ : state) {
+    std::map<Renderer, std::vector<VisitRun>> runs;
+    for (Renderer r : {Renderer::Software, Renderer::Gl}) runs[r].resize(kRuns);
+    std::vector<std::thread> players;
+    for (Renderer r : {Renderer::Software, Renderer::Gl})
+      for (int i = 0; i < kRuns; ++i)
+        players.emplace_back([&, r, i] { runs[r][size_t(i)] = visits(r, i, at); });
+    for (auto& p : players) p.join();
+    for (auto& [renderer, list] : runs) {
+      const std::string r = std::string(nameOf(renderer)) + "_";
+      int within = 0;
+      double worst = -1e9, least = 1e9;
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].error.empty()) {
+          state.SkipWithError((r + list[i].error).c_str());
+          return;
+        }
+        const double growth = list[i].after200MB - list[i].after10MB;
+        state.counters[r + "run" + std::to_string(i + 1) + "_growth_MB"] = growth;
+        within += growth <= 2 ? 1 : 0;
+        worst = std::max(worst, growth);
+        least = std::min(least, growth);
+      }
+      state.counters[r + "runs"] = double(list.size());
+      state.counters[r + "runs_within_2MB"] = within;
+      state.counters[r + "growth_worst_MB"] = worst;
+      state.counters[r + "growth_least_MB"] = least;
+      state.counters[r + "after10_MB"] = list[0].after10MB;
+    }
+  }
+}
+BENCHMARK(BM_TwoHundredWindowVisits)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
