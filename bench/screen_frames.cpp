@@ -239,7 +239,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
   figures.report(state);
   state.counters["longest_frame_ms"] = longestMs;
   state.counters["frames_over_16ms"] = double(slowFrames) / double(state.iterations());
-  state.counters["frames"] = double(frameCount) / double(state.iterations());
+  state.counters["frames_per_opening"] = double(frameCount) / double(state.iterations());
 }
 
 // The renderer's textures and kept copies at home after start-up, and at home again after ten
