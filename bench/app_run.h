@@ -9,6 +9,7 @@
 #include "platform/backends/headless/headless_services.h"
 #include "platform/headless/gesture_player.h"
 #include "platform/host/host_front_end.h"
+#include "platform/render/render_environment.h"
 #include "shell/cooking_app.h"
 #include "shell/home_view.h"
 

@@ -135,7 +135,6 @@ void BM_PinchAgainstStillFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
       // Nothing moves; the whole frame is painted again, every raster ready.
       screen.renderer->invalidate();
-      pf::markDisplayChanged();
       screen.timedStep(still);
     }
     screen.fingersAt(centre, 200, &pf::InputRouter::pointerDown);

@@ -1,18 +1,32 @@
-# cmake -DSOURCE_DIR=<tree> -DTABLE=<layers.txt> -P check_layering.cmake
-# Fails, one line per offending include, when code includes a folder or an outside library that
-# the table does not allow it, or when a folder with C++ code has no row in the table.
+# cmake -DSOURCE_DIR=<tree> -DTABLE=<layers.txt> [-DCOMPILE_COMMANDS=<build>/compile_commands.json]
+#       -P check_layering.cmake
+# Fails, one line per offence, when code includes a folder or an outside library that the table does
+# not allow it, when a folder with C++ code has no row in the table, and, given the build's compile
+# commands, when a translation unit can see the include folder of a folder or an outside library
+# that its row does not allow (what a library links PUBLIC reaches every file that links it).
 cmake_minimum_required(VERSION 3.22)
 if(NOT SOURCE_DIR OR NOT TABLE)
   message(FATAL_ERROR "check_layering: give -DSOURCE_DIR and -DTABLE")
 endif()
 
-set(outside_sdl "^SDL[A-Za-z0-9_]*\\.h$")
-set(outside_png "^(png|zlib)\\.h$")
-set(outside_fontconfig "^fontconfig/")
-set(outside_json "^nlohmann/")
-set(outside_vorbis "^(vorbis|ogg)/")
-set(outside_expat "^expat(_external)?\\.h$")
+# The outside libraries: the include names that are theirs, and the headers that mark their include
+# folders in a compile command.
 set(outside_groups sdl png fontconfig json vorbis expat)
+set(outside_sdl "^SDL[A-Za-z0-9_]*\\.h$")
+set(outside_sdl_markers SDL.h)
+set(outside_png "^(png|zlib)\\.h$")
+set(outside_png_markers png.h zlib.h)
+set(outside_fontconfig "^fontconfig/")
+set(outside_fontconfig_markers fontconfig/fontconfig.h)
+set(outside_json "^nlohmann/")
+set(outside_json_markers nlohmann/json.hpp)
+set(outside_vorbis "^(vorbis|ogg)/")
+set(outside_vorbis_markers vorbis/vorbisenc.h ogg/ogg.h)
+set(outside_expat "^expat(_external)?\\.h$")
+set(outside_expat_markers expat.h)
+
+# Code outside the layers: build folders, tests, benchmarks and fuzz targets may use anything.
+set(unlayered "^(build[^/]*|tests|bench|fuzz|\\.git)/")
 
 file(STRINGS ${TABLE} rows)
 set(units)
@@ -39,6 +53,14 @@ foreach(unit IN LISTS units)
     list(APPEND folders ${unit})
   endif()
 endforeach()
+set(folders_longest_first)
+foreach(folder IN LISTS folders)
+  string(LENGTH "${folder}" length)
+  math(EXPR key "10000 + ${length}")
+  list(APPEND folders_longest_first "${key}|${folder}")
+endforeach()
+list(SORT folders_longest_first ORDER DESCENDING)
+list(TRANSFORM folders_longest_first REPLACE "^[0-9]+\\|" "")
 
 function(folder_of path out)
   set(found "")
@@ -50,17 +72,24 @@ function(folder_of path out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+# The table row a file belongs to: its own row when it has one, else its folder's ("" when none).
+function(unit_of source out)
+  if(DEFINED uses_${source})
+    set(${out} ${source} PARENT_SCOPE)
+  else()
+    folder_of(${source} found)
+    set(${out} "${found}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(faults 0)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 foreach(source IN LISTS sources)
-  if(source MATCHES "^(build[^/]*|tests|bench|fuzz|\\.git)/")
+  if(source MATCHES "${unlayered}")
     continue()
   endif()
-  if(DEFINED uses_${source})
-    set(unit ${source})
-  else()
-    folder_of(${source} unit)
-  endif()
+  unit_of(${source} unit)
   if(unit STREQUAL "")
     message("${source}: its folder has no row in the layering table")
     math(EXPR faults "${faults} + 1")
@@ -95,6 +124,11 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
+if(COMPILE_COMMANDS)
+  include(${CMAKE_CURRENT_LIST_DIR}/check_layering_compile_commands.cmake)
+  check_compile_commands(${COMPILE_COMMANDS})
+endif()
+
 if(faults GREATER 0)
-  message(FATAL_ERROR "layering: ${faults} include(s) against ${TABLE}")
+  message(FATAL_ERROR "layering: ${faults} offence(s) against ${TABLE}")
 endif()

@@ -28,6 +28,7 @@ AllFoodClass::AllFoodClass(const ComposerDef& def)
            {},
            {}},
       texts_(def.texts) {
+  ctx_.hasPressBounces = def.hasPressBounces;
   auto hideStrips = [this] { hideallTopScrollContent(); };
   strip_ = std::make_unique<ItemStrip>(ItemStripDef{
       &ctx_, [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },

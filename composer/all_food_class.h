@@ -34,6 +34,7 @@ struct ComposerDef {
   pf::PlatformServices* services = nullptr;  // must outlive the composer
   pf::SymbolRegistry* symbols = nullptr;     // the app's registry: own symbols and the dish's
   const DishTextSource* texts = nullptr;     // null, or not yet read: English; must outlive the composer
+  bool hasPressBounces = true;
 };
 
 class AllFoodClass {

@@ -4,10 +4,13 @@
 #include "catalogue/dish_catalogue.h"
 #include "composer/item_strip.h"
 #include "composer/top_bar.h"
+#include "feedback/press_bounce.h"
+#include "feedback/sound_cues.h"
 #include "localisation/text_field_rules.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/display/text_field.h"
 #include "platform/motion/kinetic_scroller.h"
+#include "platform/services/platform_services.h"
 
 namespace app {
 
@@ -16,9 +19,15 @@ pf::GlowFilter categoryGlow() {
 }
 
 CategoryBar::CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip)
-    : ctx_(context), topBar_(topBar), strip_(strip) {}
+    : ctx_(context),
+      topBar_(topBar),
+      strip_(strip),
+      bounces_(std::make_unique<PressBounces>(context.runtime, context.hasPressBounces)) {}
 
-CategoryBar::~CategoryBar() = default;
+// The bounces first: a running one still holds a button.
+CategoryBar::~CategoryBar() {
+  bounces_.reset();
+}
 
 void CategoryBar::build(const std::vector<std::string>& englishNames,
                         const std::vector<std::string>& labels) {
@@ -59,7 +68,10 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   ctx_.scalingheight(*button, 0.1);
   button->setPosition(x + gap, 0);
   content_->addChild(button);
-  picks_ += button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) { pick(*b); });
+  picks_ += button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) {
+    pick(*b);
+    bounces_->bounce(b->ref());
+  });
   buttons_.push_back(button);
   x += button->width() + gap;
 
@@ -67,8 +79,9 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   if (auto field = box ? box->childByName<pf::TextField>("nameTF") : nullptr) {
     styleComposerLabel(*field, ctx_.language);
     field->setText(label);
-    // One-line labels sit lower, nearer the middle of the button.
-    if (field->numLines() == 1) field->setY(field->y() + field->height() / 6);
+    // One-line labels sit lower, nearer the middle of the button. The row joins the stage once it
+    // is filled: the label is measured with the fonts of the stage the dish is on.
+    if (field->layout(ctx_.clip->environment()).numLines == 1) field->setY(field->y() + field->height() / 6);
   }
   return button;
 }
@@ -90,6 +103,7 @@ void CategoryBar::pick(pf::DisplayObject& button) {
   // The open category again: nothing, even when its strip was slid away.
   if (key == prevCategoryBtnName_) return;
   prevCategoryBtnName_ = key;
+  SoundCues(ctx_.services.audio).play(SoundAction::CategoryPicked);
   strip_.detachScroller();
   strip_.setSelectedCategoryName(strip->name());
   topBar_.raiseForPick();

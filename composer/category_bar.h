@@ -16,6 +16,7 @@ class KineticScroller;
 namespace app {
 
 class ItemStrip;
+class PressBounces;
 class TopBar;
 
 // White outer glow, blur 6, strength 12, one pass: the picked category's highlight.
@@ -62,6 +63,7 @@ class CategoryBar {
   pf::Ref<pf::RectContainer> containerBottom_;
   pf::Ref<pf::RectContainer> content_;
   std::unique_ptr<pf::KineticScroller> bottomScroll_;
+  std::unique_ptr<PressBounces> bounces_;
   std::vector<pf::Ref<>> buttons_;
   std::weak_ptr<pf::DisplayObject> borderAdded_;
   std::string prevCategoryBtnName_;

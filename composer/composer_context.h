@@ -32,6 +32,7 @@ struct ComposerContext {
   // The theme's item strips, found when the theme is set up; they keep their identity wherever a
   // pick moves them.
   std::vector<pf::Ref<>> topScrollcontentArray;
+  bool hasPressBounces = true;  // buttons and items bounce when pressed
 
   double W() const { return metrics.width; }
   double H() const { return metrics.height; }

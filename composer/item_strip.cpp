@@ -1,13 +1,20 @@
 #include "composer/item_strip.h"
 
+#include "feedback/press_bounce.h"
 #include "platform/motion/kinetic_scroller.h"
 
 namespace app {
 
 ItemStrip::ItemStrip(const ItemStripDef& def)
-    : ctx_(*def.context), onItem_(def.onItem), hideAllStrips_(def.hideAllStrips) {}
+    : ctx_(*def.context),
+      onItem_(def.onItem),
+      hideAllStrips_(def.hideAllStrips),
+      bounces_(std::make_unique<PressBounces>(ctx_.runtime, ctx_.hasPressBounces)) {}
 
-ItemStrip::~ItemStrip() = default;
+// The bounces first: a running one still holds an item.
+ItemStrip::~ItemStrip() {
+  bounces_.reset();
+}
 
 void ItemStrip::detachScroller() {
   if (topScroll_) topScroll_->detach();
@@ -40,6 +47,8 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
     pf::DisplayObject* tapped = item.get();
     itemTaps_ += item->onTap.subscribe(this, [this, weakStrip, tapped](pf::PointerEvent&) {
       if (auto s = weakStrip.lock(); s && onItem_) onItem_(s, *tapped);
+      // Part of the item's one handler: reopening a strip never adds one.
+      bounces_->bounce(tapped->ref());
     });
   }
 }

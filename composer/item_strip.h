@@ -16,6 +16,8 @@ class KineticScroller;
 
 namespace app {
 
+class PressBounces;
+
 // What a tap on an item does; `strip` is the item's strip. Transient arguments.
 using ItemAction = std::function<void(const pf::Ref<pf::Container>& strip, pf::DisplayObject& item)>;
 
@@ -59,6 +61,7 @@ class ItemStrip {
   std::unique_ptr<pf::KineticScroller> topScroll_;
   std::string selectedCategoryName_;
   pf::Connections itemTaps_;
+  std::unique_ptr<PressBounces> bounces_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "catalogue/item_names.h"
 #include "composer/category_bar.h"
 #include "composer/top_bar.h"
+#include "feedback/sound_cues.h"
 #include "platform/assets/symbol_registry.h"
 #include "platform/motion/tween.h"
 #include "platform/services/native_alert.h"
@@ -76,10 +77,11 @@ void StackBuilder::setClearButtonsVisible(bool isVisible) {
 }
 
 void StackBuilder::showAlert(const std::string& message) const {
+  SoundCues(ctx_.services.audio).play(SoundAction::Refused);
   if (ctx_.services.alert) ctx_.services.alert->show("", message, "OK");
 }
 
-void StackBuilder::onItemTap(const pf::DisplayObject& item) {
+void StackBuilder::onItemTap(pf::DisplayObject& item) {
   if (!ctx_.zoomall || !ctx_.theme) return;
   if (itemCount_ == kMaxStackedItems + 1) {
     showAlert(alertStr1_);
@@ -121,9 +123,13 @@ void StackBuilder::onItemTap(const pf::DisplayObject& item) {
   auto fall = pf::Tween::to(ctx_.runtime, placed, &pf::DisplayObject::y, &pf::DisplayObject::setY, prevObjY_,
                             {kFallMs, pf::Easing::SineInOut});
   const pf::DisplayObject* key = placed.get();
-  auto landed = fall->onComplete.subscribe(
-      this, [this, key] { std::erase_if(falls_, [key](const Fall& f) { return f.item == key; }); });
+  const int height = itemCount_;
+  auto landed = fall->onComplete.subscribe(this, [this, key, height] {
+    SoundCues(ctx_.services.audio).playLanding(height);
+    std::erase_if(falls_, [key](const Fall& f) { return f.item == key; });
+  });
   falls_.push_back(Fall{key, fall, std::move(landed)});
+  marks_.mark(this, item);
   ++objInx_;
   ++itemCount_;
 }
@@ -135,6 +141,8 @@ void StackBuilder::stopFall(const pf::DisplayObject* item) {
 }
 
 void StackBuilder::clearAllItems() {
+  if (!objArr_.empty()) SoundCues(ctx_.services.audio).play(SoundAction::AllCleared);
+  marks_.clear();
   if (hideAllStrips_) hideAllStrips_();
   topBar_.setVisible(false);
   bar_.removeBorderGlow();
@@ -158,6 +166,7 @@ void StackBuilder::clearLastItem() {
     objInx_ = 2;
     return;
   }
+  SoundCues(ctx_.services.audio).play(SoundAction::LastCleared);
   pf::Ref<> last = objArr_.back();
   // Raised by 0.3 of the removed item's height, not by what that item lowered it.
   prevObjY_ = prevObjY_ + 0.3 * last->height();

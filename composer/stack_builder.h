@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "composer/applied_marks.h"
 #include "composer/composer_context.h"
 
 namespace pf {
@@ -45,8 +46,9 @@ class StackBuilder {
   void dropClearButtons();
   void setClearButtonsVisible(bool isVisible);
 
-  // The stacking handler: a tap on `item` of the open strip.
-  void onItemTap(const pf::DisplayObject& item);
+  // The stacking handler: a tap on `item` of the open strip. A placed item is marked in its strip;
+  // its thud, higher the taller the stack, sounds as its fall ends; a refusal sounds a gentle no.
+  void onItemTap(pf::DisplayObject& item);
   void clearAllItems();
   void clearLastItem();
 
@@ -66,6 +68,7 @@ class StackBuilder {
   const std::vector<std::string>& myArray() const { return myArray_; }
   const std::vector<pf::Ref<>>& objArr() const { return objArr_; }
   const std::string& selectedObject() const { return selectedObject_; }
+  const AppliedMarks& marks() const { return marks_; }
 
  private:
   void showAlert(const std::string& message) const;
@@ -97,6 +100,7 @@ class StackBuilder {
     pf::Connection landed;
   };
   std::vector<Fall> falls_;
+  AppliedMarks marks_;  // one row: the stack
 };
 
 }  // namespace app

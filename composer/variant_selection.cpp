@@ -1,6 +1,8 @@
 #include "composer/variant_selection.h"
 
 #include "catalogue/item_names.h"
+#include "feedback/sound_cues.h"
+#include "platform/services/platform_services.h"
 
 namespace app {
 
@@ -10,14 +12,17 @@ void VariantSelection::setShown(const std::string& variant, bool isShown) const 
     if (auto back = ctx_.zoomall->childByName(backCompanion(variant))) back->setVisible(isShown);
 }
 
-void VariantSelection::onItemTap(const pf::Container& strip, const pf::DisplayObject& item) {
+void VariantSelection::onItemTap(const pf::Container& strip, pf::DisplayObject& item) {
   if (!ctx_.zoomall || !ctx_.theme) return;
   for (auto& child : strip.children()) {
     std::string name = variantName(*ctx_.theme, child->name());
     if (!isBlankName(name)) setShown(name, false);
   }
   selectedObject_ = variantName(*ctx_.theme, item.name());
-  if (!isBlankName(selectedObject_)) setShown(selectedObject_, true);
+  const bool isBlank = isBlankName(selectedObject_);
+  if (!isBlank) setShown(selectedObject_, true);
+  marks_.mark(&strip, item);
+  SoundCues(ctx_.services.audio).play(isBlank ? SoundAction::LayerTakenOff : SoundAction::VariantSwapped);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // Parts are only shown and hidden, all within the one tap.
 #include <string>
 
+#include "composer/applied_marks.h"
 #include "composer/composer_context.h"
 
 namespace app {
@@ -13,17 +14,19 @@ class VariantSelection {
   // `context` must outlive this object.
   explicit VariantSelection(const ComposerContext& context) : ctx_(context) {}
 
-  // The variant handler: a tap on `item` of `strip`.
-  void onItemTap(const pf::Container& strip, const pf::DisplayObject& item);
+  // The variant handler: a tap on `item` of `strip`, which marks the item in its strip and pops.
+  void onItemTap(const pf::Container& strip, pf::DisplayObject& item);
 
   // The variant name of the item tapped last ("" before the first).
   const std::string& selectedObject() const { return selectedObject_; }
+  const AppliedMarks& marks() const { return marks_; }
 
  private:
   void setShown(const std::string& variant, bool isShown) const;
 
   const ComposerContext& ctx_;
   std::string selectedObject_;
+  AppliedMarks marks_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "export/running_saves.h"
 #include "export/save_job.h"
 #include "export/saving_overlay.h"
+#include "feedback/sound_cues.h"
 #include "platform/display/container.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/camera_roll.h"
@@ -36,7 +37,10 @@ void PictureExport::saveImgSettings() {
   myBitmapData = std::make_shared<pf::BitmapData>(kPictureWidthPx, kPictureHeightPx, kPictureFillArgb);
   isReady_ = true;
   encoder = def_.saves->makeEncoder();
-  capture_ = pf::BitmapCapture::make(kPictureWidthPx, kPictureHeightPx);
+  // The dish is on the stage by now: the picture is drawn with the stage's fonts.
+  auto layer = zoomall();
+  capture_ =
+      pf::BitmapCapture::make(layer ? layer->environment() : nullptr, kPictureWidthPx, kPictureHeightPx);
   savingView->layOut();
 }
 
@@ -111,10 +115,12 @@ void PictureExport::saveImage() {
   auto layer = zoomall();
   if (!layer) return;
   savingView->show();
+  SoundCues(def_.services->audio).play(SoundAction::Captured);
   if (!isPictureCurrent()) capture(*layer);
   // The save shares the picture: an unchanged dish captured again is saved from it again.
   auto job = std::make_shared<SaveJob>(SaveJobDef{&def_.saves->runtime(), roll, def_.services->alert,
-                                                  std::move(encoder), myBitmapData, savingView});
+                                                  def_.services->audio, std::move(encoder), myBitmapData,
+                                                  savingView});
   encoder = def_.saves->makeEncoder();
   def_.saves->add(std::move(job));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "export/saving_overlay.h"
+#include "feedback/sound_cues.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/camera_roll.h"
 #include "platform/services/native_alert.h"
@@ -13,6 +14,7 @@ SaveJob::SaveJob(SaveJobDef def)
     : runtime_(def.runtime),
       cameraRoll_(def.cameraRoll),
       alert_(def.alert),
+      audio_(def.audio),
       encoder_(std::move(def.encoder)),
       picture_(std::move(def.picture)),
       overlay_(std::move(def.overlay)) {}
@@ -61,8 +63,10 @@ void SaveJob::encodeCompleteHandler(const pf::PngEncodeProgress&) {
   if (!canAdd) return finish();
   // The child hears about the picture only once it is on disk, or that it is not, even when the job
   // has gone meanwhile.
-  auto saved = [this, alive = life_.weak(), alert = alert_](const pf::GalleryAddOutcome& outcome) {
+  auto saved = [this, alive = life_.weak(), alert = alert_,
+                sounds = SoundCues(audio_)](const pf::GalleryAddOutcome& outcome) {
     if (alert) alert->show("", outcome.isSaved ? kImageSavedMessage : kImageNotSavedMessage, "OK");
+    if (outcome.isSaved) sounds.play(SoundAction::PictureSaved);
     if (alive) finish();
   };
   cameraRoll_->addPng(encoder_->pngBytes(), std::move(saved));

@@ -10,6 +10,7 @@
 #include "platform/runtime/life_token.h"
 
 namespace pf {
+class AudioService;
 class CameraRoll;
 class NativeAlert;
 class Runtime;
@@ -28,6 +29,7 @@ struct SaveJobDef {
   pf::Runtime* runtime = nullptr;        // must outlive the job
   pf::CameraRoll* cameraRoll = nullptr;  // may be null; must outlive the job
   pf::NativeAlert* alert = nullptr;      // may be null; must outlive the job
+  pf::AudioService* audio = nullptr;     // may be null; must outlive the job (the chime)
   std::unique_ptr<pf::AsyncPngEncoder> encoder;
   std::shared_ptr<const pf::BitmapData> picture;  // the capture, which no one changes any more
   std::weak_ptr<SavingOverlay> overlay;           // the visit's; may expire at any time
@@ -68,6 +70,7 @@ class SaveJob {
   pf::Runtime* runtime_;
   pf::CameraRoll* cameraRoll_;
   pf::NativeAlert* alert_;
+  pf::AudioService* audio_;
   std::unique_ptr<pf::AsyncPngEncoder> encoder_;
   std::shared_ptr<const pf::BitmapData> picture_;
   std::weak_ptr<SavingOverlay> overlay_;

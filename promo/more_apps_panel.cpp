@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "feedback/sound_cues.h"
 #include "localisation/panel_texts.h"
 #include "platform/assets/picture_loader.h"
 #include "platform/display/clip.h"
@@ -189,6 +190,7 @@ void MoreAppsPanel::showBannerAndRequestAdverts() {
 
 void MoreAppsPanel::onclickPlayBtn(pf::PointerEvent&) {
   playTap_.disconnect();
+  SoundCues(def_.audio).play(SoundAction::PanelPlayed);
   // The whole row of dishes slides past once, from its right end back to its left end.
   if (pf::KineticScroller* scroll = def_.homeScroll ? def_.homeScroll() : nullptr) {
     scroll->jumpToRightEnd();
@@ -199,6 +201,7 @@ void MoreAppsPanel::onclickPlayBtn(pf::PointerEvent&) {
 }
 
 void MoreAppsPanel::onclickSecondPlayBtn(pf::PointerEvent&) {
+  SoundCues(def_.audio).play(SoundAction::PanelPlayed);
   parkPanel();
   showBannerAndRequestAdverts();
 }
@@ -209,8 +212,9 @@ void MoreAppsPanel::onclickTile(pf::PointerEvent& tap) {
   if (entry < 0 || entry >= static_cast<int>(moreApp2DArry.size())) return;
   const PromoRecord& record = moreApp2DArry[entry];
   if (def_.analytics) def_.analytics->logEvent(kTileEventPrefix + record.title);
-  // The navigator checks the link and reports a refused one; the app does not learn more.
-  if (def_.urls) def_.urls->open(record.storeLink);
+  // The navigator checks the link and reports a refused one itself; nothing here waits for the
+  // outcome.
+  if (def_.urls) def_.urls->open(record.storeLink, {});
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "promo/promo_table.h"
 
 namespace pf {
+class AudioService;
 class KineticScroller;
 class Runtime;
 class UrlNavigator;
@@ -45,6 +46,7 @@ struct MoreAppsPanelDef {
   AdsHandler* ads = nullptr;            // may be null
   UsageAnalytics* analytics = nullptr;  // may be null
   pf::UrlNavigator* urls = nullptr;     // may be null: the tile then opens nothing
+  pf::AudioService* audio = nullptr;    // may be null: the play buttons sweep in silence
 };
 
 class MoreAppsPanel {

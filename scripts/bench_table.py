@@ -221,6 +221,16 @@ def rows_for(table, cores, runs):
     if b is not None:
         table.add("200 dish visits headless, no renderer, resident growth after 10", cores,
                   f"{b['MB_growth']:+.1f} MB (heap {b['heap_MB_growth']:+.1f})")
+    # The compositor's rows against pixman and SDL on the same dish frames, each beside its memcpy.
+    compositor = runs.get("bench_compositor", {})
+    for n, b in sorted(compositor.items()):
+        if n.startswith("BM_Frame/") and not b.get("error_occurred"):
+            _, package, way = n.split("/")[:3]
+            table.add(f"compositor: {package} frame, {way}", cores, f"{ms(b):.3g} ms", b["memcpy_ms"],
+                      ms(b) / b["memcpy_ms"])
+        elif n.startswith("BM_PixelsAgainstSdl/") and "/pixman" in n and not b.get("error_occurred"):
+            table.add(f"compositor: {n.split('/')[1]} frame, pixman's pixels unlike SDL's", cores,
+                      f"{b['differing_share'] * 100:.3g} %")
     loads = runs.get("bench_assets_load", {})
     parse = loads.get("BM_ReadAndParse/rasterCheck:0")
     load = next((b for n, b in loads.items() if n.startswith("BM_LoadToCompletion")), None)

@@ -12,11 +12,11 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
 cmake --build "$build" -j"$jobs"
 
 source scripts/sanitizer-env.sh
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -E '^WindowHostXvfbTest\.'
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -E '^WindowHost(Sound)?XvfbTest\.'
 # The window tests' program loads the X client libraries and the GL driver, which keep memory to the
 # end and are unloaded before the leak check can name them: memory errors are checked, leaks not
 # (and without whole stacks, which would slow the GL driver past the tests' waits).
 ASAN_OPTIONS="check_initialization_order=1:strict_init_order=1:detect_leaks=0" \
-  ctest --test-dir "$build" --output-on-failure --timeout 600 -R '^WindowHostXvfbTest\.'
+  ctest --test-dir "$build" --output-on-failure --timeout 600 -R '^WindowHost(Sound)?XvfbTest\.'
 
 bash scripts/monkey.sh --events "${MONKEY_EVENTS:-3000}" --seed 1 --jobs "$jobs"

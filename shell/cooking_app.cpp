@@ -22,14 +22,15 @@ AdIds adIdsFromBuild() {
 }
 }  // namespace
 
-CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs)
+CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs,
+                       CookingAppOptions options)
     : documentWaitMs_(documentWaitMs) {
-  auto& registry = pf::SymbolRegistry::app();
-  pf::registerAppDocument(document, registry);
+  pf::registerAppDocument(document, symbols_);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
-  shell_ = std::make_shared<HomeView_android>(ShellContext{
-      context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
-      std::string(pf::build_settings::kAnalyticsKey), std::string(pf::build_settings::kAppPackageId)});
+  shell_ = std::make_shared<HomeView_android>(
+      ShellContext{context.runtime, context.services, symbols_, std::move(document.scenes), adIdsFromBuild(),
+                   std::string(pf::build_settings::kAnalyticsKey),
+                   std::string(pf::build_settings::kAppPackageId), options.hasPressBounces});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }
@@ -44,6 +45,12 @@ std::string CookingApp::currentScene() const {
 
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) {
   return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assetsDir), 0);
+}
+
+pf::AppFactory cookingAppFactory(CookingAppOptions options) {
+  return [options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
+    return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assetsDir), 0, options);
+  };
 }
 
 pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {

@@ -5,16 +5,22 @@
 #include <memory>
 
 #include "platform/assets/app_document.h"
+#include "platform/assets/symbol_registry.h"
 #include "platform/runtime/app.h"
 
 namespace app {
 
 class HomeView_android;
 
+struct CookingAppOptions {
+  bool hasPressBounces = true;  // off only to compare a layout with and without them
+};
+
 class CookingApp : public pf::App {
  public:
   // `document`: the app's document, read; `documentWaitMs`: how long the host waited for its read.
-  CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs);
+  CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs,
+             CookingAppOptions options = {});
   ~CookingApp() override;
   HomeView_android& shell() { return *shell_; }
   std::string currentScene() const override;
@@ -22,12 +28,16 @@ class CookingApp : public pf::App {
   double startUpWaitMs() const override { return documentWaitMs_; }
 
  private:
+  // This app's symbols (its document's, and the open dish's); outlives the shell that uses it.
+  pf::SymbolRegistry symbols_;
   std::shared_ptr<HomeView_android> shell_;
   double documentWaitMs_ = 0;
 };
 
 // A factory that reads the app's document when the host calls it.
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context);
+// The same, making the app with `options`.
+pf::AppFactory cookingAppFactory(CookingAppOptions options);
 // A factory for one app whose document is read from now on, while the host starts (the program's
 // own start: video, window, fonts); the host's call waits for what is left of the read.
 pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir);

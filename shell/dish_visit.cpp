@@ -5,6 +5,8 @@
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
 #include "export/picture_export.h"
+#include "feedback/press_bounce.h"
+#include "feedback/sound_cues.h"
 #include "localisation/dish_text_source.h"
 #include "platform/assets/package_loader.h"
 #include "platform/runtime/runtime.h"
@@ -19,12 +21,13 @@ constexpr std::array<int, 12> kTwelvePartStartFrames = {1, 5, 10, 20, 25, 30, 35
 constexpr const char* kDishFailedMessage = "This dish could not be opened.";
 }  // namespace
 
-DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
+DishVisit::DishVisit(const DishVisitDef& def)
+    : def_(def), bounces_(std::make_unique<PressBounces>(*def.runtime, def.hasPressBounces)) {
   loader_ = std::make_unique<pf::PackageLoader>(
       pf::PackageLoaderOptions{def_.runtime, def_.symbols, def_.services->assetsDir});
   clip_ = std::make_shared<pf::Clip>();
-  foodClass_ =
-      std::make_unique<AllFoodClass>(ComposerDef{def_.runtime, def_.services, def_.symbols, def_.texts});
+  foodClass_ = std::make_unique<AllFoodClass>(
+      ComposerDef{def_.runtime, def_.services, def_.symbols, def_.texts, def_.hasPressBounces});
   export_ = std::make_unique<PictureExport>(
       PictureExportDef{def_.services, def_.saves, foodClass_.get(), def_.metrics, def_.placed});
   _initSettings();
@@ -33,6 +36,8 @@ DishVisit::DishVisit(const DishVisitDef& def) : def_(def) {
 }
 
 DishVisit::~DishVisit() {
+  // The buttons stay for the next visit, which lays them out afresh: a bounce ends first.
+  bounces_.reset();
   setLoadingIndicatorVisible(false);
   if (foodClass_) foodClass_->clearAllData();
   export_.reset();
@@ -40,6 +45,7 @@ DishVisit::~DishVisit() {
   // Unloading abandons a load still in progress: its reports never arrive.
   loader_->unloadAndStop();
   loader_.reset();
+  SoundCues(def_.services->audio).stopDishSounds();
   clip_->removeFromParent();
   if (auto b = def_.placed("homeButton")) b->setVisible(false);
   if (auto b = def_.placed("saveBtn")) b->setVisible(false);
@@ -83,6 +89,7 @@ void DishVisit::_initSettings() {
     scaleToHeight(*button, 0.08, m);
     button->setPosition(l.x * m.width - l.widthOff * button->width(), l.y * m.height);
     button->setVisible(l.isShown);
+    bounces_->attach(button);
   }
   // Home and next end the visit while their handler runs: they capture the actions, not the visit.
   auto on = [this](const char* name, std::function<void()> action) {

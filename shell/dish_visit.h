@@ -22,6 +22,7 @@ namespace app {
 class AllFoodClass;
 class DishTextSource;
 class PictureExport;
+class PressBounces;
 class RunningSaves;
 struct ThemeDefinition;
 
@@ -40,6 +41,7 @@ struct DishVisitDef {
   // The home and next buttons' actions; they end the visit.
   std::function<void()> goHome;
   std::function<void()> openNextDish;
+  bool hasPressBounces = true;
 };
 
 class DishVisit {
@@ -47,8 +49,9 @@ class DishVisit {
   // Makes the loader, an empty package display, the composer and the export, and sets up the
   // overlay buttons and the loading indicator. Loading starts with startLoading().
   explicit DishVisit(const DishVisitDef& def);
-  // Hides the loading indicator, lets the composer clean up, unloads the package (abandoning a
-  // load in progress) and hides the home and finish buttons.
+  // Ends the buttons' bounces, hides the loading indicator, lets the composer clean up, unloads
+  // the package (abandoning a load in progress) with its sounds, and hides the home and finish
+  // buttons.
   ~DishVisit();
   DishVisit(const DishVisit&) = delete;
   DishVisit& operator=(const DishVisit&) = delete;
@@ -84,6 +87,7 @@ class DishVisit {
   pf::Connection textsReady_;   // while the dish texts are awaited
   pf::Connections buttonTaps_;  // on the shell's overlay buttons
   pf::Connection spinning_;
+  std::unique_ptr<PressBounces> bounces_;  // the overlay buttons'
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "catalogue/dish_catalogue.h"
 #include "export/running_saves.h"
+#include "feedback/sound_cues.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/dish_text_source.h"
 #include "localisation/home_logo.h"
@@ -28,8 +29,11 @@ HomeView_android::HomeView_android(ShellContext context)
       document_(*this),
       analytics_(context.services.analytics, std::move(context.analyticsKey)),
       dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))),
-      saves_(std::make_unique<RunningSaves>(RunningSavesDef{&runtime_, {}})) {
+      saves_(std::make_unique<RunningSaves>(RunningSavesDef{&runtime_, {}})),
+      hasPressBounces_(context.hasPressBounces) {
   setName("HomeView_android");
+  // Read ahead, so that the first tap's sound starts at once.
+  if (services_.audio) services_.audio->load(soundLibrary());
   for (auto& scene : context.scenes) document_.addScene(std::move(scene));
   document_.setSceneSetup(kHomeScene, [this] { homeSetup(); });
   document_.setSceneSetup(kDishScene, [this] { dishSetup(); });
@@ -57,7 +61,8 @@ HomeView_android::HomeView_android(ShellContext context)
                                                                .homeScroll = [this] { return homeScroll(); },
                                                                .ads = AdsClass.get(),
                                                                .analytics = &analytics_,
-                                                               .urls = services_.urls});
+                                                               .urls = services_.urls,
+                                                               .audio = services_.audio});
   exitDialog_ = std::make_unique<ExitDialog>(ExitDialogDef{
       .metrics = metrics(), .language = &_lang, .placed = placedPart, .application = services_.application});
 }
@@ -92,7 +97,9 @@ pf::KineticScroller* HomeView_android::homeScroll() const {
 void HomeView_android::homeSetup() {
   stop();  // screens never advance by themselves
   homeVisit_ = std::make_unique<HomeVisit>(
-      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); }});
+      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); },
+                   hasPressBounces_});
+  SoundCues(services_.audio).playMusic(MusicScreen::Home);
   chooseLanguage();
   moreApps_->fillList();
   if (firstTime) {
@@ -121,6 +128,7 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
     target_ = tap->currentTarget ? tap->currentTarget->name() : std::string();
     for (size_t i = 0; i < itemCookingList.size(); ++i)
       if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
+    SoundCues(services_.audio).play(SoundAction::ThumbnailTapped);
   } else {
     itemCookingListNum = itemCookingListNum < 9 ? itemCookingListNum + 1 : 0;
     target_ = itemCookingList.at(itemCookingListNum);
@@ -147,7 +155,8 @@ void HomeView_android::dishSetup() {
   dishVisit_ = std::make_unique<DishVisit>(
       DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(), theme,
                    _lang, [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
-                   [this] { nextImage(); }});
+                   [this] { nextImage(); }, hasPressBounces_});
+  SoundCues(services_.audio).playMusic(MusicScreen::Dish);
   analytics_.logEventGameOpened(target_);
   dishVisit_->startLoading();
 }

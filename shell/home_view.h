@@ -41,7 +41,8 @@ struct ShellContext {
   std::vector<pf::SceneDefinition> scenes;  // "Scene 1" (home) and "Scene 2" (dish)
   AdIds adIds;
   std::string analyticsKey;
-  std::string packageId;  // this app's store package id
+  std::string packageId;        // this app's store package id
+  bool hasPressBounces = true;  // off only to compare a layout with and without them
 };
 
 inline constexpr const char* kHomeScene = "Scene 1";
@@ -117,6 +118,7 @@ class HomeView_android : public pf::Clip {
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
   std::string target_;
+  bool hasPressBounces_ = true;
 
   // The current screen's visit. During the move from home to a dish both exist until the home
   // visit ends, right after the dish setup.

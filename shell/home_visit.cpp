@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "feedback/press_bounce.h"
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/motion/kinetic_scroller.h"
 
 namespace app {
 
-HomeVisit::HomeVisit(const HomeVisitDef& def) : def_(def) {
+HomeVisit::HomeVisit(const HomeVisitDef& def)
+    : def_(def), bounces_(std::make_unique<PressBounces>(*def.runtime, def.hasPressBounces)) {
   const ScreenMetrics& m = def_.metrics;
   // The background is stretched to the screen; its aspect ratio is not kept.
   if (auto bg = def_.placed("mainBgImg")) {
@@ -44,6 +46,8 @@ void HomeVisit::layOutStrip() {
 }
 
 HomeVisit::~HomeVisit() {
+  // A thumbnail pressed as the visit ends is back at its size before the strip goes.
+  bounces_.reset();
   if (homeScroll_) homeScroll_->detach();
   homeScroll_.reset();
   homeContainer_->removeFromParent();
@@ -55,6 +59,7 @@ void HomeVisit::addListeners(const std::function<void(pf::PointerEvent&)>& onTap
     if (auto clipThumb = std::dynamic_pointer_cast<pf::Clip>(thumb)) clipThumb->gotoAndStop(1);
     // Captures the callback, not the visit: the tap ends the visit while this handler runs.
     thumbTaps_ += thumb->onTap.subscribe(this, [onTap](pf::PointerEvent& tap) { onTap(tap); });
+    bounces_->attach(thumb);
   }
 }
 

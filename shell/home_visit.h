@@ -15,12 +15,15 @@ class Runtime;
 
 namespace app {
 
+class PressBounces;
+
 struct HomeVisitDef {
   pf::Runtime* runtime = nullptr;  // must outlive the visit
   pf::Container* shell = nullptr;  // the shell, which receives the strip's container
   ScreenMetrics metrics;           // the shell's W and H
   // The current screen's placed part by name, or nullptr.
   std::function<pf::Ref<>(const std::string&)> placed;
+  bool hasPressBounces = true;
 };
 
 class HomeVisit {
@@ -34,7 +37,7 @@ class HomeVisit {
   HomeVisit& operator=(const HomeVisit&) = delete;
 
   // Stops every thumbnail on its first frame and sends a tap on it to `onTap` (which may end the
-  // visit).
+  // visit) and, when the visit goes on, to its bounce.
   void addListeners(const std::function<void(pf::PointerEvent&)>& onTap);
 
   pf::KineticScroller* homeScroll() const { return homeScroll_.get(); }
@@ -46,6 +49,7 @@ class HomeVisit {
   std::unique_ptr<pf::KineticScroller> homeScroll_;
   pf::Ref<pf::Container> strip_;
   pf::Connections thumbTaps_;
+  std::unique_ptr<PressBounces> bounces_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "platform/headless/output_path.h"
 #include "platform/headless/tree_dump.h"
 #include "platform/host/host_front_end.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/stage_renderer.h"
 #include "platform/storage/atomic_file.h"
@@ -163,6 +164,20 @@ class HeadlessSession::Impl {
 
   ServiceStatus perform(const FramesCommand& frames) {
     host_.runFrames(frames.frames);
+    return ServiceStatus::ok();
+  }
+
+  ServiceStatus perform(const WaitForCommand& wait) {
+    auto shows = [&] {
+      DisplayObject* obj = findByPath(stage(), wait.path);
+      return obj && obj->isVisibleOnStage() && !visibleAreaOnStage(*obj).isEmpty();
+    };
+    for (int frame = 0; !shows(); ++frame) {
+      if (frame == wait.mostFrames)
+        return ServiceStatus::failure("'" + TapTarget{wait.path, {}}.describe() + "' did not show within " +
+                                      std::to_string(wait.mostFrames) + " frames");
+      host_.runFrames(1);
+    }
     return ServiceStatus::ok();
   }
 

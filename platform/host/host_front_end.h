@@ -1,19 +1,23 @@
 #pragma once
 // What every host of the app assembles the same way (the window, a headless session, the
-// in-process test sessions): the stage the device of the options gives the app, a clock, the
-// runtime, the fonts, the platform services the host makes, and the app; taken down in the
-// reverse order, the app first.
+// in-process test sessions): the render environment (the fonts, with the device's language), the
+// stage the device of the options gives the app, drawing and measuring with that environment, a
+// clock, the runtime, the platform services the host makes, and the app; taken down in the
+// reverse order, the app first. Nothing in it is process-wide: two front ends can run side by side
+// on one thread.
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "platform/host/device_stage.h"
 #include "platform/host/host_services.h"
-#include "platform/render/render_environment.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/clock.h"
 
 namespace pf {
+
+// Held by pointer, so that the host's users do not see the renderer's SDL headers.
+class RenderEnvironment;
 
 enum class HostClockKind {
   Virtual,  // moves one frame interval per frame run: sessions play out the same every time
@@ -51,7 +55,8 @@ class HostFrontEnd {
   const Clock& clock() const { return *clock_; }
   // Asserts that the clock is virtual.
   VirtualClock& virtualClock();
-  RenderEnvironment& render() { return render_; }
+  // The stage's environment (Stage::environment()); it outlives the stage.
+  RenderEnvironment& render() { return *render_; }
   // Asserts that the front end is not closed.
   HostServices& services();
   // The services as the host's own kind; asserts that they are of it.
@@ -82,7 +87,7 @@ class HostFrontEnd {
   DeviceStage deviceStage_;
   std::filesystem::path assetsDir_;
   std::unique_ptr<Clock> clock_;
-  RenderEnvironment render_;
+  std::unique_ptr<RenderEnvironment> render_;
   Ref<Stage> stage_;
   Runtime runtime_;
   std::unique_ptr<HostServices> services_;

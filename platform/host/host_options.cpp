@@ -63,7 +63,8 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          o.language = std::string(v);
          return std::string();
        }},
-      {"--arch", "NAME", "the processor the device reports (e.g. aarch64, armv7l, x86_64)",
+      {"--arch", "NAME",
+       "the processor the device reports (e.g. aarch64, armv7l, x86_64; machine: this machine's own)",
        [](HostOptions& o, std::string_view v) {
          if (v.empty()) return std::string("needs a processor name");
          o.architecture = std::string(v);
@@ -108,6 +109,13 @@ const std::vector<OptionDefinition>& optionDefinitions() {
       {"--analytics", "on|off", "whether analytics events are recorded (default on)",
        [](HostOptions& o, std::string_view v) {
          return choose<bool>(v, {{"on", true}, {"off", false}}, o.isAnalyticsOn);
+       }},
+      {"--sound", "on|off|effects",
+       "sound and music, none, or effects without music (default on; headless runs record what "
+       "would play in sounds.jsonl)",
+       [](HostOptions& o, std::string_view v) {
+         return choose<SoundMode>(
+             v, {{"on", SoundMode::On}, {"off", SoundMode::Off}, {"effects", SoundMode::Effects}}, o.sound);
        }},
       {"--help", "", "show this help and exit",
        [](HostOptions& o, std::string_view) {

@@ -9,6 +9,8 @@ namespace pf {
 
 enum class GalleryPermissionMode { Granted, Denied, Prompt };
 enum class AdsMode { Ok, Fail, Off };
+// on: effects and music (headless runs record them); effects: no music; off: silent, nothing recorded.
+enum class SoundMode { On, Effects, Off };
 
 struct HostOptions {
   bool isHeadless = false;
@@ -23,6 +25,7 @@ struct HostOptions {
   GalleryPermissionMode galleryPermission = GalleryPermissionMode::Prompt;
   AdsMode ads = AdsMode::Ok;
   bool isAnalyticsOn = true;
+  SoundMode sound = SoundMode::On;  // --sound
   bool isHelpRequested = false;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/device/device_profile.h"
 #include "platform/device/window_full_screen.h"
 #include "platform/host/host_front_end.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/stage_renderer.h"
 #include "platform/sdl/desktop_data_dir.h"
 #include "platform/sdl/desktop_language.h"

@@ -3,6 +3,7 @@
 // over everything (adverts included), the button closes it, and alerts shown while one is up wait
 // their turn, first shown first.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace pf {
@@ -15,10 +16,16 @@ struct AlertContent {
 
 class NativeAlert {
  public:
+  // Called on the display thread when the alert's button has closed it (after the alert itself is
+  // done with the tap, so it may show another alert). Never called for an alert still waiting or
+  // up when the service is taken down.
+  using Closed = std::function<void()>;
+
   virtual ~NativeAlert() = default;
-  virtual void show(const AlertContent& alert) = 0;
-  void show(std::string title, std::string message, std::string buttonLabel) {
-    show(AlertContent{std::move(title), std::move(message), std::move(buttonLabel)});
+  // `closed` may be empty: nothing waits for the alert.
+  virtual void show(const AlertContent& alert, Closed closed) = 0;
+  void show(std::string title, std::string message, std::string buttonLabel, Closed closed = {}) {
+    show(AlertContent{std::move(title), std::move(message), std::move(buttonLabel)}, std::move(closed));
   }
   // The alert that is up, or nullptr. Transient: do not keep the pointer.
   virtual const AlertContent* current() const = 0;

@@ -14,6 +14,7 @@ class NativeAlert;
 class UrlNavigator;
 class AdsNetwork;
 class AnalyticsSink;
+class AudioService;
 
 struct PlatformServices {
   DeviceCapabilities* device = nullptr;
@@ -25,7 +26,8 @@ struct PlatformServices {
   UrlNavigator* urls = nullptr;
   AdsNetwork* ads = nullptr;
   AnalyticsSink* analytics = nullptr;
-  std::string assetsDir;  // the app's installed files (DATA/, moreApp/, fonts/, text/)
+  AudioService* audio = nullptr;  // never null: --sound off gives a service that plays nothing
+  std::string assetsDir;          // the app's installed files (DATA/, moreApp/, fonts/, text/, sounds/)
 };
 
 }  // namespace pf

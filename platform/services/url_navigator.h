@@ -1,6 +1,7 @@
 #pragma once
 // Opening a web link outside the app (the store page of an advertised app). Only http and https
 // links are accepted; anything else is refused with a message and opens nothing.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,15 @@ void reportUnopenedUrl(std::string_view url, const ServiceStatus& status);
 
 class UrlNavigator {
  public:
+  // The outcome of one open(): ok once the link was handed to the browser, or why it was not.
+  using Done = std::function<void(const ServiceStatus&)>;
+
   virtual ~UrlNavigator() = default;
-  // Hands a checked link to the browser and returns at once; the app does not learn whether the
-  // page opened. A refused link is reported on stderr as well.
-  virtual ServiceStatus open(const std::string& url) = 0;
+  // Hands a checked link to the browser, or refuses it (reported on stderr as well), and returns
+  // without waiting for the page. `done` (may be empty) is called once with the outcome, on the
+  // display thread and never inside this call, so a caller may stand a step between a request and
+  // what follows it. The app does not learn whether the page itself opened.
+  virtual void open(const std::string& url, Done done) = 0;
 };
 
 }  // namespace pf

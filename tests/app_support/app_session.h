@@ -51,12 +51,12 @@ class AppSession {
  public:
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
   AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
-             Start start = Start::PanelDismissed)
+             Start start = Start::PanelDismissed, const pf::AppFactory& makeApp = app::makeCookingApp)
       : host_(pf::HostFrontEndDef{withOutDir(std::move(options), outDir), std::move(assetsDir),
                                   pf::HostClockKind::Virtual, pf::RuntimeOptions{60, 2},
                                   pf::makeHeadlessServices}),
         outDir_(std::move(outDir)) {
-    host_.startApp(app::makeCookingApp);
+    host_.startApp(makeApp);
     player_.emplace(host_.runtime(), [this](int n) {
       frames(n);
       return true;

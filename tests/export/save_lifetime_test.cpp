@@ -18,7 +18,7 @@ namespace {
 
 struct RecordedAlerts : pf::NativeAlert {
   using NativeAlert::show;
-  void show(const pf::AlertContent& alert) override { messages.push_back(alert.message); }
+  void show(const pf::AlertContent& alert, Closed) override { messages.push_back(alert.message); }
   const pf::AlertContent* current() const override { return nullptr; }
   size_t waitingCount() const override { return 0; }
   std::vector<std::string> messages;

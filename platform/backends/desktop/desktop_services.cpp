@@ -1,13 +1,16 @@
 #include "platform/backends/desktop/desktop_services.h"
 
 #include "platform/backends/desktop/desktop_camera_roll.h"
+#include "platform/backends/desktop/sdl_mixer_audio.h"
 #include "platform/backends/desktop/url_navigator_desktop.h"
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/backends/local/analytics_jsonl_sink.h"
 #include "platform/backends/local/native_alert_overlay.h"
+#include "platform/backends/local/silent_audio.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/native_application.h"
 #include "platform/device/window_full_screen.h"
+#include "platform/display/connection.h"
 #include "platform/storage/data_dir_layout.h"
 #include "platform/storage/jsonl_log.h"
 #include "platform/storage/key_value_store.h"
@@ -66,6 +69,13 @@ LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
   return def;
 }
 
+// --sound on plays effects and music through the mixer, effects only the effects, off nothing.
+std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context) {
+  if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
+  return std::make_unique<SdlMixerAudio>(
+      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On});
+}
+
 class DesktopServiceSet : public DesktopServices {
  public:
   DesktopServiceSet(const HostServicesContext& context, const fs::path& dataDir)
@@ -79,11 +89,13 @@ class DesktopServiceSet : public DesktopServices {
                                 .permissionFile = permissionFile(dataDir),
                                 .startPermission = startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime),
+        urls_(context.runtime),
         adsLog_(freshLog(dataDir / "ads.jsonl")),
         advertLinksLog_(freshLog(dataDir / "urls.jsonl")),
         ads_(context.runtime, adsDef(context.options.ads, adsLog_, advertLinksLog_)),
         analyticsLog_(freshLog(dataDir / "analytics.jsonl")),
-        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
+        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}),
+        audio_(makeAudio(context)) {
     bundle_.device = &device_;
     bundle_.application = &application_;
     bundle_.fullScreen = &fullScreen_;
@@ -93,7 +105,11 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.urls = &urls_;
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
+    bundle_.audio = audio_.get();
     bundle_.assetsDir = context.assetsDir.string();
+    // Sound pauses in the background on every device, whatever the app itself listens to.
+    lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
+    lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });
   }
 
   void flushLogs() override {
@@ -116,6 +132,8 @@ class DesktopServiceSet : public DesktopServices {
   LocalAdsNetwork ads_;
   JsonlLog analyticsLog_;
   JsonlAnalyticsSink analytics_;
+  std::unique_ptr<AudioService> audio_;
+  Connections lifecycle_;  // the audio's pause and resume
 };
 
 }  // namespace

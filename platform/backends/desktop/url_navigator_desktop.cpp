@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/runtime/runtime.h"
+
 namespace pf {
 
 namespace {
@@ -14,13 +16,14 @@ ServiceStatus openInSystemBrowser(const std::string& url) {
 
 }  // namespace
 
-DesktopUrlNavigator::DesktopUrlNavigator() : launcher_(openInSystemBrowser) {}
+DesktopUrlNavigator::DesktopUrlNavigator(Runtime& runtime)
+    : runtime_(runtime), launcher_(openInSystemBrowser) {}
 
-ServiceStatus DesktopUrlNavigator::open(const std::string& url) {
+void DesktopUrlNavigator::open(const std::string& url, Done done) {
   ServiceStatus status = checkWebUrl(url);
   if (status) status = launcher_(url);
   if (!status) reportUnopenedUrl(url, status);
-  return status;
+  if (done) runtime_.post([done = std::move(done), status = std::move(status)] { done(status); });
 }
 
 }  // namespace pf

@@ -8,17 +8,22 @@
 
 namespace pf {
 
+class Runtime;
+
 class DesktopUrlNavigator : public UrlNavigator {
  public:
   // Opens a checked link; returns a failure when the opener could not be started.
   using Launcher = std::function<ServiceStatus(const std::string& url)>;
 
-  DesktopUrlNavigator();
+  // `runtime` (its display-thread queue carries the outcomes) must outlive this object.
+  explicit DesktopUrlNavigator(Runtime& runtime);
   // Tests replace the browser with a launcher of their own.
-  explicit DesktopUrlNavigator(Launcher launcher) : launcher_(std::move(launcher)) {}
-  ServiceStatus open(const std::string& url) override;
+  DesktopUrlNavigator(Runtime& runtime, Launcher launcher)
+      : runtime_(runtime), launcher_(std::move(launcher)) {}
+  void open(const std::string& url, Done done) override;
 
  private:
+  Runtime& runtime_;
   Launcher launcher_;
 };
 

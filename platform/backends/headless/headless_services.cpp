@@ -2,12 +2,15 @@
 
 #include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/backends/headless/native_alert_headless.h"
+#include "platform/backends/headless/recording_audio.h"
 #include "platform/backends/headless/url_navigator_headless.h"
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/backends/local/analytics_jsonl_sink.h"
+#include "platform/backends/local/silent_audio.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/full_screen.h"
 #include "platform/device/native_application.h"
+#include "platform/display/connection.h"
 #include "platform/storage/data_dir_layout.h"
 #include "platform/storage/jsonl_log.h"
 #include "platform/storage/key_value_store.h"
@@ -51,6 +54,13 @@ std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) 
   return std::nullopt;
 }
 
+// --sound on records effects and music, effects records no music, off records nothing.
+std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context, JsonlLog& log) {
+  if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
+  return std::make_unique<RecordingAudio>(
+      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On}, log);
+}
+
 // Every service of a headless run, owned here; the logs are made first so they outlive their users.
 class HeadlessServiceSet : public HeadlessServices {
  public:
@@ -59,6 +69,7 @@ class HeadlessServiceSet : public HeadlessServices {
         analyticsLog_(freshLog(outDir / "analytics.jsonl")),
         urlsLog_(freshLog(outDir / "urls.jsonl")),
         alertsLog_(freshLog(outDir / "alerts.jsonl")),
+        soundsLog_(freshLog(outDir / "sounds.jsonl")),
         device_(context.profile, overridesFrom(context.options)),
         application_(context.runtime),
         fullScreen_(device_.profile().hasFullScreenExtension),
@@ -67,10 +78,11 @@ class HeadlessServiceSet : public HeadlessServices {
                     FolderCameraRollDef{outDir / "gallery", permissionFile(dataDir),
                                         startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime, alertsLog_),
-        urls_(context.runtime.clock(), urlsLog_),
+        urls_(context.runtime, urlsLog_),
         ads_(context.runtime,
              LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_, &urlsLog_}),
-        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}) {
+        analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}),
+        audio_(makeAudio(context, soundsLog_)) {
     bundle_.device = &device_;
     bundle_.application = &application_;
     bundle_.fullScreen = &fullScreen_;
@@ -80,7 +92,11 @@ class HeadlessServiceSet : public HeadlessServices {
     bundle_.urls = &urls_;
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
+    bundle_.audio = audio_.get();
     bundle_.assetsDir = context.assetsDir.string();
+    // Sound pauses in the background on every device, whatever the app itself listens to.
+    lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
+    lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });
 
     hooks_.keyDown = [this](int keyCode) {
       application_.dispatchKeyDown(keyCode);
@@ -102,13 +118,13 @@ class HeadlessServiceSet : public HeadlessServices {
   }
 
   void flushLogs() override {
-    for (JsonlLog* log : {&adsLog_, &analyticsLog_, &urlsLog_, &alertsLog_}) log->flush();
+    for (JsonlLog* log : {&adsLog_, &analyticsLog_, &urlsLog_, &alertsLog_, &soundsLog_}) log->flush();
   }
 
  private:
   static JsonlLogDef freshLog(fs::path path) { return JsonlLogDef{std::move(path), JsonlLogStart::Fresh}; }
 
-  JsonlLog adsLog_, analyticsLog_, urlsLog_, alertsLog_;
+  JsonlLog adsLog_, analyticsLog_, urlsLog_, alertsLog_, soundsLog_;
   ProfileDeviceCapabilities device_;
   NativeApplication application_;
   HeadlessFullScreen fullScreen_;
@@ -118,6 +134,8 @@ class HeadlessServiceSet : public HeadlessServices {
   HeadlessUrlNavigator urls_;
   LocalAdsNetwork ads_;
   JsonlAnalyticsSink analytics_;
+  std::unique_ptr<AudioService> audio_;
+  Connections lifecycle_;  // the audio's pause and resume
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The platform services of a headless run, and the hooks the session script drives them through.
-// The logs (analytics.jsonl, ads.jsonl, urls.jsonl, alerts.jsonl) and the gallery are written under
+// The logs (analytics.jsonl, ads.jsonl, urls.jsonl, alerts.jsonl, sounds.jsonl: what would play)
+// and the gallery are written under
 // the options' --out folder, the stores and the device's permission under --data-dir (default
 // <out>/data). Each run starts its logs afresh; the data folder and the gallery persist.
 #include <memory>

@@ -4,8 +4,8 @@
 
 namespace pf {
 
-void HeadlessNativeAlert::show(const AlertContent& alert) {
-  OverlayNativeAlert::show(alert);
+void HeadlessNativeAlert::show(const AlertContent& alert, Closed closed) {
+  OverlayNativeAlert::show(alert, std::move(closed));
   const bool isQueued = current() == nullptr || waitingCount() > 0;
   JsonlObject line = jsonlEntry(runtime().nowMs());
   line["event"] = "show";

@@ -11,7 +11,7 @@ class HeadlessNativeAlert : public OverlayNativeAlert {
   // `log` must outlive this object.
   HeadlessNativeAlert(Runtime& runtime, JsonlLog& log) : OverlayNativeAlert(runtime), log_(log) {}
   using NativeAlert::show;
-  void show(const AlertContent& alert) override;
+  void show(const AlertContent& alert, Closed closed) override;
 
  protected:
   void alertClosed(const AlertContent& alert) override;

@@ -1,10 +1,12 @@
 #include "platform/backends/headless/url_navigator_headless.h"
 
+#include "platform/runtime/runtime.h"
+
 namespace pf {
 
-ServiceStatus HeadlessUrlNavigator::open(const std::string& url) {
+void HeadlessUrlNavigator::open(const std::string& url, Done done) {
   ServiceStatus status = checkWebUrl(url);
-  JsonlObject line = jsonlEntry(clock_.nowMs());
+  JsonlObject line = jsonlEntry(runtime_.nowMs());
   line["url"] = url;
   line["isOpened"] = status.isOk;
   if (status) {
@@ -14,7 +16,7 @@ ServiceStatus HeadlessUrlNavigator::open(const std::string& url) {
     reportUnopenedUrl(url, status);
   }
   log_.append(line);
-  return status;
+  if (done) runtime_.post([done = std::move(done), status = std::move(status)] { done(status); });
 }
 
 }  // namespace pf

@@ -3,22 +3,24 @@
 // with the reason) and keeps the opened ones for tests.
 #include <vector>
 
-#include "platform/runtime/clock.h"
 #include "platform/services/url_navigator.h"
 #include "platform/storage/jsonl_log.h"
 
 namespace pf {
 
+class Runtime;
+
 class HeadlessUrlNavigator : public UrlNavigator {
  public:
-  // `clock` and `log` must outlive this object.
-  HeadlessUrlNavigator(const Clock& clock, JsonlLog& log) : clock_(clock), log_(log) {}
-  ServiceStatus open(const std::string& url) override;
+  // `runtime` (its clock times the lines, its display-thread queue carries the outcomes) and `log`
+  // must outlive this object.
+  HeadlessUrlNavigator(Runtime& runtime, JsonlLog& log) : runtime_(runtime), log_(log) {}
+  void open(const std::string& url, Done done) override;
   // The links that passed the check, in order.
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
  private:
-  const Clock& clock_;
+  Runtime& runtime_;
   JsonlLog& log_;
   std::vector<std::string> opened_;
 };

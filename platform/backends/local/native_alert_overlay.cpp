@@ -11,13 +11,13 @@ OverlayNativeAlert::~OverlayNativeAlert() {
   if (view_) view_->removeFromParent();
 }
 
-void OverlayNativeAlert::show(const AlertContent& alert) {
-  alerts_.push_back(alert);
+void OverlayNativeAlert::show(const AlertContent& alert, Closed closed) {
+  alerts_.push_back(Shown{alert, std::move(closed)});
   if (!isUp_ && !isTakeDownPending_) presentFront();
 }
 
 const AlertContent* OverlayNativeAlert::current() const {
-  return isUp_ ? &alerts_.front() : nullptr;
+  return isUp_ ? &alerts_.front().content : nullptr;
 }
 
 size_t OverlayNativeAlert::waitingCount() const {
@@ -26,7 +26,7 @@ size_t OverlayNativeAlert::waitingCount() const {
 
 bool OverlayNativeAlert::pressButton() {
   if (!isUp_) return false;
-  AlertContent closed = std::move(alerts_.front());
+  Shown done = std::move(alerts_.front());
   alerts_.pop_front();
   isUp_ = false;
   view_->setVisible(false);
@@ -37,7 +37,9 @@ bool OverlayNativeAlert::pressButton() {
     isTakeDownPending_ = false;
     if (!alerts_.empty()) presentFront();
   }));
-  alertClosed(closed);
+  alertClosed(done.content);
+  // Last: the callback may show another alert, or take this service down.
+  if (done.closed) done.closed();
   return true;
 }
 
@@ -46,7 +48,8 @@ void OverlayNativeAlert::presentFront() {
   AlertViewDef def;
   def.stageWidthPx = stage.stageWidth();
   def.stageHeightPx = stage.stageHeight();
-  def.content = alerts_.front();
+  def.content = alerts_.front().content;
+  def.environment = stage.environment();
   def.onButton = life_.guard([this] { pressButton(); });
   view_ = makeAlertView(def);
   stage.overlay(Stage::OverlayLevel::System).addChild(view_);

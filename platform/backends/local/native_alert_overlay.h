@@ -22,12 +22,12 @@ class OverlayNativeAlert : public NativeAlert {
   OverlayNativeAlert& operator=(const OverlayNativeAlert&) = delete;
 
   using NativeAlert::show;
-  void show(const AlertContent& alert) override;
+  void show(const AlertContent& alert, Closed closed) override;
   const AlertContent* current() const override;
   size_t waitingCount() const override;
 
-  // Closes the alert that is up, as its button does; the next one comes up on the next frame.
-  // Returns false when none is up.
+  // Closes the alert that is up, as its button does, and then calls its closed callback; the next
+  // one comes up on the next frame. Returns false when none is up.
   bool pressButton();
 
  protected:
@@ -36,10 +36,15 @@ class OverlayNativeAlert : public NativeAlert {
   virtual void alertClosed(const AlertContent&) {}
 
  private:
+  struct Shown {
+    AlertContent content;
+    Closed closed;
+  };
+
   void presentFront();
 
   Runtime& runtime_;
-  std::deque<AlertContent> alerts_;  // the front one is up when isUp_
+  std::deque<Shown> alerts_;  // the front one is up when isUp_
   bool isUp_ = false;
   // A closed view is taken down on the next frame, never inside its own button's tap handler.
   bool isTakeDownPending_ = false;

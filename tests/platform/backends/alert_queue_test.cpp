@@ -84,6 +84,37 @@ TEST_F(AlertTest, WorkLeftBehindByAnAlertThatWentDoesNothing) {
   EXPECT_EQ(seen, (std::vector<std::string>{"show:held", "show:first", "show:second", "close:first"}));
 }
 
+TEST_F(AlertTest, EachAlertSaysWhenItsButtonClosedItInQueueOrder) {
+  std::vector<std::string> closed;
+  auto note = [&closed](std::string message) { return [&closed, message] { closed.push_back(message); }; };
+  alert.show("", "first", "OK", note("first"));
+  alert.show("", "second", "OK", note("second"));
+  alert.show("", "third", "OK");  // nothing waits for this one
+  alert.show("", "fourth", "OK", note("fourth"));
+  vr.advanceMs(1000);
+  EXPECT_TRUE(closed.empty()) << "an alert that is up has not closed, however long it shows";
+
+  ASSERT_TRUE(vr.tap("alertButton"));
+  EXPECT_EQ(closed, (std::vector<std::string>{"first"})) << "said as the button closes it";
+  EXPECT_EQ(alert.current(), nullptr);
+  for (const char* next : {"second", "third", "fourth"}) {
+    vr.frame();
+    EXPECT_EQ(shownMessage(), next);
+    ASSERT_TRUE(vr.tap("alertButton"));
+  }
+  EXPECT_EQ(closed, (std::vector<std::string>{"first", "second", "fourth"}));
+}
+
+TEST_F(AlertTest, AClosedCallbackMayShowTheNextAlert) {
+  alert.show("", "Image saved in gallery", "OK", [this] { alert.show("", "again", "OK"); });
+  ASSERT_TRUE(vr.tap("alertButton"));
+  EXPECT_EQ(alert.current(), nullptr) << "the closed one is taken down first";
+  vr.frame();
+  ASSERT_NE(alert.current(), nullptr);
+  EXPECT_EQ(alert.current()->message, "again");
+  EXPECT_EQ(shownMessage(), "again");
+}
+
 TEST_F(AlertTest, TheAlertIsDrawnOverTheAdvertsAndTakesTheirTaps) {
   LocalAdsNetwork ads(vr.runtime, {AdsAvailability::Serving, {}, 300, nullptr});
   ASSERT_TRUE(ads.initializeAdMob("ca-app-pub-3940256099942544~3347511713"));

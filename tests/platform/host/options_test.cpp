@@ -16,7 +16,8 @@ TEST(HostOptions, ParsesEveryOption) {
   auto p = parse({"--headless", "--script",   "s.session", "--device",    "android-tablet",
                   "--lang",     "pt-BR",      "--arch",    "armv7l",      "--size",
                   "720x1280",   "--data-dir", "d",         "--out=o",     "--gallery-permission",
-                  "denied",     "--ads",      "fail",      "--analytics", "off"});
+                  "denied",     "--ads",      "fail",      "--analytics", "off",
+                  "--sound",    "effects"});
   ASSERT_TRUE(p.isOk()) << p.error;
   const HostOptions& o = p.options;
   EXPECT_TRUE(o.isHeadless);
@@ -31,6 +32,7 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.galleryPermission, GalleryPermissionMode::Denied);
   EXPECT_EQ(o.ads, AdsMode::Fail);
   EXPECT_FALSE(o.isAnalyticsOn);
+  EXPECT_EQ(o.sound, SoundMode::Effects);
 }
 
 TEST(HostOptions, AnEmptyLanguageIsADeviceThatReportsNone) {
@@ -49,6 +51,7 @@ TEST(HostOptions, DefaultsPlayAnAndroidPhoneInAWindow) {
   EXPECT_EQ(p.options.galleryPermission, GalleryPermissionMode::Prompt);
   EXPECT_EQ(p.options.ads, AdsMode::Ok);
   EXPECT_TRUE(p.options.isAnalyticsOn);
+  EXPECT_EQ(p.options.sound, SoundMode::On);
 }
 
 TEST(HostOptions, RefusesBadArgumentsNamingThem) {
@@ -61,6 +64,7 @@ TEST(HostOptions, RefusesBadArgumentsNamingThem) {
       {{"--ads", "maybe"}, "ok|fail|off"},
       {{"--gallery-permission", "yes"}, "granted|denied|prompt"},
       {{"--analytics", "1"}, "on|off"},
+      {{"--sound", "loud"}, "on|off|effects"},
       {{"--lang"}, "--lang needs a value"},
       {{"--headless"}, "--headless needs --script"},
       {{"--script", "s"}, "add --headless"},
@@ -82,7 +86,7 @@ TEST(HostOptions, HelpListsEveryOption) {
   for (const char* option :
        {"--headless", "--script FILE", "--device PROFILE", "android-tablet", "--lang CODE", "--arch NAME",
         "--size WxH", "--data-dir DIR", "--out DIR", "--gallery-permission granted|denied|prompt",
-        "--ads ok|fail|off", "--analytics on|off", "--help"})
+        "--ads ok|fail|off", "--analytics on|off", "--sound on|off|effects", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
