@@ -1,11 +1,11 @@
 // 200 dish visits in the real program's window under Xvfb, renderer included (software and GL on
 // llvmpipe): from the burger, each visit taps the finish button and then the preview's next-dish
-// button, as a child goes from dish to dish, cycling through all ten, and waits until the program
-// rests. Resident memory after the first 10 visits and after the 200th, each once the program has
-// rested for two seconds (an unloaded package's memory is given back a few frames after it goes).
-// Five runs of each renderer; the goal is at most 2 MB of growth in every one. The ten runs play at
-// once, each on its own virtual display: memory does not depend on the pace, and one after the
-// other they would take many minutes. Skipped without Xvfb or xdotool.
+// button, as a child goes from dish to dish, cycling through all ten, and waits until the app has
+// opened the next dish (the analytics event of each opening) and the program rests. Resident memory after the
+// first 10 visits and after the 200th, each once the program has rested for two seconds (an unloaded
+// package's memory is given back a few frames after it goes). Five runs of each renderer; the goal is at most
+// 2 MB of growth in every one. The ten runs play at once, each on its own virtual display: memory does not
+// depend on the pace, and one after the other they would take many minutes. Skipped without Xvfb or xdotool.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,13 +26,32 @@ struct VisitRun {
   std::string error;
 };
 
-void visit(ProgramRun& run, const Places& at) {
-  size_t from = run.mark();
-  run.click(at.saveBtn);
-  run.rest(from, 0.1);
-  from = run.mark();
-  run.click(at.nextButton);
-  run.rest(from, 0.1);
+// One visit: finish, the preview's next dish, until the app has opened it (its analytics event)
+// and the window rests. A loaded machine may show the preview after the window has rested a
+// moment, so an unanswered next is tapped again, and then the finish too. False when the next dish
+// never opened.
+bool visit(ProgramRun& run, const Places& at, int opened) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    size_t from = run.mark();
+    run.click(at.saveBtn);
+    run.rest(from, 0.1);
+    for (int next = 0; next < 2; ++next) {
+      from = run.mark();
+      run.click(at.nextButton);
+      if (run.waitForDishesOpened(opened + 1, 6)) {
+        run.rest(from, 0.1);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// What went wrong, with the program's last lines on standard error.
+VisitRun fail(ProgramRun& run, const std::string& what) {
+  run.log().poll();
+  std::fprintf(stderr, "%s; the program's last lines:\n%s", what.c_str(), run.log().tail(12).c_str());
+  return {0, 0, what};
 }
 
 VisitRun visits(Renderer renderer, int index, const Places& at) {
@@ -43,19 +62,17 @@ VisitRun visits(Renderer renderer, int index, const Places& at) {
   if (!run.waitForWindow()) return {0, 0, "the program's window did not appear"};
   if ((renderer == Renderer::Software) != (run.rendererName() == "software"))
     return {0, 0, "the program drew with '" + run.rendererName() + "'"};
-  run.rest(0, 0.5);
+  closePanel(run, at);
   size_t from = run.mark();
-  run.click(at.panelPlay);
-  run.rest(from, 0.3);
-  from = run.mark();
-  run.click(at.dishThumb);
+  if (!openDish(run, at)) return fail(run, "the first dish did not open");
   run.rest(from, 0.3);
   for (int v = 1; v <= kVisits; ++v) {
-    visit(run, at);
-    if (!run.isRunning()) return {0, 0, "the program stopped at visit " + std::to_string(v)};
+    if (!visit(run, at, v)) return fail(run, "visit " + std::to_string(v) + " did not open the next dish");
     if (v == 10 || v == kVisits) {
       sleepSeconds(2);
-      (v == 10 ? out.after10MB : out.after200MB) = run.residentMegabytes();
+      const double mb = run.residentMegabytes();
+      if (mb <= 0) return fail(run, "no resident memory to read at visit " + std::to_string(v));
+      (v == 10 ? out.after10MB : out.after200MB) = mb;
     }
   }
   return out;
@@ -85,7 +102,7 @@ void BM_TwoHundredWindowVisits(benchmark::State& state) {
       double worst = -1e9, least = 1e9;
       for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i].error.empty()) {
-          state.SkipWithError((r + list[i].error).c_str());
+          state.SkipWithError((std::string(nameOf(renderer)) + ": " + list[i].error).c_str());
           return;
         }
         const double growth = list[i].after200MB - list[i].after10MB;

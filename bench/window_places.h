@@ -120,4 +120,23 @@ inline Places placesInTheApp() {
   return PlacesReader().read();
 }
 
+// From start-up in the window: the first frame in and resting, then the panel's play button, and
+// the home screen resting again (its strip has come in).
+inline void closePanel(ProgramRun& run, const Places& at) {
+  run.rest(0, 1.0);
+  const size_t from = run.mark();
+  run.click(at.panelPlay);
+  run.rest(from, 1.0);
+}
+
+// Taps the dish's thumbnail until the app has opened it (once more after a tap that went
+// unanswered while the screen was still busy); false when it never did.
+inline bool openDish(ProgramRun& run, const Places& at) {
+  for (int i = 0; i < 3; ++i) {
+    run.click(at.dishThumb);
+    if (run.waitForDishesOpened(1, 5)) return true;
+  }
+  return false;
+}
+
 }  // namespace bench::window

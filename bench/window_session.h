@@ -274,6 +274,21 @@ class ProgramRun {
   double residentMegabytes() const { return statusMegabytes(pid(), "VmRSS"); }
   double peakResidentMegabytes() const { return statusMegabytes(pid(), "VmHWM"); }
 
+  // Dishes the app has opened so far, from its analytics log (one "Game Opened" event each).
+  int dishesOpened() const {
+    std::ifstream in(dataDir_ / "analytics.jsonl");
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+      n += line.find("\"Game Opened\"") != std::string::npos ? 1 : 0;
+    return n;
+  }
+  // Waits until the app has opened `count` dishes; false after `timeoutS`.
+  bool waitForDishesOpened(int count, double timeoutS = 20) {
+    for (const double start = nowSeconds(); nowSeconds() - start < timeoutS; sleepSeconds(0.02))
+      if (dishesOpened() >= count) return true;
+    return false;
+  }
+
   // Pictures in the gallery so far.
   size_t galleryCount() const {
     std::error_code ec;

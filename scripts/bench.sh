@@ -23,10 +23,12 @@ run_pass() {
     local name
     name=$(basename "$program")
     [[ -x "$program" && "$name" == *"${FILTER:-}"* ]] || continue
-    echo "bench: running $name ($(basename "$out"))" >&2
+    local start
+    start=$(date +%s)
     "$@" env SDL_VIDEODRIVER=dummy "$program" --benchmark_format=json --benchmark_out="$out/$name.json" \
       --benchmark_out_format=json >/dev/null 2>"$out/$name.log" ||
       echo "bench: $name failed (see $out/$name.log)" >&2
+    echo "bench: $name ($(basename "$out")): $(( $(date +%s) - start )) s" >&2
   done
 }
 

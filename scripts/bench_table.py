@@ -143,10 +143,18 @@ def rows_for(table, cores, runs):
             missing(w + "session", "bench_window_frames", "BM_WindowSession")
             continue
         r = renderer + "_"
+        if r + "home_rest_cores" not in window:
+            table.add(w + "session", cores, "not measured: a session failed (see bench_window_frames.log)",
+                      holds="NO")
+            continue
         rest = window[r + "rest_memcpy_ms"]
         home, dish = window[r + "home_rest_cores"], window[r + "dish_rest_cores"]
         table.add(w + "resting home", cores, f"{home:.3g} cores", rest, None, "0 (< 0.01)", verdict(home, 0.01))
         table.add(w + "resting dish", cores, f"{dish:.3g} cores", rest, None, "<= 0.3 core", verdict(dish, 0.3))
+        if r + "pinched_dish_rest_cores" in window:
+            pinched = window[r + "pinched_dish_rest_cores"]
+            table.add(w + "resting dish after a pinch", cores, f"{pinched:.3g} cores", rest, None, "<= 0.3 core",
+                      verdict(pinched, 0.3))
         for phase, label, limit in (("open", "opening the burger", 16), ("stack", "stacking ten items", 16),
                                     ("pinch", "pinching out and in twice", 16), ("save", "saving", 20),
                                     ("glide", "home strip gliding", 16)):
@@ -158,12 +166,18 @@ def rows_for(table, cores, runs):
                 continue
             longest, mean = window[p + "max_ms"], window[p + "mean_ms"]
             over = int(window[p + "over_16ms"])
+            unrested = int(window.get(p + "unrested", 0))
+            unrested_text = (f"; still drawing after 20 s in {unrested} of {int(window[p + 'sessions'])}"
+                             if unrested else "")
             table.add(w + label + ", longest step input to present", cores,
-                      f"{longest:.3g} ms ({over} of {int(window[p + 'frames'])} over 16)", memcpy, longest / memcpy,
-                      f"<= {limit} ms", verdict(longest, limit))
+                      f"{longest:.3g} ms ({over} of {int(window[p + 'frames'])} over 16{unrested_text})", memcpy,
+                      longest / memcpy, f"<= {limit} ms", verdict(longest, limit))
             goal = "<= 12x" if phase == "glide" else "-"
-            table.add(w + label + ", mean drawn step", cores, f"{mean:.3g} ms", memcpy, mean / memcpy, goal,
-                      verdict(mean / memcpy, 12) if phase == "glide" else "-")
+            # From the input's arrival to the present, waiting for the frame's turn included.
+            latency = window.get(p + "latency_max_ms", -1)
+            latency_text = f"; input to present at most {latency:.0f} ms" if latency >= 0 else ""
+            table.add(w + label + ", mean drawn step", cores, f"{mean:.3g} ms{latency_text}", memcpy, mean / memcpy,
+                      goal, verdict(mean / memcpy, 12) if phase == "glide" else "-")
         table.add(w + "home strip gliding, processor", cores, f"{window[r + 'glide_cores']:.3g} cores",
                   window[r + "glide_memcpy_ms"])
         steady, peak = window[r + "steady_dish_MB"], window[r + "peak_MB"]
