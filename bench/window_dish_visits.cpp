@@ -7,6 +7,8 @@
 // 2 MB of growth in every one. The ten runs play at once, each on its own virtual display: memory does not
 // depend on the pace, and one after the other they would take many minutes. Skipped without Xvfb or xdotool.
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <thread>
@@ -54,7 +56,25 @@ VisitRun fail(ProgramRun& run, const std::string& what) {
   return {0, 0, what};
 }
 
+// Under a narrower processor mask than the machine's (the two-core pass), each run gets cores of
+// its own, as many as the mask has: ten programs on the same two would take the better part of an
+// hour, and each one still sees a two-core device. Pins the calling thread, whose children (the
+// display, the program, xdotool) inherit it.
+void pinToOwnCores(int index) {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return;
+  const int allowed = CPU_COUNT(&mask);
+  const int online = int(sysconf(_SC_NPROCESSORS_ONLN));
+  if (allowed <= 0 || allowed >= online) return;
+  cpu_set_t own;
+  CPU_ZERO(&own);
+  for (int i = 0; i < allowed; ++i) CPU_SET((index * allowed + i) % online, &own);
+  sched_setaffinity(0, sizeof own, &own);
+}
+
 VisitRun visits(Renderer renderer, int index, const Places& at) {
+  pinToOwnCores(index);
   VisitRun out;
   Display display("visits-" + std::string(nameOf(renderer)) + std::to_string(index));
   if (!display.isReady()) return {0, 0, "no virtual display"};
@@ -94,7 +114,10 @@ void BM_TwoHundredWindowVisits(benchmark::State& state) {
     std::vector<std::thread> players;
     for (Renderer r : {Renderer::Software, Renderer::Gl})
       for (int i = 0; i < kRuns; ++i)
-        players.emplace_back([&, r, i] { runs[r][size_t(i)] = visits(r, i, at); });
+        players.emplace_back([&, r, i] {
+          // Each of the ten runs has its own cores (pinToOwnCores).
+          runs[r][size_t(i)] = visits(r, (r == Renderer::Software ? 0 : kRuns) + i, at);
+        });
     for (auto& p : players) p.join();
     for (auto& [renderer, list] : runs) {
       const std::string r = std::string(nameOf(renderer)) + "_";

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -157,12 +158,13 @@ class LogReader {
         f.drawnPx = std::stoll(m[2]);
         if (m[4].matched) f.latencyMs = std::stod(m[4]);
         frames_.push_back(f);
-        hasNewFrame = hasNewFrame || f.drawnPx > 0;
+        if (f.drawnPx > 0) hasNewFrame = true, lastDrawnStepMs_ = f.stepMs;
       }
     }
     return hasNewFrame;
   }
   size_t frameCount() const { return frames_.size(); }
+  double lastDrawnStepMs() const { return lastDrawnStepMs_; }
   Phase since(size_t first) const {
     Phase p;
     if (first < frames_.size()) p.frames.assign(frames_.begin() + long(first), frames_.end());
@@ -181,6 +183,7 @@ class LogReader {
   std::streamoff offset_ = 0;
   std::string text_;
   std::vector<Frame> frames_;
+  double lastDrawnStepMs_ = 0;
 };
 
 struct Point {
@@ -310,7 +313,10 @@ class ProgramRun {
       if (memcpy && nowSeconds() - lastCopy >= 0.05) memcpy->timeOnce(), lastCopy = nowSeconds();
       sleepSeconds(0.01);
       if (reader_.poll()) lastFrame = nowSeconds();
-      if (reader_.frameCount() > since && nowSeconds() - lastFrame >= quietS) return true;
+      // A frame is reported once drawn: a quiet shorter than the frames themselves may be the
+      // middle of the next one.
+      const double quiet = std::max(quietS, 1.5 * reader_.lastDrawnStepMs() / 1000);
+      if (reader_.frameCount() > since && nowSeconds() - lastFrame >= quiet) return true;
       if (!isRunning()) return false;
     }
     return false;
