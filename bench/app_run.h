@@ -22,8 +22,10 @@ struct AppRun {
   // `makeApp`: the app's factory (makeCookingAppReadingAhead to read its document ahead).
   explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp)
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{
-            options(out), COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, pf::makeHeadlessServices}) {
+        host(pf::HostFrontEndDef{.options = options(out),
+                                 .assetsDir = COOKING_ASSETS_DIR,
+                                 .clock = pf::HostClockKind::Virtual,
+                                 .makeServices = pf::makeHeadlessServices}) {
     host.startApp(makeApp);
   }
   ~AppRun() {

@@ -53,7 +53,7 @@ bool visit(ProgramRun& run, const Places& at, int opened) {
 VisitRun fail(ProgramRun& run, const std::string& what) {
   run.log().poll();
   std::fprintf(stderr, "%s; the program's last lines:\n%s", what.c_str(), run.log().tail(12).c_str());
-  return {0, 0, what};
+  return VisitRun{.error = what};
 }
 
 // Under a narrower processor mask than the machine's (the two-core pass), each run gets cores of
@@ -77,11 +77,11 @@ VisitRun visits(Renderer renderer, int index, const Places& at) {
   pinToOwnCores(index);
   VisitRun out;
   Display display("visits-" + std::string(nameOf(renderer)) + std::to_string(index));
-  if (!display.isReady()) return {0, 0, "no virtual display"};
+  if (!display.isReady()) return VisitRun{.error = "no virtual display"};
   ProgramRun run(display, renderer, "visits");
-  if (!run.waitForWindow()) return {0, 0, "the program's window did not appear"};
+  if (!run.waitForWindow()) return VisitRun{.error = "the program's window did not appear"};
   if ((renderer == Renderer::Software) != (run.rendererName() == "software"))
-    return {0, 0, "the program drew with '" + run.rendererName() + "'"};
+    return VisitRun{.error = "the program drew with '" + run.rendererName() + "'"};
   closePanel(run, at);
   size_t from = run.mark();
   if (!openDish(run, at)) return fail(run, "the first dish did not open");

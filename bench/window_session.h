@@ -202,11 +202,11 @@ class ProgramRun {
     for (auto& [k, v] : rendererEnv(renderer)) env[k] = v;
     fs::remove_all(display.folder / (name + "-data"));
     dataDir_ = display.folder / (name + "-data");
-    process_ =
-        std::make_unique<ChildProcess>(ChildProcessDef{{program().string(), "--data-dir", dataDir_.string(),
-                                                        "--gallery-permission", "granted", "--ads", "off"},
-                                                       env,
-                                                       log_});
+    process_ = std::make_unique<ChildProcess>(
+        ChildProcessDef{.argv = {program().string(), "--data-dir", dataDir_.string(), "--gallery-permission",
+                                 "granted", "--ads", "off"},
+                        .setEnv = env,
+                        .outputFile = log_});
   }
   ~ProgramRun() { process_->terminate(), process_->waitForExit(5000); }
   pid_t pid() const { return process_->pid(); }

@@ -51,7 +51,8 @@ std::string fileText(const fs::path& path) {
 std::optional<double> msUntil(std::vector<std::string> argv, std::map<std::string, std::string> env,
                               const fs::path& output, const std::string& ready) {
   auto start = std::chrono::steady_clock::now();
-  ChildProcess child(ChildProcessDef{std::move(argv), std::move(env), output});
+  ChildProcess child(
+      ChildProcessDef{.argv = std::move(argv), .setEnv = std::move(env), .outputFile = output});
   for (int i = 0; i < 10000; ++i) {
     if (fileText(output).find(ready) != std::string::npos)
       return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -40,13 +40,13 @@ class HomeVisit {
   // visit) and, when the visit goes on, to its bounce.
   void addListeners(const std::function<void(pf::PointerEvent&)>& onTap);
 
-  pf::KineticScroller* homeScroll() const { return homeScroll_.get(); }
+  pf::KineticScroller* homeScroll() const { return _homeScroll.get(); }
 
  private:
   void layOutStrip();
   HomeVisitDef def_;
-  pf::Ref<pf::Container> homeContainer_;
-  std::unique_ptr<pf::KineticScroller> homeScroll_;
+  pf::Ref<pf::Container> homeContainer;
+  std::unique_ptr<pf::KineticScroller> _homeScroll;
   pf::Ref<pf::Container> strip_;
   pf::Connections thumbTaps_;
   std::unique_ptr<PressBounces> bounces_;

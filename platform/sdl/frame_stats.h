@@ -11,7 +11,6 @@ class FrameStats {
  public:
   // Reads COOKING_FRAME_STATS.
   FrameStats();
-  bool isOn() const { return isOn_; }
 
   // An event handled while waiting for the next frame: when SDL received it (SDL_GetTicks) and how
   // long handling it took (the app's input handlers run there), in ms.
