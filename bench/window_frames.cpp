@@ -62,7 +62,7 @@ struct PhaseFigures {
 struct RendererFigures {
   std::map<std::string, PhaseFigures> phases;
   std::vector<double> homeRestCores, dishRestCores, pinchedRestCores, glideCores, steadyMB, peakMB;
-  FrameMemcpy restMemcpy, memoryMemcpy;
+  FrameMemcpy restMemcpy;
 };
 
 // One session; an empty string when it went through, else what went wrong.
@@ -143,7 +143,6 @@ std::string playSession(Display& display, Renderer renderer, int round, const Pl
   }
   out.glideCores.push_back((cpuSeconds(run.pid()) - cpuBefore) / (nowSeconds() - start));
   phase("glide", from, 0.5);
-  out.memoryMemcpy.time(5);
   out.peakMB.push_back(run.peakResidentMegabytes());
   return run.isRunning() ? "" : fail("the program stopped");
 }

@@ -105,12 +105,13 @@ def rows_for(table, cores, runs):
     if opening:
         worst_name, worst = max(opening, key=lambda nb: nb[1]["longest_frame_ms"])
         dish = worst_name.split("/")[1][: -len("Thumb")]
-        table.add(f"opening a dish (worst of {len(opening)}: {dish}), longest frame, no present", cores,
-                  f"{worst['longest_frame_ms']:.3g} ms", worst.get("memcpy_ms"),
+        table.add(f"opening a dish (the worst of {len(opening)}), longest frame, no present", cores,
+                  f"{worst['longest_frame_ms']:.3g} ms ({dish})", worst.get("memcpy_ms"),
                   worst["longest_frame_ms"] / worst["memcpy_ms"] if worst.get("memcpy_ms") else None, "<= 16 ms",
                   verdict(worst["longest_frame_ms"], 16))
     else:
-        missing("opening a dish, longest frame", "bench_screen_frames", "BM_OpeningDish/burgerThumb")
+        missing("opening a dish (the worst of 10), longest frame, no present", "bench_screen_frames",
+                "BM_OpeningDish/burgerThumb")
 
     b = usable("bench_dish_frames", "BM_PinchAgainstStillFrame")
     if b is None:
