@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "platform/assets/asset_paths.h"
+#include "platform/files/png_header.h"
+#include "platform/files/regular_file.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/thread_exit.h"
 
@@ -26,12 +29,29 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
   static std::once_flag pngReady;
   std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
   atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!source) {
-    error = std::string("cannot open ") + file.string() + " (" + SDL_GetError() + ")";
+  // Read by the one regular-file rule, and checked for the size it declares before any pixel is
+  // decoded: a stranger's file in place of a picture can declare far more than it holds.
+  FileRead read = readRegularFile(file, kMaxPictureFileBytes);
+  if (!read.isOk()) {
+    error = read.problem;
     return nullptr;
   }
-  SDL_Surface* decoded = IMG_Load_RW(source, 1);
+  const std::optional<PngHeader> header = readPngHeader(read.bytes);
+  if (!header) {
+    error = file.string() + " is not a PNG picture";
+    return nullptr;
+  }
+  if (std::string tooLarge = pictureSizeProblem(*header); !tooLarge.empty()) {
+    error = file.string() + " " + tooLarge;
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+  if (!source) {
+    error = std::string("cannot read ") + file.string() + " (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+  SDL_RWclose(source);
   if (!decoded) {
     error = std::string("not a picture that can be decoded (") + IMG_GetError() + ")";
     return nullptr;

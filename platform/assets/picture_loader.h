@@ -19,7 +19,9 @@ struct PictureLoaderOptions {
   std::filesystem::path assetsDir;  // the installed files the picture path is relative to
 };
 
-// Decodes a picture file (blocking): for worker threads and tools. nullptr with `error` set on failure.
+// Decodes a picture file (blocking): for worker threads and tools. Only a PNG that is an ordinary
+// file within the picture caps (platform/files/png_header.h) is decoded; nullptr with `error` set
+// on failure.
 std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error);
 
 class PictureLoader : public Container {

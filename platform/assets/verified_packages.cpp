@@ -1,17 +1,20 @@
 #include "platform/assets/verified_packages.h"
 
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+
+#include "platform/files/json_document.h"
+#include "platform/files/regular_file.h"
 
 namespace pf {
 
 namespace {
 
-// The list is small; a larger file is not one the build wrote.
-constexpr std::streamoff kMostListBytes = 1 << 20;
+// The list is small and flat; a larger or deeper file is not one the build wrote.
+constexpr std::uintmax_t kMostListBytes = 1 << 20;
+constexpr int kMostListDepth = 8;
 
 using KnownPackages = std::map<std::string, VerifiedPackage>;
 
@@ -26,11 +29,11 @@ std::optional<uint64_t> hexHash(const nlohmann::json& text) {
 
 KnownPackages readList(const std::filesystem::path& file) {
   KnownPackages out;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() > kMostListBytes) return out;
-  in.seekg(0);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  FileRead read = readRegularFile(file, kMostListBytes);
+  if (!read.isOk()) return out;
+  JsonDocument parsed = parseJsonDocument(read.bytes, kMostListDepth);
+  if (!parsed.isOk()) return out;
+  const nlohmann::json& doc = parsed.value;
   if (!doc.is_object() || !doc.contains("packages") || !doc["packages"].is_array()) return out;
   for (const auto& p : doc["packages"]) {
     if (!p.is_object() || !p.contains("file") || !p["file"].is_string() || !p.contains("bytes") ||

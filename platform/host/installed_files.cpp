@@ -16,8 +16,10 @@ std::vector<fs::path> installedFilesCandidates(const fs::path& executableDir) {
 
 std::optional<fs::path> findInstalledFiles(const fs::path& executableDir) {
   for (const fs::path& candidate : installedFilesCandidates(executableDir)) {
+    // Whatever stands at the document's name marks the installation; reading it then says what is
+    // wrong with it (a FIFO, a folder), rather than that no files were found.
     std::error_code ec;
-    if (fs::is_regular_file(candidate / kMarkerFile, ec)) return candidate;
+    if (fs::symlink_status(candidate / kMarkerFile, ec).type() != fs::file_type::not_found) return candidate;
   }
   return std::nullopt;
 }

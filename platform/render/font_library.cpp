@@ -1,15 +1,22 @@
 #include "platform/render/font_library.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
+#include "platform/files/regular_file.h"
 #include "platform/render/utf8.h"
 
 namespace pf {
 
 namespace {
 constexpr size_t kMaxOpenFonts = 48;
-}
+// The largest font collections a device has (CJK ones) are some tens of MB.
+constexpr std::uintmax_t kMaxFontFileBytes = 256u << 20;
+}  // namespace
 
 FontChoice FontLibrary::choiceFor(const TextField& field) const {
   FontChoice c;
@@ -49,7 +56,19 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize, bool isBold) {
       return open_.front().font.get();
     }
   }
-  FontPtr font(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+  // By the one regular-file rule (a FIFO in a font's place is never waited on); the font then
+  // reads its file as it needs it.
+  OpenedForReading file = openRegularFile(face.path, kMaxFontFileBytes);
+  FILE* stream = file.isOk() ? ::fdopen(file.fd, "rb") : nullptr;
+  if (!stream) {
+    if (file.isOk()) ::close(file.fd);
+    std::fprintf(stderr, "render: cannot open font %s: %s\n", face.path.c_str(),
+                 file.isOk() ? std::strerror(errno) : file.problem.c_str());
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+  if (!source) std::fclose(stream);
+  FontPtr font(source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr);
   if (!font) {
     std::fprintf(stderr, "render: cannot open font %s: %s\n", face.path.c_str(), TTF_GetError());
     return nullptr;
@@ -87,6 +106,19 @@ FontFace FontLibrary::faceFor(const FontChoice& choice, std::string_view text) {
   if (hasEveryGlyph(face, text, &missing)) return face;
   FontFace covering = device_.faceCovering(choice.language, choice.isBold, missing);
   return covering.isValid() ? covering : face;
+}
+
+std::vector<char32_t> FontLibrary::missingGlyphs(const FontChoice& choice, std::string_view text) {
+  std::vector<char32_t> missing;
+  FontFace face = faceFor(choice, text);
+  if (face.isValid() && hasEveryGlyph(face, text, &missing)) return {};
+  if (missing.empty()) {
+    // No font opens: nothing of the text can be drawn.
+    for (size_t pos = 0; pos < text.size();)
+      if (char32_t cp = nextCodePoint(text, pos); cp != '\n' && cp != '\r' && cp != '\t')
+        missing.push_back(cp);
+  }
+  return missing;
 }
 
 TTF_Font* FontLibrary::fontFor(const FontChoice& choice, int pixelSize, std::string_view text) {

@@ -1,6 +1,8 @@
 // The preview, the saving overlay half-way, the alert and the saved pictures of three dishes
 // (a burger stacked up, a cake with a toy, the ice-cream scoops as they open), written under
-// <build>/screenshots/ for people to look at; the checks here are that each shows.
+// <build>/screenshots/ for people to look at, each checked against its reference picture (see
+// shell/reference_pictures.h).
+#include "app_support/reference_pictures.h"
 #include "export_session.h"
 
 using namespace testing_export;
@@ -20,9 +22,16 @@ struct Dish {
   std::vector<Pick> picks;
 };
 
+void expectLooksAsBefore(const pf::BitmapData& picture, const std::string& name) {
+  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
+  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
+}
+
 void shoot(AppSession& app, const std::string& name) {
-  auto shot = app.screenshot(kShots / (name + ".png"));
+  pf::BitmapData picture = app.picture();
+  auto shot = app.savePicture(picture, kShots / (name + ".png"));
   EXPECT_TRUE(shot) << shot.message;
+  expectLooksAsBefore(picture, name);
 }
 
 }  // namespace
@@ -72,7 +81,11 @@ TEST(ExportScreens, ThePreviewTheSavingOverlayAndThreeSavedPictures) {
     fs::create_directories(kShots);
     fs::copy_file(files.back(), kShots / ("export-saved-" + theme + ".png"),
                   fs::copy_options::overwrite_existing);
-    EXPECT_TRUE(decodeFile(files.back()).isDecoded);
+    auto saved = decodeFile(files.back());
+    ASSERT_TRUE(saved.isDecoded);
+    pf::BitmapData savedPicture(saved.widthPx, saved.heightPx);
+    savedPicture.pixels() = saved.argb;
+    expectLooksAsBefore(savedPicture, "export-saved-" + theme);
     app.tap("backButton");
     app.tap("homeButton");
     app.frames(2);

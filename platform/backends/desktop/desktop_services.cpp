@@ -1,11 +1,11 @@
 #include "platform/backends/desktop/desktop_services.h"
 
-#include "platform/backends/desktop/desktop_camera_roll.h"
 #include "platform/backends/desktop/sdl_mixer_audio.h"
 #include "platform/backends/desktop/url_navigator_desktop.h"
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/backends/local/analytics_jsonl_sink.h"
 #include "platform/backends/local/native_alert_overlay.h"
+#include "platform/backends/local/overlay_camera_roll.h"
 #include "platform/backends/local/silent_audio.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/native_application.h"
@@ -84,7 +84,7 @@ class DesktopServiceSet : public DesktopServices {
         fullScreen_(context.profile.hasFullScreenExtension),
         stores_(KeyValueStoresDef{storesFolder(dataDir)}),
         cameraRoll_(
-            context.runtime, context.runtime.stage(),
+            context.runtime,
             FolderCameraRollDef{.galleryFolder = galleryFolder(dataDir),
                                 .permissionFile = permissionFile(dataDir),
                                 .startPermission = startPermissionFrom(context.options.galleryPermission)}),
@@ -124,7 +124,7 @@ class DesktopServiceSet : public DesktopServices {
   NativeApplication application_;
   WindowFullScreen fullScreen_;
   KeyValueStores stores_;
-  DesktopCameraRoll cameraRoll_;
+  OverlayCameraRoll cameraRoll_;
   OverlayNativeAlert alert_;
   DesktopUrlNavigator urls_;
   JsonlLog adsLog_;
