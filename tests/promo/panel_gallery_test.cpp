@@ -3,28 +3,15 @@
 // look at, each checked against its reference picture (see reference_pictures.h), as is the
 // grown-ups' gate over the panel.
 #include "app_support/app_session.h"
-#include "app_support/reference_pictures.h"
+#include "app_support/screen_gallery.h"
 #include "gate_session.h"
 #include "platform/device/key_codes.h"
 
 using testing_app::AppSession;
+using testing_app::expectScreenLooksAsBefore;
 using testing_app::freshFolder;
 using testing_app::Start;
 namespace fs = std::filesystem;
-
-namespace {
-
-const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
-
-void expectScreenLooksAsBefore(AppSession& app, const std::string& name) {
-  pf::BitmapData picture = app.picture();
-  auto status = app.savePicture(picture, kShots / (name + ".png"));
-  EXPECT_TRUE(status) << status.message;
-  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
-  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
-}
-
-}  // namespace
 
 TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
   for (const char* lang : {"en", "de", "ru", "ja", "tr"}) {
