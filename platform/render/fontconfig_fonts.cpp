@@ -1,4 +1,4 @@
-#include "platform/render/device_fonts.h"
+#include "platform/render/fontconfig_fonts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -82,7 +82,7 @@ std::string fontconfigLanguageFor(std::string_view languageCode) {
   return primary;
 }
 
-FontFace DeviceFontFinder::faceFor(std::string_view languageCode, bool isBold) {
+FontFace FontconfigFonts::faceFor(std::string_view languageCode, bool isBold) {
   std::string key = lowerCase(languageCode) + (isBold ? "|b" : "|r");
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second;
@@ -91,8 +91,8 @@ FontFace DeviceFontFinder::faceFor(std::string_view languageCode, bool isBold) {
   return face;
 }
 
-FontFace DeviceFontFinder::faceCovering(std::string_view languageCode, bool isBold,
-                                        const std::vector<char32_t>& codePoints) {
+FontFace FontconfigFonts::faceCovering(std::string_view languageCode, bool isBold,
+                                       const std::vector<char32_t>& codePoints) {
   return match(deviceFamilyFor(languageCode), fontconfigLanguageFor(languageCode), isBold, &codePoints);
 }
 
