@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/assets/asset_paths.h"
+#include "platform/files/regular_file.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/thread_exit.h"
 
@@ -21,14 +22,14 @@ Runtime& requiredRuntime(Runtime* given) {
 }
 }  // namespace
 
-std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string& error) {
   // SDL_image initialises its PNG support lazily; do it once, not racing between workers.
   static std::once_flag pngReady;
   std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
   atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) {
-    error = std::string("cannot open ") + file.string() + " (" + SDL_GetError() + ")";
+    error = std::string("cannot read the picture (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_Surface* decoded = IMG_Load_RW(source, 1);
@@ -55,8 +56,19 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
   return data;
 }
 
+std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error) {
+  FileRead read = readRegularFile(file, kMaxPictureFileBytes);
+  if (!read.isOk()) {
+    error = read.problem;
+    return nullptr;
+  }
+  return decodePicture(read.bytes, error);
+}
+
 PictureLoader::PictureLoader(PictureLoaderOptions options)
-    : runtime_(requiredRuntime(options.runtime)), assetsDir_(std::move(options.assetsDir)) {}
+    : runtime_(requiredRuntime(options.runtime)), assets_(std::move(options.assets)) {
+  assert(assets_ && "a picture loader needs the installed files");
+}
 
 void PictureLoader::unload() {
   ++loadNumber_;
@@ -71,14 +83,16 @@ void PictureLoader::load(const std::string& relativePath) {
   state_ = State::Loading;
   const uint64_t number = loadNumber_;
   std::weak_ptr<PictureLoader> self = std::static_pointer_cast<PictureLoader>(shared_from_this());
-  const AssetPath path = resolveAssetPath(assetsDir_, relativePath);
-  runtime_.runInBackground([self, number, path]() -> std::function<void()> {
+  const AssetPath path = resolveAssetPath(relativePath);
+  runtime_.runInBackground([self, number, path, assets = assets_]() -> std::function<void()> {
     std::string error;
     std::shared_ptr<BitmapData> data;
     if (!path.isValid()) {
       error = path.error;
+    } else if (FileRead read = assets->read(path.label, kMaxPictureFileBytes); !read.isOk()) {
+      error = read.problem;
     } else {
-      data = decodePictureFile(path.file, error);
+      data = decodePicture(read.bytes, error);
     }
     if (!error.empty()) error = path.label + ": " + error;
     return [self, number, data = std::move(data), error = std::move(error)]() mutable {

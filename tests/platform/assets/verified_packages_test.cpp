@@ -46,7 +46,7 @@ TEST(VerifiedPackages, OnlyTheListedBytesSkipTheRasterCheck) {
     assets.write(std::string(pf::kVerifiedPackagesFile),
                  pf::verifiedPackagesText({{kLabel, listed.size(), pf::packageContentHash(listed)}}));
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(c.bytes, c.label, options);
     EXPECT_EQ(result.isOk(), c.isRead) << result.error;
     if (!c.isRead) {
@@ -62,7 +62,7 @@ TEST(VerifiedPackages, ADamagedOrMissingListVerifiesNothing) {
     TempAssetsDir assets;
     if (*list) assets.write(std::string(pf::kVerifiedPackagesFile), list);
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     EXPECT_FALSE(pf::readPackage(bytes, kLabel, options).isOk());
   }
 }
@@ -106,7 +106,7 @@ TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
     assets.write(std::string(pf::kVerifiedPackagesFile), pf::verifiedPackagesText({entry}));
     if (!c.twinOnDisk.empty()) assets.write(kLabel + std::string(pf::kBinaryTwinSuffix), c.twinOnDisk);
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(json, kLabel, options);
     ASSERT_TRUE(result.isOk()) << result.error;
     EXPECT_EQ(result.package->name, c.expectedName);
