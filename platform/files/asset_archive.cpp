@@ -48,7 +48,8 @@ const char* notAFileKind(zip_t* archive, zip_uint64_t index, bool isFolderName) 
   if (isFolderName) return "a folder";
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 || system != ZIP_OPSYS_UNIX)
+  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
+      system != ZIP_OPSYS_UNIX)
     return nullptr;
   const mode_t mode = static_cast<mode_t>(attributes >> 16);
   if ((mode & S_IFMT) == 0 || S_ISREG(mode)) return nullptr;
@@ -80,8 +81,8 @@ class AssetArchive final : public AssetSource {
       return failed(FileReadFault::NotRegular, label + " is " + entry.notAFile + ", not a file");
     if (entry.sizeBytes > def.maxBytes) {
       FileRead r = failed(FileReadFault::TooLarge, label + " is " + std::to_string(entry.sizeBytes) +
-                                                       " bytes, more than the " + std::to_string(def.maxBytes) +
-                                                       " allowed");
+                                                       " bytes, more than the " +
+                                                       std::to_string(def.maxBytes) + " allowed");
       r.sizeBytes = entry.sizeBytes;
       return r;
     }
@@ -107,7 +108,8 @@ class AssetArchive final : public AssetSource {
     if (!archive) return failed(FileReadFault::Unreadable, "cannot open " + where_ + " (" + problem + ")");
     EntryPtr file(zip_fopen_index(archive.get(), entry.index, 0));
     if (!file)
-      return failed(FileReadFault::Unreadable, "cannot open " + label + " (" + zip_strerror(archive.get()) + ")");
+      return failed(FileReadFault::Unreadable,
+                    "cannot open " + label + " (" + zip_strerror(archive.get()) + ")");
     FileRead out;
     out.sizeBytes = entry.sizeBytes;
     out.bytes.resize(static_cast<size_t>(entry.sizeBytes));
@@ -117,10 +119,12 @@ class AssetArchive final : public AssetSource {
       const std::uint64_t want = std::min(chunk, entry.sizeBytes - loaded);
       const zip_int64_t n = zip_fread(file.get(), out.bytes.data() + loaded, want);
       if (n < 0)
-        return failed(FileReadFault::Unreadable, label + " is damaged (" + zip_file_strerror(file.get()) + ")");
+        return failed(FileReadFault::Unreadable,
+                      label + " is damaged (" + zip_file_strerror(file.get()) + ")");
       if (n == 0)
-        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) + " of the " +
-                                                     std::to_string(entry.sizeBytes) + " bytes it declares");
+        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) +
+                                                     " of the " + std::to_string(entry.sizeBytes) +
+                                                     " bytes it declares");
       loaded += static_cast<std::uint64_t>(n);
       if (def.onChunk && !def.onChunk(loaded, entry.sizeBytes))
         return failed(FileReadFault::Stopped, label + " was not read to the end");
@@ -157,7 +161,8 @@ AssetArchiveOpen openAssetArchive(const std::filesystem::path& file) {
   }
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count < 0 || static_cast<std::uint64_t>(count) > kMaxAssetArchiveEntries) {
-    out.problem = where + " holds more than the " + std::to_string(kMaxAssetArchiveEntries) + " entries allowed";
+    out.problem =
+        where + " holds more than the " + std::to_string(kMaxAssetArchiveEntries) + " entries allowed";
     return out;
   }
   std::map<std::string, Entry> entries;
@@ -166,7 +171,8 @@ AssetArchiveOpen openAssetArchive(const std::filesystem::path& file) {
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
         !(stat.valid & ZIP_STAT_SIZE)) {
-      out.problem = where + ": entry " + std::to_string(i) + " cannot be read (" + zip_strerror(archive.get()) + ")";
+      out.problem =
+          where + ": entry " + std::to_string(i) + " cannot be read (" + zip_strerror(archive.get()) + ")";
       return out;
     }
     std::string name = stat.name;
@@ -176,12 +182,13 @@ AssetArchiveOpen openAssetArchive(const std::filesystem::path& file) {
       out.problem = where + " holds an entry that is no installed file's: " + bad;
       return out;
     }
-    Entry entry{.index = i,
-                .sizeBytes = stat.size,
-                .notAFile = notAFileKind(archive.get(), i, isFolderName),
-                .isEncrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE,
-                .isCompressionKnown = (stat.valid & ZIP_STAT_COMP_METHOD) &&
-                                      zip_compression_method_supported(stat.comp_method, 0)};
+    Entry entry{
+        .index = i,
+        .sizeBytes = stat.size,
+        .notAFile = notAFileKind(archive.get(), i, isFolderName),
+        .isEncrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE,
+        .isCompressionKnown =
+            (stat.valid & ZIP_STAT_COMP_METHOD) && zip_compression_method_supported(stat.comp_method, 0)};
     if (!entries.emplace(name, entry).second) {
       out.problem = where + " holds \"" + name + "\" twice";
       return out;

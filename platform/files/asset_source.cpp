@@ -22,7 +22,8 @@ class AssetFolder final : public AssetSource {
 
   bool holds(std::string_view name) const override {
     std::error_code ec;
-    return assetNameProblem(name).empty() && std::filesystem::is_regular_file(folder_ / std::string(name), ec);
+    return assetNameProblem(name).empty() &&
+           std::filesystem::is_regular_file(folder_ / std::string(name), ec);
   }
 
   const std::string& where() const override { return where_; }
@@ -38,7 +39,8 @@ std::string assetNameProblem(std::string_view name) {
   const std::string quoted = "\"" + std::string(name.substr(0, 200)) + "\"";
   if (name.empty()) return "an empty name is no installed file";
   if (name.find('\0') != std::string_view::npos) return "an installed file's name holds a NUL character";
-  if (name.find('\\') != std::string_view::npos) return quoted + " holds a backslash; folders are split by '/'";
+  if (name.find('\\') != std::string_view::npos)
+    return quoted + " holds a backslash; folders are split by '/'";
   if (name.front() == '/') return quoted + " is absolute; installed files are named from their top";
   for (size_t start = 0; start <= name.size();) {
     const size_t end = std::min(name.find('/', start), name.size());

@@ -117,7 +117,8 @@ FontFace SystemFontFolder::faceOf(FontScript script, bool isBold) {
   for (const bool wantsBold : {isBold, false}) {
     for (const FontFile& f : kSystemFonts) {
       std::error_code ec;
-      if (f.script != script || f.isBold != wantsBold || !std::filesystem::is_regular_file(folder_ / f.file, ec))
+      if (f.script != script || f.isBold != wantsBold ||
+          !std::filesystem::is_regular_file(folder_ / f.file, ec))
         continue;
       face = FontFace{.path = (folder_ / f.file).string(), .index = f.index, .family = f.family};
       break;

@@ -18,7 +18,17 @@ namespace pf {
 
 inline constexpr const char* kAndroidSystemFontFolder = "/system/fonts";
 
-enum class FontScript { Latin, Japanese, Korean, SimplifiedChinese, TraditionalChinese, Arabic, Hebrew, Thai, Devanagari };
+enum class FontScript {
+  Latin,
+  Japanese,
+  Korean,
+  SimplifiedChinese,
+  TraditionalChinese,
+  Arabic,
+  Hebrew,
+  Thai,
+  Devanagari
+};
 
 // The script a language code is written in ("ja" Japanese, "zh-TW" Traditional Chinese, "de" Latin).
 FontScript scriptOfLanguage(std::string_view languageCode);

@@ -24,7 +24,8 @@ FileRead failed(FileReadFault fault, std::string problem) {
 
 class ApkAssets final : public AssetSource {
  public:
-  explicit ApkAssets(std::string root) : root_(std::move(root)), where_(root_.empty() ? "the APK's assets" : root_) {}
+  explicit ApkAssets(std::string root)
+      : root_(std::move(root)), where_(root_.empty() ? "the APK's assets" : root_) {}
 
   FileRead read(std::string_view name, const RegularFileReadDef& def) const override {
     if (std::string problem = assetNameProblem(name); !problem.empty())
@@ -34,11 +35,13 @@ class ApkAssets final : public AssetSource {
     RwPtr rw(SDL_RWFromFile(pathOf(name).c_str(), "rb"));
     if (!rw) return failed(FileReadFault::Missing, "cannot open " + label + " (" + SDL_GetError() + ")");
     const Sint64 size = SDL_RWsize(rw.get());
-    if (size < 0) return failed(FileReadFault::Unreadable, "cannot measure " + label + " (" + SDL_GetError() + ")");
+    if (size < 0)
+      return failed(FileReadFault::Unreadable, "cannot measure " + label + " (" + SDL_GetError() + ")");
     const auto total = static_cast<std::uintmax_t>(size);
     if (total > def.maxBytes) {
-      FileRead r = failed(FileReadFault::TooLarge, label + " is " + std::to_string(total) + " bytes, more than the " +
-                                                       std::to_string(def.maxBytes) + " allowed");
+      FileRead r =
+          failed(FileReadFault::TooLarge, label + " is " + std::to_string(total) + " bytes, more than the " +
+                                              std::to_string(def.maxBytes) + " allowed");
       r.sizeBytes = total;
       return r;
     }
@@ -51,8 +54,8 @@ class ApkAssets final : public AssetSource {
       const size_t want = static_cast<size_t>(std::min<std::uintmax_t>(chunk, total - loaded));
       const size_t n = SDL_RWread(rw.get(), out.bytes.data() + loaded, 1, want);
       if (n == 0)
-        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) + " of its " +
-                                                     std::to_string(total) + " bytes");
+        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) +
+                                                     " of its " + std::to_string(total) + " bytes");
       loaded += n;
       if (def.onChunk && !def.onChunk(loaded, total))
         return failed(FileReadFault::Stopped, label + " was not read to the end");
@@ -78,7 +81,8 @@ class ApkAssets final : public AssetSource {
     if (root_.empty()) return {};
     std::error_code ec;
     const auto status = std::filesystem::status(pathOf(name), ec);
-    if (status.type() == std::filesystem::file_type::not_found) return failed(FileReadFault::Missing, label + " is not there");
+    if (status.type() == std::filesystem::file_type::not_found)
+      return failed(FileReadFault::Missing, label + " is not there");
     if (status.type() != std::filesystem::file_type::regular)
       return failed(FileReadFault::NotRegular, label + " is not an ordinary file");
     return {};
