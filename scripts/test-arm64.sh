@@ -19,7 +19,7 @@ bash scripts/setup.sh --arm64
 # headers are the cross compiler's.
 packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
 
 sysroot_dir=$root/build-arm64-sysroot
