@@ -57,11 +57,12 @@ bool add(zip_t* archive, const fs::path& top, const std::string& name) {
     std::fprintf(stderr, "asset_archiver: %s\n", read.problem.c_str());
     return false;
   }
-  // libzip takes the bytes when it writes the archive; the source frees them then.
-  void* bytes = std::malloc(std::max<size_t>(1, read.bytes.size()));
-  if (!bytes) return false;
+  // libzip takes the bytes when it writes the archive; the source frees them then (an empty file
+  // has none).
+  void* bytes = read.bytes.empty() ? nullptr : std::malloc(read.bytes.size());
+  if (!read.bytes.empty() && !bytes) return false;
   std::copy(read.bytes.begin(), read.bytes.end(), static_cast<char*>(bytes));
-  zip_source_t* source = zip_source_buffer(archive, bytes, read.bytes.size(), 1);
+  zip_source_t* source = zip_source_buffer(archive, bytes, read.bytes.size(), bytes != nullptr);
   if (!source) {
     std::free(bytes);
     return false;

@@ -38,9 +38,10 @@ void writeZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
     if (e.name.ends_with('/')) {
       index = zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_RAW);
     } else {
-      void* copy = std::malloc(std::max<size_t>(1, e.bytes.size()));
-      std::memcpy(copy, e.bytes.data(), e.bytes.size());
-      zip_source_t* source = zip_source_buffer(archive, copy, e.bytes.size(), 1);
+      // libzip frees the copy once written; an empty entry has none to free.
+      void* copy = e.bytes.empty() ? nullptr : std::malloc(e.bytes.size());
+      if (copy) std::memcpy(copy, e.bytes.data(), e.bytes.size());
+      zip_source_t* source = zip_source_buffer(archive, copy, e.bytes.size(), copy != nullptr);
       index = zip_file_add(archive, e.name.c_str(), source, ZIP_FL_ENC_RAW);
       if (index < 0) zip_source_free(source);
     }
