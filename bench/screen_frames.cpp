@@ -1,10 +1,12 @@
-// The app's screens drawn at 1080 x 1920 by the software renderer, against a plain copy of a full
-// frame timed in the same run (goal: every screen's frame within 6x that copy; opening a dish, no
-// frame over 16 ms). Only the drawing is timed; the app's own frame work runs between.
+// The app's screens drawn at 1080 x 1920 by the software renderer, against a plain memcpy of one
+// frame timed before every frame (goal: every screen's whole frame within 6x that copy; opening a
+// dish, no frame over 16 ms). Only the drawing is timed; the app's own frame work runs between.
+// Every row counts the frames that drew something (painted any area); one that drew nothing says so.
 //
 // "Full" draws the whole frame (as after the window was uncovered or resized), "Next" the frame
-// the window draws after the previous one. A screen is one row of kScreens: a name, how to reach
-// it and what changes from frame to frame.
+// the window draws after the previous one (only for screens where something moves: a resting
+// screen's next frame draws nothing, which the window's resting figures measure). A screen is one
+// row of screens(): a name, how to reach it and what changes from frame to frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "app_run.h"
 #include "catalogue/dish_catalogue.h"
+#include "frame_figures.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
 #include "platform/render/stage_renderer.h"
@@ -38,11 +41,15 @@ struct ScreenRun {
       renderer->draw(app.stage());
     }
   }
-  double timedDraw(bool isFull) {
+  // One draw after one reference copy, noted in `figures`; its milliseconds.
+  double timedDraw(bool isFull, bench::FrameFigures& figures) {
+    figures.beforeFrame();
     if (isFull) renderer->invalidate();
     auto start = SteadyClock::now();
     renderer->draw(app.stage());
-    return elapsedMs(start);
+    double ms = elapsedMs(start);
+    figures.note(ms, bench::pixelsOf(renderer->lastDamage()));
+    return ms;
   }
 
   bench::AppRun app;
@@ -110,34 +117,24 @@ struct ZoomallPinch {
   pf::Connection zooming_;
 };
 
-void BM_PlainFullFrameCopy(benchmark::State& state) {
-  pf::SurfacePtr target = pf::makeArgbSurface(1080, 1920);
-  pf::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-  pf::SurfacePtr frame = pf::makeArgbSurface(1080, 1920);
-  SDL_FillRect(frame.get(), nullptr, 0xFF336699);
-  pf::TexturePtr texture(SDL_CreateTextureFromSurface(sdl.get(), frame.get()));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-  for (auto _ : state) {
-    SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
-    SDL_RenderFlush(sdl.get());
-  }
-}
-
 // A screen: how to reach it from start-up, and what happens between two frames.
 struct Screen {
   std::string name;
   std::function<void(ScreenRun&)> reach;
   std::function<void(ScreenRun&)> step = [](ScreenRun& run) { run.app.frame(); };
+  bool isMoving = false;  // whether its next frame has something to draw
 };
 
 std::vector<Screen> screens() {
   std::vector<Screen> out;
   out.push_back({"HomeWithMoreAppsPanel", [](ScreenRun& run) { run.frames(3); }});
   out.push_back({"HomeStill", closeMoreAppsPanel});
-  out.push_back({"HomeGliding", closeMoreAppsPanel, [](ScreenRun& run) {
+  out.push_back({"HomeGliding", closeMoreAppsPanel,
+                 [](ScreenRun& run) {
                    keepHomeStripGliding(run);
                    run.app.frame();
-                 }});
+                 },
+                 true});
   for (const auto& theme : app::themeCatalogue()) {
     out.push_back({"DishAtRest/" + theme.key, [key = theme.key](ScreenRun& run) {
                      closeMoreAppsPanel(run);
@@ -149,21 +146,28 @@ std::vector<Screen> screens() {
   return out;
 }
 
+// Two seconds of frames a row: enough for a stable median, and the suite stays short.
+constexpr int kFramesPerRow = 120;
+
 void registerScreens() {
   for (const Screen& screen : screens()) {
     for (bool isFull : {true, false}) {
+      if (!isFull && !screen.isMoving) continue;
       benchmark::RegisterBenchmark(
           ("BM_Frame" + std::string(isFull ? "Full/" : "Next/") + screen.name).c_str(),
           [screen, isFull](benchmark::State& state) {
             ScreenRun run;
             screen.reach(run);
             run.renderer->draw(run.app.stage());
+            bench::FrameFigures figures;
             for (auto _ : state) {
               screen.step(run);
-              state.SetIterationTime(run.timedDraw(isFull) / 1000);
+              state.SetIterationTime(run.timedDraw(isFull, figures) / 1000);
             }
+            figures.report(state);
           })
           ->UseManualTime()
+          ->Iterations(kFramesPerRow)
           ->Unit(benchmark::kMillisecond);
     }
   }
@@ -184,28 +188,22 @@ void BM_FramePinchingZoomall(benchmark::State& state) {
   run.frames(2);
   ZoomallPinch pinch(run);
   // The counters cover every frame of every pinch, in and out alike.
-  std::vector<double> frameMs;
+  bench::FrameFigures figures;
   bool isOut = true;
   while (state.KeepRunningBatch(1)) {
-    const size_t first = frameMs.size();
-    pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { frameMs.push_back(run.timedDraw(false)); });
-    isOut = !isOut;
     double pinchMs = 0;
-    for (size_t i = first; i < frameMs.size(); ++i) pinchMs += frameMs[i];
+    pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { pinchMs += run.timedDraw(false, figures); });
+    isOut = !isOut;
     state.SetIterationTime(pinchMs / 1000);
   }
-  if (frameMs.empty()) return;
-  double sum = 0;
-  for (double ms : frameMs) sum += ms;
-  state.counters["frames"] = double(frameMs.size());
-  state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
-  state.counters["mean_ms"] = sum / double(frameMs.size());
+  figures.report(state);
 }
 
 // From the tap on a thumbnail to the dish shown with every raster drawn, at 60 frames a second
 // with the rasters made in the background: the longest frame's work (the app's frame and the
 // drawing) and how many frames took over 16 ms.
 void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
+  bench::FrameFigures figures;
   double longestMs = 0;
   int slowFrames = 0, frameCount = 0;
   for (auto _ : state) {
@@ -220,6 +218,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
       run.app.frame();
       run.renderer->draw(run.app.stage());
       double ms = elapsedMs(frameStart);
+      figures.note(ms, bench::pixelsOf(run.renderer->lastDamage()));
       runMs += ms;
       longestMs = std::max(longestMs, ms);
       slowFrames += ms > 16 ? 1 : 0;
@@ -227,14 +226,20 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
       bool isShown = run.app.shell().loader() && run.app.shell().loader()->isLoaded() &&
                      run.renderer->drawer().wasPassComplete() && !run.renderer->drawer().hasPendingWork();
       if (isShown) break;
-      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, 1000.0 / 60 - ms)));
+      // The reference copy in the pause before the next frame is due, as the display thread would
+      // sleep there.
+      auto pauseStart = SteadyClock::now();
+      figures.beforeFrame();
+      std::this_thread::sleep_for(
+          std::chrono::duration<double, std::milli>(std::max(0.0, 1000.0 / 60 - ms - elapsedMs(pauseStart))));
       frameStart = SteadyClock::now();
     }
     state.SetIterationTime(runMs / 1000);
   }
+  figures.report(state);
   state.counters["longest_frame_ms"] = longestMs;
   state.counters["frames_over_16ms"] = double(slowFrames) / double(state.iterations());
-  state.counters["frames"] = double(frameCount) / double(state.iterations());
+  state.counters["frames_per_opening"] = double(frameCount) / double(state.iterations());
 }
 
 // The renderer's textures and kept copies at home after start-up, and at home again after ten
@@ -267,7 +272,6 @@ void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawnMemoryAfterTenDishes)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePinchingZoomall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {

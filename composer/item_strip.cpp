@@ -30,14 +30,20 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   container = std::make_shared<pf::RectContainer>(
       pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = barHeight});
   ctx_._clip->addChild(container);
-  strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
+  const double margin = 0.01 * ctx_.W();
+  strip->setPosition(margin, 0.81 * ctx_.H());
   container->addChild(strip);
   ctx_.scalingheight(*strip, 0.08);
 
   _topScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  _topScroll->setScrollsHorizontally(strip->width() >= ctx_.W());
+  const bool isScrolling = strip->width() >= ctx_.W();
+  _topScroll->setScrollsHorizontally(isScrolling);
   _topScroll->setScrollsVertically(false);
-  _topScroll->attach(strip, container, pf::Rect{0, 0, ctx_.W(), barHeight});
+  // The row starts one margin in, so a scrolling strip's window ends one margin before the right
+  // edge: at its right end the last item stands whole, as the first does at its left end. A strip
+  // that does not scroll keeps the screen's width, which it fits in.
+  const double windowWidth = isScrolling ? ctx_.W() - 2 * margin : ctx_.W();
+  _topScroll->attach(strip, container, pf::Rect{0, 0, windowWidth, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {

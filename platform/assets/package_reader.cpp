@@ -461,9 +461,10 @@ std::optional<Json> readBinaryTwin(const AssetSource& assets, const std::string&
   if (!twin.isOk() || twin.bytes.size() != verified.twinSizeBytes ||
       packageContentHash(twin.bytes) != verified.twinHash)
     return std::nullopt;
-  Json doc = Json::from_cbor(twin.bytes, true, false);
-  if (doc.is_discarded()) return std::nullopt;
-  return doc;
+  // Held to the JSON's nesting cap: even the listed bytes are read as a stranger's.
+  JsonDocument doc = parseCborDocument(twin.bytes, kMaxPackageJsonDepth);
+  if (!doc.isOk()) return std::nullopt;
+  return std::move(doc.value);
 }
 
 void freeAside(Json&& doc) {

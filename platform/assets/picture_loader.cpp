@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "platform/assets/asset_paths.h"
+#include "platform/files/png_header.h"
 #include "platform/files/regular_file.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/thread_exit.h"
@@ -22,17 +24,30 @@ Runtime& requiredRuntime(Runtime* given) {
 }
 }  // namespace
 
-std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string& error) {
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, const std::string& label,
+                                          std::string& error) {
   // SDL_image initialises its PNG support lazily; do it once, not racing between workers.
   static std::once_flag pngReady;
   std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
   atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) {
-    error = std::string("cannot read the picture (") + SDL_GetError() + ")";
+  // Checked for the size it declares before any pixel is decoded: a stranger's file in place of a
+  // picture can declare far more than it holds.
+  const std::optional<PngHeader> header = readPngHeader(bytes);
+  if (!header) {
+    error = label + " is not a PNG picture";
     return nullptr;
   }
-  SDL_Surface* decoded = IMG_Load_RW(source, 1);
+  if (std::string tooLarge = pictureSizeProblem(*header); !tooLarge.empty()) {
+    error = label + " " + tooLarge;
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) {
+    error = "cannot read " + label + " (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+  SDL_RWclose(source);
   if (!decoded) {
     error = std::string("not a picture that can be decoded (") + IMG_GetError() + ")";
     return nullptr;
@@ -62,7 +77,7 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
     error = read.problem;
     return nullptr;
   }
-  return decodePicture(read.bytes, error);
+  return decodePicture(read.bytes, file.string(), error);
 }
 
 PictureLoader::PictureLoader(PictureLoaderOptions options)
@@ -92,7 +107,7 @@ void PictureLoader::load(const std::string& relativePath) {
     } else if (FileRead read = assets->read(path.label, kMaxPictureFileBytes); !read.isOk()) {
       error = read.problem;
     } else {
-      data = decodePicture(read.bytes, error);
+      data = decodePicture(read.bytes, assets->where() + "/" + path.label, error);
     }
     if (!error.empty()) error = path.label + ": " + error;
     return [self, number, data = std::move(data), error = std::move(error)]() mutable {

@@ -20,12 +20,11 @@ struct PictureLoaderOptions {
   Assets assets;               // required: the installed files the picture path names one of
 };
 
-// Larger picture files are refused unread; the app's icons are some tens of kilobytes.
-inline constexpr std::uintmax_t kMaxPictureFileBytes = 16u << 20;
-
-// Decodes a picture's file bytes (blocking): for worker threads and tools. nullptr with `error` set
-// on failure.
-std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, std::string& error);
+// Decodes a picture's file bytes (blocking): for worker threads and tools. Only a PNG within the
+// picture caps (platform/files/png_header.h) is decoded; nullptr with `error` set on failure, naming
+// the picture by `label`.
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, const std::string& label,
+                                          std::string& error);
 // The same for a picture file outside the installed files (a screenshot), read by the regular-file rule.
 std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error);
 

@@ -20,9 +20,11 @@ std::vector<InstalledFilesPlace> installedFilesCandidates(const fs::path& execut
 
 std::optional<InstalledFilesPlace> findInstalledFiles(const fs::path& executableDir) {
   for (const InstalledFilesPlace& candidate : installedFilesCandidates(executableDir)) {
+    // Whatever stands at the document's (or the archive's) name marks the installation; reading it
+    // then says what is wrong with it (a FIFO, a folder), rather than that no files were found.
     std::error_code ec;
     const fs::path marker = candidate.isArchive ? candidate.path : candidate.path / kMarkerFile;
-    if (fs::is_regular_file(marker, ec)) return candidate;
+    if (fs::symlink_status(marker, ec).type() != fs::file_type::not_found) return candidate;
   }
   return std::nullopt;
 }

@@ -1,8 +1,13 @@
 #include "platform/render/font_library.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
+#include "platform/files/regular_file.h"
 #include "platform/render/utf8.h"
 
 namespace pf {
@@ -11,6 +16,8 @@ namespace {
 constexpr size_t kMaxOpenFonts = 48;
 // Larger than any font the app installs (its two are some tens of kilobytes each).
 constexpr std::uintmax_t kMaxInstalledFontBytes = 32u << 20;
+// The largest font collections a device has (CJK ones) are some tens of MB.
+constexpr std::uintmax_t kMaxFontFileBytes = 256u << 20;
 }  // namespace
 
 FontChoice FontLibrary::choiceFor(const TextField& field) const {
@@ -56,11 +63,24 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize, bool isBold) {
   std::shared_ptr<const std::string> bytes;
   FontPtr font;
   if (face.isInstalled) {
+    // Read through the installed files once, and drawn from memory.
     bytes = installedFontBytes(face.path);
     SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
     if (source) font.reset(TTF_OpenFontIndexRW(source, 1, pixelSize, face.index));
   } else {
-    font.reset(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+    // A device font by the one regular-file rule (a FIFO in a font's place is never waited on); the
+    // font then reads its file as it needs it.
+    OpenedForReading file = openRegularFile(face.path, kMaxFontFileBytes);
+    FILE* stream = file.isOk() ? ::fdopen(file.fd, "rb") : nullptr;
+    if (!stream) {
+      if (file.isOk()) ::close(file.fd);
+      std::fprintf(stderr, "render: cannot open font %s: %s\n", face.path.c_str(),
+                   file.isOk() ? std::strerror(errno) : file.problem.c_str());
+      return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!source) std::fclose(stream);
+    font.reset(source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr);
   }
   if (!font) {
     std::fprintf(stderr, "render: cannot open font %s: %s\n", face.path.c_str(), TTF_GetError());
@@ -116,6 +136,19 @@ FontFace FontLibrary::faceFor(const FontChoice& choice, std::string_view text) {
   if (hasEveryGlyph(face, text, &missing)) return face;
   FontFace covering = device_->faceCovering(choice.language, choice.isBold, missing);
   return covering.isValid() ? covering : face;
+}
+
+std::vector<char32_t> FontLibrary::missingGlyphs(const FontChoice& choice, std::string_view text) {
+  std::vector<char32_t> missing;
+  FontFace face = faceFor(choice, text);
+  if (face.isValid() && hasEveryGlyph(face, text, &missing)) return {};
+  if (missing.empty()) {
+    // No font opens: nothing of the text can be drawn.
+    for (size_t pos = 0; pos < text.size();)
+      if (char32_t cp = nextCodePoint(text, pos); cp != '\n' && cp != '\r' && cp != '\t')
+        missing.push_back(cp);
+  }
+  return missing;
 }
 
 TTF_Font* FontLibrary::fontFor(const FontChoice& choice, int pixelSize, std::string_view text) {

@@ -39,6 +39,9 @@ class FontLibrary {
 
   // The face a choice resolves to for `text` (for tests and messages).
   FontFace faceFor(const FontChoice& choice, std::string_view text);
+  // The characters of `text` (line breaks and tabs aside) that the face `choice` resolves to for it
+  // does not provide, by the font's own coverage; all of them when no font file opens.
+  std::vector<char32_t> missingGlyphs(const FontChoice& choice, std::string_view text);
 
   // The language the device reports (see RenderEnvironmentDef).
   const std::string& deviceLanguage() const { return deviceLanguage_; }

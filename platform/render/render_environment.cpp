@@ -48,4 +48,9 @@ TextLayoutInfo RenderEnvironment::measureText(const TextField& field) const {
   return measureTextField(field, *fonts_);
 }
 
+std::vector<char32_t> RenderEnvironment::missingGlyphs(const TextField& field) const {
+  if (!isReady()) return {};
+  return fonts_->missingGlyphs(fonts_->choiceFor(field), field.text());
+}
+
 }  // namespace pf

@@ -37,6 +37,7 @@ class RenderEnvironment final : public DisplayEnvironment {
   std::unique_ptr<BitmapCapture> makeCapture(int widthPx, int heightPx) override;
   AlphaMask makeHitMask(const SvgDrawing& drawing) const override;
   TextLayoutInfo measureText(const TextField& field) const override;
+  std::vector<char32_t> missingGlyphs(const TextField& field) const override;
   const std::string& deviceLanguage() const override { return fonts_->deviceLanguage(); }
 
  private:

@@ -88,6 +88,11 @@ class WindowSession {
 
  private:
   static SizePx stageSize(const DeviceStage& device) { return {device.stage.widthPx, device.stage.heightPx}; }
+  static int64_t pixelsOf(const std::vector<SDL_Rect>& areas) {
+    int64_t px = 0;
+    for (const SDL_Rect& a : areas) px += int64_t(a.w) * a.h;
+    return px;
+  }
   Runtime& runtime() { return host_.runtime(); }
   const Clock& clock() const { return host_.clock(); }
   Stage& stage() { return host_.stage(); }
@@ -109,7 +114,10 @@ class WindowSession {
         if (remainingMs <= 0 || clock().nowMs() >= deadlineMs) return;
         continue;
       }
+      const double handleStartMs = clock().nowMs();
       EventEffect effect = events_->handle(event, view_);
+      if (effect == EventEffect::AppInput)
+        stats_.noteInput(event.common.timestamp, clock().nowMs() - handleStartMs);
       if (effect == EventEffect::WindowChanged) {
         updateView();
         isViewStale_ = true;
@@ -152,7 +160,8 @@ class WindowSession {
         hasShownFirstFrame_ = true;
       }
     }
-    stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs, hasDrawn);
+    stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs,
+                     hasDrawn ? pixelsOf(renderer_->lastDamage()) : 0);
     return hasDrawn || hasFrameWork() || renderer_->drawer().hasPendingWork();
   }
 

@@ -181,6 +181,8 @@ TEST(SoundCues, ARefusedTapPlaysNothing) {
        }},
       {"capture without the gallery permission", "cakeThumb",
        [](AppSession& a, DishSession&) {
+         a.tap("denyButton");  // the question of the first dish opened
+         a.frames(2);
          a.tap("saveBtn");
          a.frames(2);
        },

@@ -1,6 +1,7 @@
 // The program installed into a prefix runs from there: `cmake --install build --prefix P` gives
 // P/bin/cooking and its files under P/share/cooking, which it finds relative to itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,19 @@ TEST(Install, TheInstalledProgramRunsWithItsOwnFiles) {
   EXPECT_EQ(runSession(moved / "bin" / "cooking", folder.path()), 0) << readText(folder / "session.log");
   EXPECT_TRUE(fs::exists(folder / "out" / "dish.png"));
   EXPECT_NE(readText(folder / "out" / "analytics.jsonl").find("\"Game Opened\""), std::string::npos);
+
+  // A FIFO in place of its document: the files are found, and the fault is named without waiting
+  // for a writer (it once said it could not find the files).
+  const fs::path document = moved / "share" / "cooking" / "document.pkg.json";
+  fs::rename(document, folder / "document.pkg.json.kept");
+  ASSERT_EQ(::mkfifo(document.c_str(), 0600), 0);
+  EXPECT_EQ(runSession(moved / "bin" / "cooking", folder.path()), 1);
+  EXPECT_NE(readText(folder / "session.log").find("document.pkg.json is a FIFO, not a file"),
+            std::string::npos)
+      << readText(folder / "session.log");
+  EXPECT_EQ(readText(folder / "session.log").find("cannot find the app's files"), std::string::npos);
+  fs::remove(document);
+  fs::rename(folder / "document.pkg.json.kept", document);
 
   // Without its files it says so and stops; it never falls back to the build folder's.
   fs::remove_all(moved / "share");

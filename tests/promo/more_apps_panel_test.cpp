@@ -59,6 +59,15 @@ void expectFits(const pf::TextField& field, const std::string& lang) {
   EXPECT_LE(laid.textHeight, field.fieldHeight()) << lang << ": '" << field.text() << "' is cut";
 }
 
+// The panel's tag stands 10 panel units right of the first tile's registration point.
+void expectTagBesideTheFirstTile(AppSession& app) {
+  pf::DisplayObject* tag = app.find("containerMoreApp.moreAppTag");
+  pf::DisplayObject* tile = app.find("containerMoreApp.img0");
+  ASSERT_TRUE(tag && tile);
+  EXPECT_EQ(tag->parent(), tile->parent());
+  EXPECT_DOUBLE_EQ(tag->x(), tile->x() + 10);
+}
+
 std::vector<std::string> events(AppSession& app, const std::string& prefix) {
   std::vector<std::string> found;
   for (auto& name : app.analyticsEventNames())
@@ -111,6 +120,7 @@ TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEv
     auto* tag = dynamic_cast<pf::TextField*>(app.find("moreAppTag.txt"));
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->text(), app::panelTagText(lang)) << lang;
+    expectTagBesideTheFirstTile(app);
     std::string block(app::panelTitleBlockName(lang));
     EXPECT_TRUE(app.isShown(block + ".start")) << lang;
     EXPECT_FALSE(app.isShown(std::string(block == "appName1" ? "appName2" : "appName1") + ".start")) << lang;
@@ -168,6 +178,7 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
     app.tap("btndialogno");
     if (build == 2) app.tap("appName1.start"), app.settleHomeStrip();
   }
+  expectTagBesideTheFirstTile(app);  // placed from the tile at each build, never moved on from itself
   // One handler on every control, however often it was built.
   for (const char* control :
        {"img0", "img2", "img5", "appName1.start", "appName2.start", "btndialogno", "btndialogyes"})
@@ -177,7 +188,7 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
   auto opened = app.logLines("urls.jsonl");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]["url"], promo.storeLinks[2]);
-  EXPECT_EQ(opened[0]["isOpened"], true);
+  EXPECT_EQ(opened[0]["wouldOpen"], true);
   EXPECT_EQ(events(app, "More App Link Clicked"),
             std::vector<std::string>{"More App Link Clicked : Cookie Bakery"});
 }

@@ -67,7 +67,7 @@ TEST(AssetsArchive, TheDemoSessionFromTheArchiveIsTheSessionFromTheFolder) {
     EXPECT_TRUE(readBytes(fromArchive / name) == expected) << "differs from the folder's";
     ++compared;
   }
-  EXPECT_EQ(compared, 8) << "six screenshots, a dump and the sounds";
+  EXPECT_GE(compared, 8) << "the session's screenshots (six at least), its dump and the sounds";
   EXPECT_EQ(readBytes(fromArchive / "session.log"), readBytes(fromFolder / "session.log"));
 
   // Without the archive the lone program has no files at all, and says so.

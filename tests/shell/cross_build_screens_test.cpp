@@ -49,7 +49,7 @@ TEST(CrossBuildScreens, TheDemoSessionLooksTheSameFromEveryBuild) {
     std::cout << entry.path().filename().string() << ": " << verdict.message << "\n";
     ++compared;
   }
-  EXPECT_EQ(compared, 6) << "the demo session takes six screenshots";
+  EXPECT_EQ(compared, 7) << "the demo session takes seven screenshots";
 }
 
 }  // namespace

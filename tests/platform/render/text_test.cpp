@@ -175,6 +175,33 @@ TEST_F(TextTest, EmbeddedFontsShowMissingBoxesWhereDeviceFontsShowGlyphs) {
   EXPECT_NE(embeddedA, deviceA);
 }
 
+// What the font a field is drawn with lacks, by its own coverage: the embedded fonts have Latin
+// but not Cyrillic or kana, the device's faces have them all (through a face that covers what the
+// language's own lacks); line breaks are no glyphs.
+TEST_F(TextTest, MissingGlyphsAreThoseTheChosenFontLacks) {
+  struct Case {
+    const char* text;
+    FontMode mode;
+    const char* language;
+    std::vector<char32_t> missing;
+  };
+  const Case cases[] = {
+      {"Hello, Gr\xC3\xBC\xC3\x9F \xC4\xB0zin\n", FontMode::Embedded, "tr", {}},
+      {"\xD0\x94\xD0\xB0 ok", FontMode::Embedded, "ru", {U'\u0414', U'\u0430'}},
+      {"\xD0\x94\xD0\xB0 ok", FontMode::Device, "ru", {}},
+      {"\xE3\x81\xAF\xE3\x81\x84", FontMode::Embedded, "ja", {U'\u306F', U'\u3044'}},
+      {"\xE3\x81\xAF\xE3\x81\x84", FontMode::Device, "ja", {}},
+      {"\xE3\x81\xAF\xE3\x81\x84 \xD0\x94", FontMode::Device, "ko", {}},
+      {"", FontMode::Embedded, "en", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto field = makeField(c.text, 300, false, c.mode);
+    field->setLanguage(c.language);
+    EXPECT_EQ(env_->missingGlyphs(*field), c.missing);
+  }
+}
+
 TEST_F(TextTest, SwitchingModeRedrawsTheFieldInTheOtherFont) {
   Stage& stage = makeStage(300, 60);
   auto field = makeField("Hello", 300, false);
