@@ -3,35 +3,23 @@
 // look at, each checked against its reference picture (see reference_pictures.h), as is the
 // grown-ups' gate over the panel.
 #include "app_support/app_session.h"
-#include "app_support/reference_pictures.h"
+#include "app_support/screen_gallery.h"
 #include "gate_session.h"
 #include "platform/device/key_codes.h"
 
 using testing_app::AppSession;
+using testing_app::expectScreenLooksAsBefore;
 using testing_app::freshFolder;
 using testing_app::Start;
 namespace fs = std::filesystem;
-
-namespace {
-
-const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
-
-void expectScreenLooksAsBefore(AppSession& app, const std::string& name) {
-  pf::BitmapData picture = app.picture();
-  auto status = app.savePicture(picture, kShots / (name + ".png"));
-  EXPECT_TRUE(status) << status.message;
-  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
-  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
-}
-
-}  // namespace
 
 TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
   for (const char* lang : {"en", "de", "ru", "ja", "tr"}) {
     pf::HostOptions o;
     o.isHeadless = true;
     o.language = lang;
-    AppSession app(o, freshFolder(std::string("panel-") + lang), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(o, freshFolder(std::string("panel-") + lang), testing_app::builtAssets(),
+                   Start::AsLaunched);
     app.frames(60);  // icons and adverts in, as the child sees it a moment later
     EXPECT_TRUE(app.shell().moreApps().isShown()) << lang;
     expectScreenLooksAsBefore(app, std::string("panel-") + lang);
@@ -46,8 +34,8 @@ TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
 // the first digit of its answer typed.
 TEST(GateGallery, TheGrownUpsGateInEveryScript) {
   for (const char* lang : {"en", "de", "ru", "ja", "tr"}) {
-    AppSession app(testing_app::gatePhone(lang), freshFolder(std::string("gate-") + lang), COOKING_ASSETS_DIR,
-                   Start::AsLaunched, testing_app::appWithGate());
+    AppSession app(testing_app::gatePhone(lang), freshFolder(std::string("gate-") + lang),
+                   testing_app::builtAssets(), Start::AsLaunched, testing_app::appWithGate());
     app.frames(60);
     app.tap("img2");
     app.frames(30);

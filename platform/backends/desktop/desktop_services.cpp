@@ -11,6 +11,7 @@
 #include "platform/device/native_application.h"
 #include "platform/device/window_full_screen.h"
 #include "platform/display/connection.h"
+#include "platform/host/service_choices.h"
 #include "platform/storage/data_dir_layout.h"
 #include "platform/storage/jsonl_log.h"
 #include "platform/storage/key_value_store.h"
@@ -20,30 +21,6 @@ namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-DeviceOverrides overridesFrom(const HostOptions& options) {
-  DeviceOverrides overrides;
-  overrides.processorName = options.architecture;
-  overrides.languageCode = options.language;
-  if (options.stageWidthPx && options.stageHeightPx) {
-    overrides.screen = ScreenSizePx{*options.stageWidthPx, *options.stageHeightPx};
-  }
-  return overrides;
-}
-
-// The device remembers its answer between runs, so the gallery question is asked once; only an
-// explicit granted or denied replaces it.
-std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) {
-  switch (mode) {
-    case GalleryPermissionMode::Granted:
-      return PermissionStatus::Granted;
-    case GalleryPermissionMode::Denied:
-      return PermissionStatus::Denied;
-    case GalleryPermissionMode::Prompt:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 AdsAvailability adsAvailabilityFrom(AdsMode mode) {
   switch (mode) {
@@ -73,13 +50,13 @@ LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
 std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context) {
   if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
   return std::make_unique<SdlMixerAudio>(
-      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On});
+      FileAudioDef{&context.runtime, context.assets, context.options.sound == SoundMode::On});
 }
 
 class DesktopServiceSet : public DesktopServices {
  public:
   DesktopServiceSet(const HostServicesContext& context, const fs::path& dataDir)
-      : device_(context.profile, overridesFrom(context.options)),
+      : device_(context.profile, deviceOverridesFrom(context.options)),
         application_(context.runtime),
         fullScreen_(context.profile.hasFullScreenExtension),
         stores_(KeyValueStoresDef{storesFolder(dataDir)}),
@@ -106,7 +83,7 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.audio = audio_.get();
-    bundle_.assetsDir = context.assetsDir.string();
+    bundle_.assets = context.assets;
     // Sound pauses in the background on every device, whatever the app itself listens to.
     lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
     lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });
