@@ -37,8 +37,9 @@ SizePx windowPixels(SDL_Window* window) {
 HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTurned_(def.isStageTurned) {
   SizePx shown = isStageTurned_ ? SizePx{stage_.heightPx, stage_.widthPx} : stage_;
   SizePx size = initialWindowSize(shown, usableDesktopSize());
-  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
-                             size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
+                       size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) error_ = std::string("cannot open a window: ") + SDL_GetError();
 }
 
@@ -48,6 +49,14 @@ bool HostWindow::willTryAccelerated() const {
 
 bool HostWindow::makeRenderer() {
   if (!window_ || renderer_) return renderer_ != nullptr;
+  // Shown only now: a GL renderer puts a new window in place of the first, and what the child
+  // tapped on the first would be lost.
+  const bool isMade = makeAnyRenderer();
+  if (isMade) SDL_ShowWindow(window_);
+  return isMade;
+}
+
+bool HostWindow::makeAnyRenderer() {
   if (!isSoftwareAsked()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string glName = renderer_ ? currentGlRendererName() : "";

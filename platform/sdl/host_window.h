@@ -25,8 +25,8 @@ struct HostWindowDef {
 
 class HostWindow {
  public:
-  // Needs SDL's video subsystem. Opens the window; its renderer comes with makeRenderer(). On
-  // failure `error` says why and the window is not usable.
+  // Needs SDL's video subsystem. Opens the window, hidden until makeRenderer() has made its
+  // renderer. On failure `error` says why and the window is not usable.
   explicit HostWindow(const HostWindowDef& def);
   ~HostWindow();
   HostWindow(const HostWindow&) = delete;
@@ -74,6 +74,7 @@ class HostWindow {
   bool isFullScreen() const;
 
  private:
+  bool makeAnyRenderer();
   bool makeSoftwareRenderer();
 
   SizePx stage_;

@@ -51,6 +51,14 @@ class WindowDriver {
     return false;
   }
 
+  // The ids of the program's visible windows now.
+  std::vector<std::string> visibleWindowsOf(pid_t pid) {
+    std::istringstream ids(xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)}).output);
+    std::vector<std::string> found;
+    for (std::string id; ids >> id;) found.push_back(id);
+    return found;
+  }
+
   // SDL may put a new window in place of its first one (a renderer that needs other window flags);
   // on a slow machine the first can still be found, and is gone a moment later: the program's
   // window is then looked up again.
@@ -293,6 +301,37 @@ TEST_F(WindowHostXvfbTest, GlAskedForByNameShowsWhatTheSameInputDrawsHeadless) {
   expectWindowShowsWhatHeadlessDraws({{"SDL_RENDER_DRIVER", "opengl"}});
   std::string log = logOf(folder / "window.log");
   if (log.find("renderer opengl") == std::string::npos) GTEST_SKIP() << "no GL here: " << log;
+}
+
+// The window a child sees first is the one that takes its taps: the renderer is made before it
+// shows (a GL renderer replaces the window it is made for), with GL tried and put aside as with GL
+// kept.
+TEST_F(WindowHostXvfbTest, TheFirstWindowShownIsTheOneThatStays) {
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  for (const char* driver : {"", "opengl"}) {
+    SCOPED_TRACE(std::string("SDL_RENDER_DRIVER=") + driver);
+    std::map<std::string, std::string> env;
+    if (*driver) env["SDL_RENDER_DRIVER"] = driver;
+    auto app = startWindow(display, commonOptions("window-data"), env);
+    ASSERT_TRUE(app->isStarted()) << app->error();
+    WindowDriver window(display.name());
+    std::vector<std::string> first;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+    while (first.empty() && std::chrono::steady_clock::now() < deadline) {
+      first = window.visibleWindowsOf(app->pid());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(first.size(), 1u) << "see " << folder / "window.log";
+    // Once the window says what it shows, it has every part it will have.
+    while (logOf(folder / "window.log").find(" showing the ") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(window.visibleWindowsOf(app->pid()), first) << logOf(folder / "window.log");
+    app->terminate();
+    EXPECT_EQ(app->waitForExit(kWaitMs), 0);
+  }
 }
 
 void WindowHostXvfbTest::expectWindowShowsWhatHeadlessDraws(const std::map<std::string, std::string>& env) {
