@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/device_profile.h"
 #include "tools/monkey/event_generator.h"
 #include "tools/monkey/player.h"
 
@@ -29,8 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kDevices[] = {"android-phone",         "android-tablet", "android-landscape",
-                                "android-no-fullscreen", "ios-phone",      "desktop-test"};
 const char* const kLanguages[] = {"en", "fr", "de", "ja", "ru", "zh-TW", "ko", "pt-BR", "ar", "tr"};
 const char* const kAdsModes[] = {"ok", "ok", "fail", "off"};
 
@@ -65,8 +64,10 @@ SessionPlan planFor(const Settings& s, uint64_t seed, int events) {
   SessionPlan plan;
   plan.seed = seed;
   plan.events = events;
-  plan.player.device = kDevices[seed % std::size(kDevices)];
-  plan.player.language = kLanguages[(seed / std::size(kDevices)) % std::size(kLanguages)];
+  // Every device the program can play, from the one table of them.
+  const auto& devices = pf::deviceProfiles();
+  plan.player.device = devices[seed % devices.size()].name;
+  plan.player.language = kLanguages[(seed / devices.size()) % std::size(kLanguages)];
   plan.player.ads = kAdsModes[(seed / 7) % std::size(kAdsModes)];
   plan.player.assetsDir = COOKING_ASSETS_DIR;
   plan.player.workDir = s.outDir / "work" / ("session-" + std::to_string(seed));
