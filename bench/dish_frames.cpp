@@ -117,7 +117,6 @@ void BM_StillFrame(benchmark::State& state) {
   for (auto _ : state) {
     // Nothing moves; the whole frame is painted again, every raster ready.
     screen.renderer->invalidate();
-    pf::markDisplayChanged();
     screen.step();
   }
 }

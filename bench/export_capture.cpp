@@ -70,7 +70,7 @@ LargestDish& dish() {
 
 void BM_CaptureAgainstFullFrameCopy(benchmark::State& state) {
   LargestDish& d = dish();
-  auto capture = pf::BitmapCapture::make(kWidthPx, kHeightPx);
+  auto capture = d.render.makeCapture(kWidthPx, kHeightPx);
   pf::BitmapData picture(kWidthPx, kHeightPx, kFill), copy(kWidthPx, kHeightPx, kFill);
   capture->draw(picture, *d.zoomall);  // the rasters, once
   double keptMs = 0, freshMs = 0, copyMs = 0;
@@ -88,7 +88,7 @@ void BM_CaptureAgainstFullFrameCopy(benchmark::State& state) {
     if (state.iterations() < 10 || freshDraws < 5) {
       pf::BitmapData fresh(kWidthPx, kHeightPx, kFill);
       double t3 = bench::threadCpuMs();
-      fresh.draw(*d.zoomall);
+      d.render.drawIntoBitmap(fresh, *d.zoomall, {});  // the dish is on no stage
       freshMs += bench::threadCpuMs() - t3;
       ++freshDraws;
     }

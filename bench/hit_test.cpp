@@ -12,7 +12,7 @@ namespace {
 
 void BM_HitTest2000Objects(benchmark::State& state) {
   pf::RenderEnvironment env(pf::RenderEnvironmentDef{std::string(COOKING_ASSETS_DIR) + "/fonts"});
-  auto stage = std::make_shared<pf::Stage>(1080, 1920);
+  auto stage = std::make_shared<pf::Stage>(1080, 1920, &env);
   auto disc = std::make_shared<pf::SvgDrawing>("disc",
                                                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 "
                                                "100\"><circle cx=\"50\" cy=\"50\" r=\"48\"/></svg>",
@@ -33,7 +33,7 @@ void BM_HitTest2000Objects(benchmark::State& state) {
     }
     stage->addChild(group);
   }
-  (void)disc->hitMask();  // built once, on first use
+  (void)disc->hitMask(&env);  // built once, on first use
   std::vector<pf::Point> points(256);
   for (auto& p : points) p = {x(random), y(random)};
   size_t i = 0;

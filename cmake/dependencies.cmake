@@ -18,6 +18,8 @@ if(COOKING_BUILD_TESTS)
 endif()
 if(COOKING_BUILD_BENCH)
   find_package(benchmark QUIET)
+  # Only the compositor benchmark measures against pixman.
+  pkg_check_modules(PIXMAN QUIET IMPORTED_TARGET pixman-1)
 endif()
 
 # A pkg-config target brings the include folders of everything its library is built on (SDL_ttf's

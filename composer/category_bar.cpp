@@ -79,8 +79,9 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   if (auto field = box ? box->childByName<pf::TextField>("nameTF") : nullptr) {
     styleComposerLabel(*field, ctx_.language);
     field->setText(label);
-    // One-line labels sit lower, nearer the middle of the button.
-    if (field->numLines() == 1) field->setY(field->y() + field->height() / 6);
+    // One-line labels sit lower, nearer the middle of the button. The row joins the stage once it
+    // is filled: the label is measured with the fonts of the stage the dish is on.
+    if (field->layout(ctx_.clip->environment()).numLines == 1) field->setY(field->y() + field->height() / 6);
   }
   return button;
 }

@@ -37,7 +37,10 @@ void PictureExport::saveImgSettings() {
   myBitmapData = std::make_shared<pf::BitmapData>(kPictureWidthPx, kPictureHeightPx, kPictureFillArgb);
   isReady_ = true;
   encoder = def_.saves->makeEncoder();
-  capture_ = pf::BitmapCapture::make(kPictureWidthPx, kPictureHeightPx);
+  // The dish is on the stage by now: the picture is drawn with the stage's fonts.
+  auto layer = zoomall();
+  capture_ =
+      pf::BitmapCapture::make(layer ? layer->environment() : nullptr, kPictureWidthPx, kPictureHeightPx);
   savingView->layOut();
 }
 

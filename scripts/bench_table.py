@@ -95,6 +95,14 @@ def main():
                 row(f"window {renderer}: display thread's wait for the app document", b[key], "ms", None, "-", 5,
                     "<= 5 ms")
 
+    # The compositor's rows against pixman and SDL on the same dish frames, each beside its memcpy.
+    compositor = runs.get("bench_compositor", {})
+    for n, b in sorted(find(compositor, r"BM_Frame/.*")):
+        _, package, way = n.replace("/manual_time", "").split("/")[:3]
+        row(f"compositor: {package} frame, {way}", ms(b), "ms", b["memcpy_ms"], f"memcpy {b['memcpy_ms']:.3g} ms")
+    for n, b in sorted(find(compositor, r"BM_PixelsAgainstSdl/.*/pixman.*")):
+        row(f"compositor: {n.split('/')[1]} frame, pixman's pixels unlike SDL's", b["differing_share"] * 100, "%")
+
     loads = runs.get("bench_assets_load", {})
     parse = loads.get("BM_ReadAndParse/rasterCheck:0")
     for n, b in find(loads, r"BM_LoadToCompletion.*"):

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the app need. Idempotent.
+# --arm64 also installs the cross compiler and the emulator that scripts/test-arm64.sh uses (its
+# arm64 libraries come from a sysroot of its own, never from the machine's packages).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang-format
@@ -9,9 +11,14 @@ packages=(
   # the sound generator writes Ogg Vorbis; its test reads it back
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the compositor benchmark measures against pixman
+  libpixman-1-dev
   fonts-quicksand fonts-noto-cjk fonts-dejavu-core
   xvfb xdotool python3
 )
+if [ "${1:-}" = "--arm64" ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user-static)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

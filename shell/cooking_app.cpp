@@ -25,11 +25,10 @@ AdIds adIdsFromBuild() {
 CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double documentWaitMs,
                        CookingAppOptions options)
     : documentWaitMs_(documentWaitMs) {
-  auto& registry = pf::SymbolRegistry::app();
-  pf::registerAppDocument(document, registry);
+  pf::registerAppDocument(document, symbols_);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
   shell_ = std::make_shared<HomeView_android>(
-      ShellContext{context.runtime, context.services, registry, std::move(document.scenes), adIdsFromBuild(),
+      ShellContext{context.runtime, context.services, symbols_, std::move(document.scenes), adIdsFromBuild(),
                    std::string(pf::build_settings::kAnalyticsKey),
                    std::string(pf::build_settings::kAppPackageId), options.hasPressBounces});
   context.stage.addChildAt(shell_, 0);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/assets/app_document.h"
+#include "platform/assets/symbol_registry.h"
 #include "platform/runtime/app.h"
 
 namespace app {
@@ -27,6 +28,8 @@ class CookingApp : public pf::App {
   double startUpWaitMs() const override { return documentWaitMs_; }
 
  private:
+  // This app's symbols (its document's, and the open dish's); outlives the shell that uses it.
+  pf::SymbolRegistry symbols_;
   std::shared_ptr<HomeView_android> shell_;
   double documentWaitMs_ = 0;
 };

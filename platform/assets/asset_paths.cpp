@@ -2,20 +2,6 @@
 
 namespace pf {
 
-namespace {
-std::filesystem::path& assetsDirStorage() {
-  static std::filesystem::path dir = "assets";
-  return dir;
-}
-}  // namespace
-
-void setAssetsDirectory(std::filesystem::path dir) {
-  assetsDirStorage() = std::move(dir);
-}
-const std::filesystem::path& assetsDirectory() {
-  return assetsDirStorage();
-}
-
 AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_view relative,
                            std::string_view extension) {
   AssetPath out;

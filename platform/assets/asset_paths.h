@@ -1,14 +1,10 @@
 #pragma once
-// Where the app's installed files are, and the safe way to name a file among them.
+// The safe way to name a file among the app's installed files.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace pf {
-
-// The app's installed files (the build's assets folder). Set once by the host before loading.
-void setAssetsDirectory(std::filesystem::path dir);
-const std::filesystem::path& assetsDirectory();
 
 struct AssetPath {
   std::filesystem::path file;  // absolute (or assets-dir based) path to open

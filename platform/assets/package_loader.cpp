@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstdio>
 
 #include "platform/assets/asset_paths.h"
@@ -22,6 +23,12 @@ struct PackageLoader::Job {
 };
 
 namespace {
+
+template <class T>
+T& required(T* given) {
+  assert(given && "a package loader needs its runtime and its symbol registry");
+  return *given;
+}
 
 namespace fs = std::filesystem;
 
@@ -71,9 +78,9 @@ WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size
 }  // namespace
 
 PackageLoader::PackageLoader(PackageLoaderOptions options)
-    : runtime_(options.runtime ? *options.runtime : Runtime::current()),
-      registry_(options.registry ? *options.registry : SymbolRegistry::app()),
-      assetsDir_(options.assetsDir.empty() ? assetsDirectory() : options.assetsDir),
+    : runtime_(required(options.runtime)),
+      registry_(required(options.registry)),
+      assetsDir_(std::move(options.assetsDir)),
       chunkBytes_(std::max<size_t>(1, options.chunkBytes)) {}
 
 PackageLoader::~PackageLoader() {

@@ -4,9 +4,10 @@
 // on the display thread. On completion the loader holds the package's root display object and the
 // package's symbols are registered. Display thread only.
 //
-//   auto loader = std::make_unique<pf::PackageLoader>();
+//   auto loader = std::make_unique<pf::PackageLoader>(
+//       pf::PackageLoaderOptions{&runtime, &registry, assetsDir});
 //   loaded_ = loader->onComplete.subscribe(this, &Host::finishedLoading);
-//   loader->load("DATA/pancake Final");   // reads <assets>/DATA/pancake Final.pkg.json
+//   loader->load("DATA/pancake Final");   // reads <assetsDir>/DATA/pancake Final.pkg.json
 //   ...
 //   loader->unloadAndStop();              // or destroy the loader: the same
 #include <cstdint>
@@ -29,9 +30,9 @@ struct LoadProgress {
 };
 
 struct PackageLoaderOptions {
-  Runtime* runtime = nullptr;          // nullptr: Runtime::current()
-  SymbolRegistry* registry = nullptr;  // nullptr: SymbolRegistry::app()
-  std::filesystem::path assetsDir;     // empty: assetsDirectory()
+  Runtime* runtime = nullptr;          // required: whose workers read and whose frames report
+  SymbolRegistry* registry = nullptr;  // required: where the package's symbols are registered
+  std::filesystem::path assetsDir;     // the installed files the package path is relative to
   size_t chunkBytes = 256 * 1024;      // read size between progress reports
 };
 
@@ -39,7 +40,8 @@ class PackageLoader {
  public:
   enum class State { Idle, Loading, Loaded, Failed };
 
-  explicit PackageLoader(PackageLoaderOptions options = {});
+  // The runtime and the registry must outlive the loader.
+  explicit PackageLoader(PackageLoaderOptions options);
   // Unloads (see unloadAndStop); a load in progress is abandoned.
   ~PackageLoader();
   PackageLoader(const PackageLoader&) = delete;

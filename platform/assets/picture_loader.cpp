@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -12,6 +13,13 @@
 #include "platform/runtime/thread_exit.h"
 
 namespace pf {
+
+namespace {
+Runtime& requiredRuntime(Runtime* given) {
+  assert(given && "a picture loader needs its runtime");
+  return *given;
+}
+}  // namespace
 
 std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error) {
   // SDL_image initialises its PNG support lazily; do it once, not racing between workers.
@@ -48,8 +56,7 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
 }
 
 PictureLoader::PictureLoader(PictureLoaderOptions options)
-    : runtime_(options.runtime ? *options.runtime : Runtime::current()),
-      assetsDir_(options.assetsDir.empty() ? assetsDirectory() : options.assetsDir) {}
+    : runtime_(requiredRuntime(options.runtime)), assetsDir_(std::move(options.assetsDir)) {}
 
 void PictureLoader::unload() {
   ++loadNumber_;

@@ -15,8 +15,8 @@ namespace pf {
 class Runtime;
 
 struct PictureLoaderOptions {
-  Runtime* runtime = nullptr;       // nullptr: Runtime::current()
-  std::filesystem::path assetsDir;  // empty: assetsDirectory()
+  Runtime* runtime = nullptr;       // required, and must outlive the loader
+  std::filesystem::path assetsDir;  // the installed files the picture path is relative to
 };
 
 // Decodes a picture file (blocking): for worker threads and tools. nullptr with `error` set on failure.
@@ -26,7 +26,7 @@ class PictureLoader : public Container {
  public:
   enum class State { Idle, Loading, Loaded, Failed };
 
-  explicit PictureLoader(PictureLoaderOptions options = {});
+  explicit PictureLoader(PictureLoaderOptions options);
 
   // Starts loading `relativePath` (with its extension, e.g. "moreApp/icon1.png") under the installed
   // files. A picture shown or loading before is dropped; its reports never come.

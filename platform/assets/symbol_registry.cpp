@@ -6,11 +6,6 @@
 
 namespace pf {
 
-SymbolRegistry& SymbolRegistry::app() {
-  static SymbolRegistry registry;
-  return registry;
-}
-
 bool SymbolRegistry::isRegistered(const PackageDescription& package) const {
   return std::any_of(packages_.begin(), packages_.end(),
                      [&](const PackageRef& p) { return p.get() == &package; });

@@ -1,6 +1,7 @@
 #pragma once
-// The app's one symbol registry: exported symbols of loaded packages, created by name anywhere in
-// the app. Display thread only.
+// A symbol registry: exported symbols of loaded packages, created by name. Each app has its own
+// (its document's symbols and its dishes'), so that two apps in one process never see each
+// other's. Display thread only.
 //
 // Duplicate names: when two loaded packages export the same name, the package loaded most recently
 // wins while it stays loaded; unloading it brings back the earlier package's definition. The app's
@@ -21,9 +22,6 @@ class SymbolRegistry {
   SymbolRegistry() = default;
   SymbolRegistry(const SymbolRegistry&) = delete;
   SymbolRegistry& operator=(const SymbolRegistry&) = delete;
-
-  // The registry the app uses (loaders and the app's document register here by default).
-  static SymbolRegistry& app();
 
   // Registers every symbol of `package`; the registry keeps the package alive until removed.
   // Adding a package that is already registered does nothing.

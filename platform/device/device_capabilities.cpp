@@ -1,5 +1,6 @@
 #include "platform/device/device_capabilities.h"
 
+#include "platform/device/machine_processor.h"
 #include "platform/device/processor_family.h"
 
 namespace pf {
@@ -7,7 +8,9 @@ namespace pf {
 ProfileDeviceCapabilities::ProfileDeviceCapabilities(const DeviceProfile& profile,
                                                      const DeviceOverrides& overrides)
     : profile_(profile) {
-  if (overrides.processorName) profile_.processorName = *overrides.processorName;
+  if (overrides.processorName)
+    profile_.processorName =
+        *overrides.processorName == kMachineProcessor ? machineProcessorName() : *overrides.processorName;
   if (overrides.languageCode) profile_.languageCode = *overrides.languageCode;
   if (overrides.screen) profile_.screen = *overrides.screen;
 }

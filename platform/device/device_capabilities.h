@@ -24,7 +24,7 @@ class DeviceCapabilities {
 
 // Command-line overrides of what the profile reports; unset members keep the profile's value.
 struct DeviceOverrides {
-  std::optional<std::string> processorName;  // --arch
+  std::optional<std::string> processorName;  // --arch; "machine": this machine's own (machine_processor.h)
   std::optional<std::string> languageCode;   // --lang, passed through verbatim
   std::optional<ScreenSizePx> screen;        // --size; the profile's system bars still apply
 };

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace pf {
+#include "platform/display/display_environment.h"
 
-namespace {
-BitmapData::Drawer& drawer() {
-  static BitmapData::Drawer d;
-  return d;
-}
-}  // namespace
+namespace pf {
 
 BitmapData::BitmapData(int width, int height, uint32_t fillArgb)
     : width_(std::max(0, width)),
@@ -29,15 +24,11 @@ void BitmapData::fillRect(Rect r, uint32_t argb) {
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& extra) {
-  if (drawer()) {
-    drawer()(*this, source, extra);
+  if (DisplayEnvironment* environment = source.environment()) {
+    environment->drawIntoBitmap(*this, source, extra);
   } else {
-    std::fprintf(stderr, "bitmap: no renderer installed, draw ignored\n");
+    std::fprintf(stderr, "bitmap: the object is on no stage that draws, draw ignored\n");
   }
-}
-
-void BitmapData::setDrawer(Drawer d) {
-  drawer() = std::move(d);
 }
 
 void Bitmap::setData(std::shared_ptr<BitmapData> d) {

@@ -1,7 +1,5 @@
 #pragma once
 // Pixel buffers and the leaf that shows one.
-#include <functional>
-
 #include "platform/display/display_object.h"
 
 namespace pf {
@@ -21,11 +19,9 @@ class BitmapData {
 
   // Draws `source` and its descendants in the source's own coordinates (its own transform and any
   // ancestor's zoom not applied), composited over what the bitmap holds and cut at its edges.
-  // `extra` is applied after the source's own coordinates. Needs an installed drawer (the renderer).
+  // `extra` is applied after the source's own coordinates. Drawn by the environment of the stage
+  // `source` is on; one on no stage is drawn with DisplayEnvironment::drawIntoBitmap.
   void draw(const DisplayObject& source, const Matrix& extra = {});
-
-  using Drawer = std::function<void(BitmapData&, const DisplayObject&, const Matrix&)>;
-  static void setDrawer(Drawer drawer);
 
  private:
   int width_, height_;

@@ -1,13 +1,10 @@
 #include "platform/display/bitmap_capture.h"
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 namespace {
-
-BitmapCapture::Maker& maker() {
-  static BitmapCapture::Maker m;
-  return m;
-}
 
 // Without a renderer there is nothing to keep: every draw is BitmapData::draw.
 class PlainCapture final : public BitmapCapture {
@@ -22,13 +19,10 @@ class PlainCapture final : public BitmapCapture {
 
 }  // namespace
 
-std::unique_ptr<BitmapCapture> BitmapCapture::make(int widthPx, int heightPx) {
-  if (maker()) return maker()(widthPx, heightPx);
+std::unique_ptr<BitmapCapture> BitmapCapture::make(DisplayEnvironment* environment, int widthPx,
+                                                   int heightPx) {
+  if (environment) return environment->makeCapture(widthPx, heightPx);
   return std::make_unique<PlainCapture>(widthPx, heightPx);
-}
-
-void BitmapCapture::setMaker(Maker m) {
-  maker() = std::move(m);
 }
 
 }  // namespace pf

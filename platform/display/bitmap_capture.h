@@ -3,7 +3,6 @@
 // keeping what was made for the drawing (the rasters of its shapes) from one draw to the next, so
 // that drawing the same objects again costs little more than compositing them. Display thread only;
 // destroying it frees what it kept.
-#include <functional>
 #include <memory>
 
 #include "platform/display/bitmap.h"
@@ -27,11 +26,9 @@ class BitmapCapture {
   int widthPx() const { return widthPx_; }
   int heightPx() const { return heightPx_; }
 
-  // A capture for bitmaps of `widthPx` x `heightPx`, from the installed renderer; without one, a
-  // capture whose draws do what BitmapData::draw does then (nothing, with a message).
-  static std::unique_ptr<BitmapCapture> make(int widthPx, int heightPx);
-  using Maker = std::function<std::unique_ptr<BitmapCapture>(int widthPx, int heightPx)>;
-  static void setMaker(Maker maker);
+  // A capture for bitmaps of `widthPx` x `heightPx` from `environment`; with none, one whose draws
+  // are BitmapData::draw's.
+  static std::unique_ptr<BitmapCapture> make(DisplayEnvironment* environment, int widthPx, int heightPx);
 
  protected:
   BitmapCapture(int widthPx, int heightPx) : widthPx_(widthPx), heightPx_(heightPx) {}

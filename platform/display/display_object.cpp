@@ -1,5 +1,6 @@
 #include "platform/display/display_object.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "platform/display/container.h"
@@ -8,15 +9,13 @@
 namespace pf {
 
 namespace {
-uint64_t g_revision = 1;
+// Content revisions of all trees come from one sequence, so that they stay ordered when an object
+// moves from one tree to another; what a stage shows is counted by the stage (drawingChanged).
+uint64_t nextContentStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
-
-uint64_t displayRevision() {
-  return g_revision;
-}
-void markDisplayChanged() {
-  ++g_revision;
-}
+}  // namespace
 
 Point PointerEvent::localPoint() const {
   return currentTarget ? currentTarget->globalToLocal(stagePoint) : stagePoint;
@@ -25,13 +24,24 @@ Point PointerEvent::localPoint() const {
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::contentChanged() {
-  markDisplayChanged();
-  for (DisplayObject* o = this; o; o = o->parent_) o->contentRevision_ = g_revision;
+  const uint64_t stamp = nextContentStamp();
+  DisplayObject* root = this;
+  root->contentRevision_ = stamp;
+  while (root->parent_) {
+    root = root->parent_;
+    root->contentRevision_ = stamp;
+  }
+  root->drawingChanged();
 }
 
 void DisplayObject::placementChanged() {
-  markDisplayChanged();
-  for (DisplayObject* o = parent_; o; o = o->parent_) o->contentRevision_ = g_revision;
+  const uint64_t stamp = nextContentStamp();
+  DisplayObject* root = this;
+  while (root->parent_) {
+    root = root->parent_;
+    root->contentRevision_ = stamp;
+  }
+  root->drawingChanged();
 }
 
 #define PF_SET(member, value) \
@@ -162,6 +172,11 @@ Point DisplayObject::globalToLocal(Point p) const {
 Stage* DisplayObject::stage() const {
   const DisplayObject* r = root();
   return const_cast<Stage*>(dynamic_cast<const Stage*>(r));
+}
+
+DisplayEnvironment* DisplayObject::environment() const {
+  const Stage* s = stage();
+  return s ? s->environment() : nullptr;
 }
 
 const DisplayObject* DisplayObject::root() const {

@@ -14,15 +14,12 @@
 namespace pf {
 
 class Container;
+class DisplayEnvironment;
 class Stage;
 class DisplayObject;
 
 template <class T = DisplayObject>
 using Ref = std::shared_ptr<T>;
-
-// Bumped by every change that can alter what is drawn; the renderer redraws when it moves.
-uint64_t displayRevision();
-void markDisplayChanged();
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -84,6 +81,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Container* parent() const { return parent_; }
   // The stage this object is on, or nullptr when it is off the display.
   Stage* stage() const;
+  // The environment of that stage (see display_environment.h), or nullptr.
+  DisplayEnvironment* environment() const;
   // The topmost ancestor (itself when it has no parent).
   const DisplayObject* root() const;
   bool isOnStage() const { return stage() != nullptr; }
@@ -102,6 +101,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Moves whenever what this object's content draws may have changed: its own drawing, or any
   // descendant's drawing, transform, alpha, visibility or filters. Its own transform, alpha,
   // visibility and filters are not part of it, as a capture in its own coordinates leaves them out.
+  // Revisions are stamps of one sequence: an ancestor's is never below a descendant's.
   uint64_t contentRevision() const { return contentRevision_; }
 
   // Pointer signals; see InputRouter for how they are delivered.
@@ -122,6 +122,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   friend class Container;
   // For subclasses: this object's own drawing (its text, shape, pixels or children) changed.
   void contentChanged();
+  // Called on the root of a tree after anything in it changed what it draws (the stage counts its
+  // display revision here).
+  virtual void drawingChanged() {}
   void collectBounds(const Matrix& toSpace, bool visibleOnly, Rect& out) const;
   virtual void collectChildBounds(const Matrix&, bool, Rect&) const {}
 

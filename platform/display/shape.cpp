@@ -1,13 +1,8 @@
 #include "platform/display/shape.h"
 
-namespace pf {
+#include "platform/display/display_environment.h"
 
-namespace {
-SvgDrawing::MaskMaker& maskMaker() {
-  static SvgDrawing::MaskMaker maker;
-  return maker;
-}
-}  // namespace
+namespace pf {
 
 uint8_t AlphaMask::at(double x, double y) const {
   if (width <= 0 || height <= 0) return 255;
@@ -19,15 +14,15 @@ uint8_t AlphaMask::at(double x, double y) const {
 SvgDrawing::SvgDrawing(std::string id, std::string svg, Rect bounds)
     : id_(std::move(id)), svg_(std::move(svg)), bounds_(bounds) {}
 
-void SvgDrawing::setMaskMaker(MaskMaker maker) {
-  maskMaker() = std::move(maker);
-}
-
-const AlphaMask& SvgDrawing::hitMask() const {
-  std::call_once(maskOnce_, [this] {
-    if (maskMaker()) mask_ = maskMaker()(*this);
-  });
-  return mask_;
+const AlphaMask& SvgDrawing::hitMask(const DisplayEnvironment* environment) const {
+  if (environment && !hasHitMask()) {
+    std::call_once(maskOnce_, [&] {
+      mask_ = environment->makeHitMask(*this);
+      isMaskMade_.store(true, std::memory_order_release);
+    });
+  }
+  static const AlphaMask kNone;
+  return hasHitMask() ? mask_ : kNone;
 }
 
 void Shape::setDrawing(std::shared_ptr<const SvgDrawing> d) {
@@ -55,8 +50,9 @@ bool Shape::hitsContent(Point p) const {
   for (auto& r : rects_)
     if ((r.fillArgb >> 24) != 0 && r.rect.contains(p)) return true;
   if (!drawing_ || !drawing_->bounds().contains(p)) return false;
-  const AlphaMask& mask = drawing_->hitMask();
-  if (mask.width == 0) return true;  // no rasteriser installed: the box is all we know
+  // The environment is looked for only until the drawing has its mask.
+  const AlphaMask& mask = drawing_->hitMask(drawing_->hasHitMask() ? nullptr : environment());
+  if (mask.width == 0) return true;  // nothing to rasterise with: the box is all we know
   const Rect& b = drawing_->bounds();
   return mask.at(p.x - b.x, p.y - b.y) >= 16;
 }

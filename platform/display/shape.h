@@ -1,6 +1,6 @@
 #pragma once
 // Leaves that draw vector artwork: an SVG drawing, or simple rectangles drawn by code.
-#include <functional>
+#include <atomic>
 #include <mutex>
 
 #include "platform/display/container.h"
@@ -23,17 +23,17 @@ class SvgDrawing {
   const std::string& id() const { return id_; }
   const std::string& svg() const { return svg_; }
   const Rect& bounds() const { return bounds_; }
-  // Built on first use by the installed mask maker; fully opaque when none is installed.
-  const AlphaMask& hitMask() const;
-
-  // The renderer installs a rasteriser for hit masks (the display layer cannot rasterise SVG).
-  using MaskMaker = std::function<AlphaMask(const SvgDrawing&)>;
-  static void setMaskMaker(MaskMaker maker);
+  // Made on first use by `environment` (the display layer cannot rasterise SVG), then kept for
+  // every shape that shows the drawing. Empty (no grid: hit anywhere in the box) until then, and
+  // while asked without an environment.
+  const AlphaMask& hitMask(const DisplayEnvironment* environment) const;
+  bool hasHitMask() const { return isMaskMade_.load(std::memory_order_acquire); }
 
  private:
   std::string id_, svg_;
   Rect bounds_;
   mutable std::once_flag maskOnce_;
+  mutable std::atomic<bool> isMaskMade_{false};
   mutable AlphaMask mask_;
 };
 

@@ -2,8 +2,30 @@
 
 namespace pf {
 
-Stage::Stage(int width, int height) : width_(width), height_(height) {
+// An overlay layer is drawn above the stage's content even when taken off the stage, so its
+// changes count for the stage then too.
+class Stage::OverlayLayer final : public Container {
+ public:
+  explicit OverlayLayer(Stage& owner) : owner_(&owner) {}
+  void forgetOwner() { owner_ = nullptr; }
+
+ protected:
+  void drawingChanged() override {
+    if (owner_) owner_->drawingChanged();
+  }
+
+ private:
+  Stage* owner_;
+};
+
+Stage::Stage(int width, int height, DisplayEnvironment* environment)
+    : environment_(environment), width_(width), height_(height) {
   setName("stage");
+}
+
+Stage::~Stage() {
+  for (auto& layer : overlays_)
+    if (layer) static_cast<OverlayLayer&>(*layer).forgetOwner();
 }
 
 void Stage::setSize(int width, int height) {
@@ -17,7 +39,7 @@ void Stage::setSize(int width, int height) {
 Container& Stage::overlay(OverlayLevel level) {
   auto& layer = overlays_[static_cast<int>(level)];
   if (!layer) {
-    layer = std::make_shared<Container>();
+    layer = std::make_shared<OverlayLayer>(*this);
     layer->setName(level == OverlayLevel::Ads ? "adsOverlay" : "systemOverlay");
     addChild(layer);
   }

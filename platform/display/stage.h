@@ -1,14 +1,21 @@
 #pragma once
 // The root of the display tree.
 #include "platform/display/container.h"
+#include "platform/display/display_environment.h"
 #include "platform/display/input_router.h"
 
 namespace pf {
 
 class Stage : public Container {
  public:
-  Stage(int width, int height);
+  // `environment` draws, captures, hit-tests drawings and measures text for what is on the stage,
+  // and must outlive it; without one (the display tree on its own) text is estimated, a drawing
+  // is hit anywhere in its box and bitmap draws do nothing.
+  explicit Stage(int width, int height, DisplayEnvironment* environment = nullptr);
+  ~Stage() override;
   const char* typeName() const override { return "stage"; }
+
+  DisplayEnvironment* environment() const { return environment_; }
 
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
@@ -22,6 +29,11 @@ class Stage : public Container {
   // Existing overlay layers, bottom first (for drawing and hit testing).
   std::vector<Ref<Container>> overlayLayers() const;
 
+  // Moves with every change on this stage, or in one of its overlay layers even when taken off it,
+  // that can alter what is drawn (the renderer redraws when it moves); changes elsewhere, another
+  // stage's among them, leave it alone. Never 0.
+  uint64_t displayRevision() const { return displayRevision_; }
+
   // The topmost object that takes input under the stage point, or the stage itself.
   DisplayObject* hitTest(Point stagePoint);
   InputRouter& input() { return input_; }
@@ -30,9 +42,13 @@ class Stage : public Container {
 
  protected:
   void childrenChanged() override;
+  void drawingChanged() override { ++displayRevision_; }
 
  private:
+  class OverlayLayer;
+  DisplayEnvironment* environment_;
   int width_, height_;
+  uint64_t displayRevision_ = 1;
   InputRouter input_{*this};
   Ref<Container> overlays_[2];
 };

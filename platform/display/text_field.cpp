@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 namespace {
-TextField::Measurer& measurer() {
-  static TextField::Measurer m;
-  return m;
-}
-std::string& deviceLanguageCode() {
-  static std::string code = "en";
-  return code;
-}
 
 // Without real fonts: half an em per character, lines broken at spaces when wrapping.
 TextLayoutInfo estimateLayout(const TextField& f) {
@@ -79,13 +73,6 @@ void TextField::setLanguage(std::string code) {
   contentChanged();
 }
 
-void TextField::setDeviceLanguage(std::string code) {
-  deviceLanguageCode() = std::move(code);
-}
-const std::string& TextField::deviceLanguage() {
-  return deviceLanguageCode();
-}
-
 void TextField::setFieldSize(double w, double h) {
   fieldWidth_ = std::max(0.0, w);
   fieldHeight_ = std::max(0.0, h);
@@ -94,7 +81,7 @@ void TextField::setFieldSize(double w, double h) {
 
 void TextField::setCentredVertically(bool v) {
   isCentredVertically_ = v;
-  markDisplayChanged();
+  contentChanged();
 }
 
 void TextField::setWordWrap(bool v) {
@@ -107,12 +94,8 @@ void TextField::setMultiline(bool v) {
   contentChanged();
 }
 
-TextLayoutInfo TextField::layout() const {
-  return measurer() ? measurer()(*this) : estimateLayout(*this);
-}
-
-void TextField::setMeasurer(Measurer m) {
-  measurer() = std::move(m);
+TextLayoutInfo TextField::layout(const DisplayEnvironment* environment) const {
+  return environment ? environment->measureText(*this) : estimateLayout(*this);
 }
 
 }  // namespace pf

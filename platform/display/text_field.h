@@ -1,6 +1,5 @@
 #pragma once
 // A text field: a box of a given size holding one run of text in one format.
-#include <functional>
 #include <optional>
 
 #include "platform/display/display_object.h"
@@ -49,11 +48,9 @@ class TextField : public DisplayObject {
 
   FontMode fontMode() const { return fontMode_; }
   void setFontMode(FontMode m);
-  // The language used to pick a device face; empty means the device's language.
+  // The language used to pick a device face; empty means the device's (the environment's).
   const std::string& language() const { return language_; }
   void setLanguage(std::string code);
-  static void setDeviceLanguage(std::string code);
-  static const std::string& deviceLanguage();
 
   // The field's box in its own coordinates; text is laid out inside it.
   double fieldWidth() const { return fieldWidth_; }
@@ -70,16 +67,15 @@ class TextField : public DisplayObject {
   bool isCentredVertically() const { return isCentredVertically_; }
   void setCentredVertically(bool v);
 
-  // Lines the text takes in the box (wrapping at fieldWidth when word wrap is on).
+  // Lines the text takes in the box (wrapping at fieldWidth when word wrap is on), measured by the
+  // environment of the stage the field is on; without one, roughly estimated.
   int numLines() const { return layout().numLines; }
-  TextLayoutInfo layout() const;
+  TextLayoutInfo layout() const { return layout(environment()); }
+  // The same measured by `environment`, for a field that is not on the stage yet.
+  TextLayoutInfo layout(const DisplayEnvironment* environment) const;
 
   Rect contentBounds() const override { return {0, 0, fieldWidth_, fieldHeight_}; }
   bool hitsContent(Point p) const override { return contentBounds().contains(p); }
-
-  // The renderer installs a measurer that uses the real fonts; without one a rough estimate is used.
-  using Measurer = std::function<TextLayoutInfo(const TextField&)>;
-  static void setMeasurer(Measurer m);
 
  private:
   std::string text_;

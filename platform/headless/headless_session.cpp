@@ -167,6 +167,20 @@ class HeadlessSession::Impl {
     return ServiceStatus::ok();
   }
 
+  ServiceStatus perform(const WaitForCommand& wait) {
+    auto shows = [&] {
+      DisplayObject* obj = findByPath(stage(), wait.path);
+      return obj && obj->isVisibleOnStage() && !visibleAreaOnStage(*obj).isEmpty();
+    };
+    for (int frame = 0; !shows(); ++frame) {
+      if (frame == wait.mostFrames)
+        return ServiceStatus::failure("'" + TapTarget{wait.path, {}}.describe() + "' did not show within " +
+                                      std::to_string(wait.mostFrames) + " frames");
+      host_.runFrames(1);
+    }
+    return ServiceStatus::ok();
+  }
+
   ServiceStatus perform(const ScreenshotCommand& shot) {
     fs::path path;
     if (auto status = resolveOutputFile(outDir_, shot.file, path); !status) return status;

@@ -65,24 +65,31 @@ struct LineParser {
   }
 };
 
+// The dot-separated names of w[i].
+std::optional<std::vector<std::string>> parsePath(LineParser& p, size_t i) {
+  std::vector<std::string> names;
+  std::string_view path = p.w[i];
+  size_t start = 0;
+  for (;;) {
+    size_t dot = path.find('.', start);
+    std::string_view name = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (name.empty()) {
+      p.fail("PATH '" + p.w[i] + "' has an empty name");
+      return std::nullopt;
+    }
+    names.emplace_back(name);
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return names;
+}
+
 std::optional<ScriptAction> parseTap(LineParser& p, int taps, const char* usage) {
   const auto& w = p.w;
   if (w.size() == 2) {
-    TapTarget t;
-    std::string_view path = w[1];
-    size_t start = 0;
-    for (;;) {
-      size_t dot = path.find('.', start);
-      std::string_view name = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
-      if (name.empty()) {
-        p.fail("PATH '" + w[1] + "' has an empty name");
-        return std::nullopt;
-      }
-      t.path.emplace_back(name);
-      if (dot == std::string_view::npos) break;
-      start = dot + 1;
-    }
-    return TapCommand{t, taps};
+    auto path = parsePath(p, 1);
+    if (!path) return std::nullopt;
+    return TapCommand{TapTarget{*path, {}}, taps};
   }
   if (!p.count(2, 2, usage)) return std::nullopt;
   auto x = p.real(1, "X"), y = p.real(2, "Y");
@@ -149,6 +156,13 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
     auto s = p.seconds(1);
     if (!s) return std::nullopt;
     return FramesCommand{static_cast<int>(std::lround(*s * kSessionFrameRate))};
+  }
+  if (verb == "waitfor") {
+    if (!p.count(1, 2, "waitfor PATH [SECONDS]")) return std::nullopt;
+    auto path = parsePath(p, 1);
+    auto s = w.size() > 2 ? p.seconds(2) : std::optional<double>(60);
+    if (!path || !s) return std::nullopt;
+    return WaitForCommand{*path, static_cast<int>(std::lround(*s * kSessionFrameRate))};
   }
   if (verb == "frames") {
     if (!p.count(1, 1, "frames N")) return std::nullopt;

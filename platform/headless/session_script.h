@@ -9,6 +9,7 @@
 //   deactivate | activate         the app goes to the background / comes back
 //   answer allow|deny             answers a pending gallery-permission question
 //   wait SECONDS | frames N       advance the clock frame by frame
+//   waitfor PATH [SECONDS]        advance it until PATH shows on the screen (at most SECONDS, default 60)
 //   screenshot FILE               the stage as a PNG, under the output folder
 //   dump FILE                     the display tree as JSON, under the output folder
 #include <optional>
@@ -54,6 +55,12 @@ struct AnswerCommand {
 struct FramesCommand {
   int frames = 0;
 };
+// For what a slower machine takes more frames to finish (a picture's encoding spends a budget of
+// real time each frame).
+struct WaitForCommand {
+  std::vector<std::string> path;
+  int mostFrames = 0;
+};
 struct ScreenshotCommand {
   std::string file;  // relative, inside the output folder
 };
@@ -61,8 +68,9 @@ struct DumpCommand {
   std::string file;
 };
 
-using ScriptAction = std::variant<TapCommand, DragCommand, PinchCommand, KeyCommand, ActivationCommand,
-                                  AnswerCommand, FramesCommand, ScreenshotCommand, DumpCommand>;
+using ScriptAction =
+    std::variant<TapCommand, DragCommand, PinchCommand, KeyCommand, ActivationCommand, AnswerCommand,
+                 FramesCommand, WaitForCommand, ScreenshotCommand, DumpCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based

@@ -32,11 +32,11 @@ HostFrontEnd::HostFrontEnd(HostFrontEndDef def)
       deviceStage_(deviceStageFor(profile_, screenOverride(options_))),
       assetsDir_(std::move(def.assetsDir)),
       clock_(makeClock(def.clock)),
-      render_(std::make_unique<RenderEnvironment>(RenderEnvironmentDef{assetsDir_ / "fonts"})),
-      stage_(std::make_shared<Stage>(deviceStage_.stage.widthPx, deviceStage_.stage.heightPx)),
+      // Which device fonts text fields use follows the device's language.
+      render_(std::make_unique<RenderEnvironment>(
+          RenderEnvironmentDef{assetsDir_ / "fonts", options_.language.value_or(profile_.languageCode)})),
+      stage_(std::make_shared<Stage>(deviceStage_.stage.widthPx, deviceStage_.stage.heightPx, render_.get())),
       runtime_(*stage_, *clock_, def.runtime) {
-  // Which device fonts text fields use follows the device's language.
-  TextField::setDeviceLanguage(options_.language.value_or(profile_.languageCode));
   assert(def.makeServices && "a host front end needs a services factory");
   services_ = def.makeServices(HostServicesContext{options_, profile_, assetsDir_, runtime_});
 }

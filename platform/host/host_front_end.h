@@ -1,8 +1,10 @@
 #pragma once
 // What every host of the app assembles the same way (the window, a headless session, the
-// in-process test sessions): the stage the device of the options gives the app, a clock, the
-// runtime, the fonts, the platform services the host makes, and the app; taken down in the
-// reverse order, the app first.
+// in-process test sessions): the render environment (the fonts, with the device's language), the
+// stage the device of the options gives the app, drawing and measuring with that environment, a
+// clock, the runtime, the platform services the host makes, and the app; taken down in the
+// reverse order, the app first. Nothing in it is process-wide: two front ends can run side by side
+// on one thread.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,6 +55,7 @@ class HostFrontEnd {
   const Clock& clock() const { return *clock_; }
   // Asserts that the clock is virtual.
   VirtualClock& virtualClock();
+  // The stage's environment (Stage::environment()); it outlives the stage.
   RenderEnvironment& render() { return *render_; }
   // Asserts that the front end is not closed.
   HostServices& services();

@@ -63,7 +63,8 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          o.language = std::string(v);
          return std::string();
        }},
-      {"--arch", "NAME", "the processor the device reports (e.g. aarch64, armv7l, x86_64)",
+      {"--arch", "NAME",
+       "the processor the device reports (e.g. aarch64, armv7l, x86_64; machine: this machine's own)",
        [](HostOptions& o, std::string_view v) {
          if (v.empty()) return std::string("needs a processor name");
          o.architecture = std::string(v);

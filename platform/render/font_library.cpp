@@ -11,16 +11,17 @@ namespace {
 constexpr size_t kMaxOpenFonts = 48;
 }
 
-FontChoice fontChoiceOf(const TextField& field) {
+FontChoice FontLibrary::choiceFor(const TextField& field) const {
   FontChoice c;
   c.mode = field.fontMode();
   c.name = field.format().font.value_or("Body");
-  c.language = field.language().empty() ? TextField::deviceLanguage() : field.language();
+  c.language = field.language().empty() ? deviceLanguage_ : field.language();
   c.isBold = field.format().bold.value_or(false);
   return c;
 }
 
-FontLibrary::FontLibrary(std::filesystem::path embeddedFontsDir) : fontsDir_(std::move(embeddedFontsDir)) {}
+FontLibrary::FontLibrary(std::filesystem::path embeddedFontsDir, std::string deviceLanguage)
+    : fontsDir_(std::move(embeddedFontsDir)), deviceLanguage_(std::move(deviceLanguage)) {}
 
 FontFace FontLibrary::embeddedFace(const std::string& name) {
   std::error_code ec;

@@ -1,8 +1,9 @@
 #pragma once
 // The fonts text fields draw with. Embedded mode uses the app's own font files by name
 // (<fontsDir>/<name>.ttf, "Body" when the name is unknown), so characters they lack show as the
-// font's missing-glyph box. Device mode uses the system's face for the field's language and, when
-// that face lacks characters of the text, a system face that has them. Display thread only.
+// font's missing-glyph box. Device mode uses the system's face for the field's language (the
+// device's when it has none) and, when that face lacks characters of the text, a system face that
+// has them. Display thread only.
 #include <filesystem>
 #include <list>
 #include <string>
@@ -22,12 +23,9 @@ struct FontChoice {
   bool isBold = false;
 };
 
-// The choice a field's format and mode make (its language, or the device's when it has none).
-FontChoice fontChoiceOf(const TextField& field);
-
 class FontLibrary {
  public:
-  explicit FontLibrary(std::filesystem::path embeddedFontsDir);
+  explicit FontLibrary(std::filesystem::path embeddedFontsDir, std::string deviceLanguage = "en");
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -39,6 +37,10 @@ class FontLibrary {
   FontFace faceFor(const FontChoice& choice, std::string_view text);
 
   const std::filesystem::path& embeddedFontsDir() const { return fontsDir_; }
+  // The language the device reports (see RenderEnvironmentDef).
+  const std::string& deviceLanguage() const { return deviceLanguage_; }
+  // The choice a field's format and mode make (its language, or the device's when it has none).
+  FontChoice choiceFor(const TextField& field) const;
 
  private:
   FontFace embeddedFace(const std::string& name);
@@ -52,6 +54,7 @@ class FontLibrary {
     FontPtr font;
   };
   std::filesystem::path fontsDir_;
+  std::string deviceLanguage_;
   DeviceFontFinder device_;
   std::list<OpenFont> open_;  // most recently used first
   std::string lastWarning_;

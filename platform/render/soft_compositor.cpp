@@ -6,26 +6,11 @@
 #include <map>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/render/sdl_handles.h"
 
 namespace pf {
 
 namespace {
-
-inline uint32_t blendPixel(uint32_t s, uint32_t d) {
-  uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  uint32_t ia = 255 - a;
-  uint32_t rb = ((((s & 0xFF00FFu) * a) >> 8) & 0xFF00FFu) + ((((d & 0xFF00FFu) * ia) >> 8) & 0xFF00FFu);
-  uint32_t g = ((((s >> 8) & 0xFFu) * a) >> 8) + ((((d >> 8) & 0xFFu) * ia) >> 8);
-  uint32_t alpha = ((a * 255) >> 8) + (((d >> 24) * ia) >> 8);
-  return (alpha << 24) | (g << 8) | rb;
-}
 
 SDL_Rect surfaceRect(const SDL_Surface* s) {
   return {0, 0, s->w, s->h};
@@ -33,59 +18,16 @@ SDL_Rect surfaceRect(const SDL_Surface* s) {
 
 }  // namespace
 
-void copyRowLikeSdl(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha) {
-  if (hasAlpha) {
-    std::memcpy(dst, src, size_t(count) * 4);
-  } else {
-    for (int i = 0; i < count; ++i) dst[i] = src[i] & 0xFFFFFFu;
-  }
-}
-
-void blendRowLikeSdl(const uint32_t* src, uint32_t* dst, int count) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
-  const __m128i all255 = _mm_set1_epi16(0xFF);
-  const __m128i opaque = _mm_set1_epi32(255);
-  for (; i + 4 <= count; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    __m128i alpha = _mm_srli_epi32(s, 24);
-    __m128i isClear = _mm_cmpeq_epi32(alpha, zero);
-    int clearMask = _mm_movemask_epi8(isClear);
-    if (clearMask == 0xFFFF) continue;
-    __m128i isOpaque = _mm_cmpeq_epi32(alpha, opaque);
-    if (_mm_movemask_epi8(isOpaque) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
-      continue;
-    }
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
-    __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
-    __m128i aLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xFF), 0xFF);
-    __m128i aHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xFF), 0xFF);
-    __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, _mm_or_si128(aLo, alphaLane)), 8),
-                               _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_xor_si128(aLo, all255)), 8));
-    __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, _mm_or_si128(aHi, alphaLane)), 8),
-                               _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_xor_si128(aHi, all255)), 8));
-    __m128i out = _mm_packus_epi16(lo, hi);
-    out = _mm_or_si128(_mm_andnot_si128(isOpaque, out), _mm_and_si128(isOpaque, s));
-    out = _mm_or_si128(_mm_andnot_si128(isClear, out), _mm_and_si128(isClear, d));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
-  }
-#endif
-  for (; i < count; ++i) dst[i] = blendPixel(src[i], dst[i]);
-}
-
 namespace {
 
 // Draws a probe through SDL's software renderer onto a surface of `targetFormat` and blends the same
-// pixels here: equal results mean this platform's SDL blends as blendRowLikeSdl does.
-bool probeSdlBlend(uint32_t targetFormat) {
+// pixels here by each formula, with the fastest kernel: the one whose result equals SDL's is the
+// formula this machine's SDL blends with.
+std::optional<BlendFormula> probeSdlBlend(uint32_t targetFormat) {
   constexpr int kW = 256, kH = 24;
   SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH * 2, 32, targetFormat));
   SurfacePtr source = makeArgbSurface(kW, kH);
-  if (!target || !source) return false;
+  if (!target || !source) return std::nullopt;
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       uint32_t c = uint32_t(x * 37 + y * 101) * 2654435761u;
@@ -94,18 +36,12 @@ bool probeSdlBlend(uint32_t targetFormat) {
   }
   for (int y = 0; y < kH * 2; ++y)
     for (int x = 0; x < kW; ++x) surfaceRow(target.get(), y)[x] = uint32_t(x * 131 + y * 7919) * 40503u;
-  std::vector<uint32_t> expected(size_t(kW) * kH * 2);
-  for (int y = 0; y < kH * 2; ++y)
-    std::memcpy(&expected[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4);
-  bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(targetFormat);
-  for (int y = 0; y < kH; ++y) {
-    blendRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(y) * kW], kW);
-    copyRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(kH + y) * kW], kW, hasAlpha);
-  }
+  std::vector<uint32_t> before(size_t(kW) * kH * 2);
+  for (int y = 0; y < kH * 2; ++y) std::memcpy(&before[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4);
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-  if (!renderer) return false;
+  if (!renderer) return std::nullopt;
   TexturePtr texture = makeTexture(renderer.get(), source.get());
-  if (!texture) return false;
+  if (!texture) return std::nullopt;
   SDL_Rect blended{0, 0, kW, kH}, copied{0, kH, kW, kH};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &blended);
@@ -115,21 +51,35 @@ bool probeSdlBlend(uint32_t targetFormat) {
   // The texture's pixels must be readable through a lock for steps to be drawn from them here.
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
   bool isReadable = pitch == source->pitch && std::memcmp(pixels, source->pixels, size_t(pitch) * kH) == 0;
   SDL_UnlockTexture(texture.get());
-  if (!isReadable) return false;
-  for (int y = 0; y < kH * 2; ++y)
-    if (std::memcmp(&expected[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4) != 0) return false;
-  return true;
+  if (!isReadable) return std::nullopt;
+  bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(targetFormat);
+  for (BlendFormula formula : kBlendFormulas) {
+    std::vector<uint32_t> expected = before;
+    for (int y = 0; y < kH; ++y) {
+      fastestRowBlend(formula)(surfaceRow(source.get(), y), &expected[size_t(y) * kW], kW);
+      copyRowLikeSdl(surfaceRow(source.get(), y), &expected[size_t(kH + y) * kW], kW, hasAlpha);
+    }
+    bool isSame = true;
+    for (int y = 0; y < kH * 2 && isSame; ++y)
+      isSame = std::memcmp(&expected[size_t(y) * kW], surfaceRow(target.get(), y), kW * 4) == 0;
+    if (isSame) return formula;
+  }
+  return std::nullopt;
 }
 
-bool isBlendedLikeSdl(uint32_t targetFormat) {
-  static std::map<uint32_t, bool> known;
+}  // namespace
+
+std::optional<BlendFormula> sdlBlendFormula(uint32_t targetFormat) {
+  static std::map<uint32_t, std::optional<BlendFormula>> known;
   auto it = known.find(targetFormat);
   if (it == known.end()) it = known.emplace(targetFormat, probeSdlBlend(targetFormat)).first;
   return it->second;
 }
+
+namespace {
 
 // The texels of a step: a raster's pixels as they are, or a streaming texture's through a lock.
 struct LockedTexture {
@@ -176,7 +126,9 @@ SoftCompositor::SoftCompositor(SDL_Renderer* renderer, SDL_Surface* target)
   if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
   uint32_t format = target->format->format;
   if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return;
-  isOn_ = isBlendedLikeSdl(format);
+  std::optional<BlendFormula> formula = sdlBlendFormula(format);
+  if (formula) blend_ = fastestRowBlend(*formula);
+  isOn_ = formula.has_value();
 }
 
 bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
@@ -218,7 +170,7 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
       if (op.isOpaque) {
         copyRowLikeSdl(src, dst, end - begin, hasAlpha);
       } else {
-        blendRowLikeSdl(src, dst, end - begin);
+        blend_(src, dst, end - begin);
       }
     }
     return true;
@@ -253,7 +205,7 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
     if (op.isOpaque) {
       copyRowLikeSdl(samples + first, dst + first, last - first, hasAlpha);
     } else {
-      blendRowLikeSdl(samples + first, dst + first, last - first);
+      blend_(samples + first, dst + first, last - first);
     }
   }
   return true;
@@ -275,7 +227,7 @@ bool SoftCompositor::drawTransformed(const DrawOp& op, const SDL_Rect* cut) {
     hasSdlDrawn_ = false;
   }
   TexelView texels{source.pixels, source.pitch, source.width, source.height};
-  return transformed_.draw(op, texels, scaleMode, area, target_);
+  return transformed_.draw(op, texels, scaleMode, area, target_, blend_);
 }
 
 }  // namespace pf

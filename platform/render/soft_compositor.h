@@ -1,13 +1,16 @@
 #pragma once
 // Drawing steps of a software renderer done straight on its target surface: plain copies, opaque
-// or blended, with exactly the pixels SDL's own blits give (checked against SDL once per target
-// format before it is used), four pixels at a time and without SDL's per-call set-up; and stand-in
+// or blended, with exactly the pixels SDL's own blits give (the formula SDL blends with here found
+// once per target format before it is used), with the processor's vector instructions
+// (row_blend.h) and without SDL's per-call set-up; and stand-in
 // steps (a raster stretched until its own is made) from their nearest texels, without SDL's scratch
 // surfaces; and turned or stretched copies SDL made once before (transformed_copies.h).
 // Everything else is left to SDL. Display thread only.
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_op.h"
+#include "platform/render/row_blend.h"
 #include "platform/render/transformed_copies.h"
 
 namespace pf {
@@ -19,6 +22,8 @@ class SoftCompositor {
   SoftCompositor(SDL_Renderer* renderer, SDL_Surface* target);
 
   bool isOn() const { return isOn_; }
+  // The row blend of SDL's formula here, while on.
+  RowBlend rowBlend() const { return blend_; }
   // Draws `op`, cut further at `cut` when given, when it is a step done here; false leaves it to SDL.
   // SDL's queued drawing is carried out first.
   bool draw(const DrawOp& op, const SDL_Rect* cut);
@@ -34,6 +39,7 @@ class SoftCompositor {
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
   bool isOn_ = false;
+  RowBlend blend_ = nullptr;
   bool hasSdlDrawn_ = true;
   TransformedCopies transformed_;
   // Scratch for stretching: the texel columns and rows sampled, one row of samples.
@@ -41,11 +47,9 @@ class SoftCompositor {
   std::vector<uint32_t> row_;
 };
 
-// Blends `count` straight-alpha ARGB8888 pixels over `dst` as SDL's pixel-alpha blit does
-// ((s * a >> 8) + (d * (255 - a) >> 8) per channel, alpha taking s * 255; a of 0 keeps d, 255 copies s).
-void blendRowLikeSdl(const uint32_t* src, uint32_t* dst, int count);
-// Copies `count` ARGB8888 pixels over `dst` as SDL's copy without blending does: the alpha byte
-// stays only where the target (`hasAlpha`) has one.
-void copyRowLikeSdl(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha);
+// The formula by which this machine's SDL blends a straight-alpha ARGB8888 texture onto a target of
+// `targetFormat`, found once per format by drawing a probe through SDL's software renderer;
+// nullopt when it is none of row_blend.h's (the compositor is then off for that format).
+std::optional<BlendFormula> sdlBlendFormula(uint32_t targetFormat);
 
 }  // namespace pf

@@ -32,9 +32,9 @@ void StageRenderer::invalidate() {
 }
 
 bool StageRenderer::needsRedraw(const Stage& stage) const {
-  return isTargetStale_ || drawnRevision_ != displayRevision() || drawnBackground_ != stage.backgroundColor ||
-         drawnWidth_ != stage.stageWidth() || drawnHeight_ != stage.stageHeight() ||
-         drawer_.hasFinishedRasters() || drawer_.hasUnsettledObjects();
+  return isTargetStale_ || drawnRevision_ != stage.displayRevision() ||
+         drawnBackground_ != stage.backgroundColor || drawnWidth_ != stage.stageWidth() ||
+         drawnHeight_ != stage.stageHeight() || drawer_.hasFinishedRasters() || drawer_.hasUnsettledObjects();
 }
 
 void StageRenderer::addBackground(const Stage& stage, const SDL_Rect& output,
@@ -72,7 +72,7 @@ bool StageRenderer::isNextFrameComplete(const Stage& stage) {
 }
 
 void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
-  drawnRevision_ = displayRevision();
+  drawnRevision_ = stage.displayRevision();
   drawnBackground_ = stage.backgroundColor;
   drawnWidth_ = stage.stageWidth();
   drawnHeight_ = stage.stageHeight();

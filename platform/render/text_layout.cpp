@@ -113,7 +113,7 @@ int fontPixelSize(const TextField& field, double scale) {
 }
 
 LaidOutText layOutField(const TextField& field, FontLibrary& fonts) {
-  TTF_Font* font = fonts.fontFor(fontChoiceOf(field), fontPixelSize(field, 1), field.text());
+  TTF_Font* font = fonts.fontFor(fonts.choiceFor(field), fontPixelSize(field, 1), field.text());
   if (!font) return LaidOutText{{std::string()}, 0, 0};
   int wrapWidth = 0;
   if (field.isWordWrap())

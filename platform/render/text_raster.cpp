@@ -33,7 +33,7 @@ SurfacePtr rasteriseTextField(const TextField& field, double scale, FontLibrary&
   int heightPx = clampToInt(std::ceil(field.fieldHeight() * scale - 1e-6), 0, kMaxRasterSidePx);
   if (widthPx <= 0 || heightPx <= 0) return nullptr;
   LaidOutText laid = layOutField(field, fonts);
-  TTF_Font* font = fonts.fontFor(fontChoiceOf(field), fontPixelSize(field, scale), field.text());
+  TTF_Font* font = fonts.fontFor(fonts.choiceFor(field), fontPixelSize(field, scale), field.text());
   if (!font) return nullptr;
   SurfacePtr out = makeArgbSurface(widthPx, heightPx);
   if (!out) return nullptr;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/render/soft_compositor.h"
+#include "platform/render/row_blend.h"
 
 namespace pf {
 
@@ -124,7 +124,7 @@ bool TransformedCopies::capture(const DrawOp& op, const TexelView& texels, SDL_S
 }
 
 bool TransformedCopies::draw(const DrawOp& op, const TexelView& texels, SDL_ScaleMode scaleMode,
-                             const SDL_Rect& area, SDL_Surface* target) {
+                             const SDL_Rect& area, SDL_Surface* target, RowBlend blend) {
   if (!isTransformedCopy(op) || !texels.pixels) return false;
   if (!isTurned(op)) {
     // SDL samples a stretch that it cuts from the cut part alone, and samples nearest texels in
@@ -164,7 +164,7 @@ bool TransformedCopies::draw(const DrawOp& op, const TexelView& texels, SDL_Scal
     }
     const RowSpan& span = copy.spans[size_t(y - top)];
     int begin = std::max(drawn.x, left + span.begin), end = std::min(drawn.x + drawn.w, left + span.end);
-    if (begin < end) blendRowLikeSdl(src + (begin - left), dst + begin, end - begin);
+    if (begin < end) blend(src + (begin - left), dst + begin, end - begin);
   }
   return true;
 }

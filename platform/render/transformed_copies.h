@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/draw_op.h"
+#include "platform/render/row_blend.h"
 
 namespace pf {
 
@@ -29,12 +30,12 @@ class TransformedCopies {
 
   // Steps that may be drawn here: turned copies and stretched (not stand-in) ones, at full alpha.
   static bool isTransformedCopy(const DrawOp& op);
-  // Draws `op` into `area` of `target` (a 32-bit surface SDL blends as blendRowLikeSdl does) from
-  // its kept pixels, capturing them first when the step was listed in the frame before.
+  // Draws `op` into `area` of `target` (a 32-bit surface SDL blends as `blend` does) from its kept
+  // pixels, capturing them first when the step was listed in the frame before.
   // `scaleMode`: the one SDL samples `texels` with. False: SDL is to draw it (nothing kept yet, or
   // SDL would make other pixels for it there: a stretch it would cut, or sample nearest).
   bool draw(const DrawOp& op, const TexelView& texels, SDL_ScaleMode scaleMode, const SDL_Rect& area,
-            SDL_Surface* target);
+            SDL_Surface* target, RowBlend blend);
   // The steps of a new frame, before it is drawn: copies no step of it shows are dropped.
   void beginFrame(const std::vector<DrawOp>& ops);
 

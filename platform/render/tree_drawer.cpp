@@ -26,7 +26,7 @@ void addFilters(SignatureHash& h, const std::vector<GlowFilter>& filters) {
   }
 }
 
-void addTextField(SignatureHash& h, const TextField& f) {
+void addTextField(SignatureHash& h, const TextField& f, const std::string& deviceLanguage) {
   const TextFormat& fmt = f.format();
   h.add(f.text());
   h.add(fmt.font.value_or(""));
@@ -35,14 +35,14 @@ void addTextField(SignatureHash& h, const TextField& f) {
   h.add(uint64_t(fmt.align.value_or(TextAlign::Left)));
   h.add(uint64_t(fmt.bold.value_or(false)));
   h.add(uint64_t(f.fontMode()));
-  h.add(f.language().empty() ? TextField::deviceLanguage() : f.language());
+  h.add(f.language().empty() ? deviceLanguage : f.language());
   h.add(f.fieldWidth());
   h.add(f.fieldHeight());
   h.add(uint64_t(f.isCentredVertically()) * 4 + uint64_t(f.isWordWrap()) * 2 + uint64_t(f.isMultiline()));
 }
 
 // What `obj` and its descendants draw, relative to `obj` (its own transform left out).
-void addSubtree(SignatureHash& h, const DisplayObject& obj, bool isRoot) {
+void addSubtree(SignatureHash& h, const DisplayObject& obj, bool isRoot, const std::string& deviceLanguage) {
   h.add(std::string(obj.typeName()));
   if (!isRoot) {
     h.add(uint64_t(obj.isVisible()));
@@ -61,14 +61,14 @@ void addSubtree(SignatureHash& h, const DisplayObject& obj, bool isRoot) {
     h.add(uint64_t(reinterpret_cast<uintptr_t>(bitmap->data().get())));
     h.add(bitmap->pixelsRevision());
   } else if (auto* text = dynamic_cast<const TextField*>(&obj)) {
-    addTextField(h, *text);
+    addTextField(h, *text, deviceLanguage);
   }
   if (auto* container = dynamic_cast<const Container*>(&obj)) {
     if (auto& clip = container->clipRect()) {
       for (double v : {clip->x, clip->y, clip->width, clip->height}) h.add(v);
     }
     h.add(uint64_t(container->numChildren()));
-    for (auto& child : container->children()) addSubtree(h, *child, false);
+    for (auto& child : container->children()) addSubtree(h, *child, false, deviceLanguage);
   }
 }
 
@@ -238,7 +238,7 @@ void TreeDrawer::drawText(const TextField& field, const Matrix& m, double alpha)
   ObjectTextureRecord& record = texts_.recordFor(field, pass_);
   record.settling.observe(PixelScale{scale, scale});
   SignatureHash sig;
-  addTextField(sig, field);
+  addTextField(sig, field, fonts_.deviceLanguage());
   bool isStale = record.signature != sig.value || record.textures.empty();
   if (isStale || needsRemake(record)) {
     retireTextures(record, retired_);
@@ -274,7 +274,7 @@ void TreeDrawer::drawGlows(const DisplayObject& obj, const Matrix& m, double alp
   ObjectTextureRecord& record = glows_.recordFor(obj, pass_);
   record.settling.observe(scale);
   SignatureHash sig;
-  addSubtree(sig, obj, true);
+  addSubtree(sig, obj, true, fonts_.deviceLanguage());
   addFilters(sig, obj.filters());
   for (double v : {local.x, local.y, local.width, local.height}) sig.add(v);
   if (record.signature != sig.value || record.textures.empty() || needsRemake(record)) {

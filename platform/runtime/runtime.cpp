@@ -1,7 +1,6 @@
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
 
 #include "platform/display/clip.h"
@@ -10,7 +9,6 @@
 namespace pf {
 
 namespace {
-Runtime* g_current = nullptr;
 
 // Everything on the stage, parents before children, so handlers may edit the tree safely.
 void collect(const Ref<>& obj, std::vector<Ref<>>& out) {
@@ -61,8 +59,6 @@ void Timer::fireIfDue(double nowMs) {
 
 Runtime::Runtime(Stage& stage, Clock& clock, RuntimeOptions options)
     : stage_(stage), clock_(clock), options_(options) {
-  previous_ = g_current;
-  g_current = this;
   for (int i = 0; i < std::max(1, options_.workerThreads); ++i)
     workers_.emplace_back([this] { workerLoop(); });
 }
@@ -74,16 +70,6 @@ Runtime::~Runtime() {
   }
   jobsChanged_.notify_all();
   for (auto& w : workers_) w.join();
-  if (g_current == this) g_current = previous_;
-}
-
-Runtime& Runtime::current() {
-  assert(g_current && "no runtime: create a pf::Runtime first");
-  return *g_current;
-}
-
-Runtime* Runtime::currentOrNull() {
-  return g_current;
 }
 
 void Runtime::post(std::function<void()> work) {

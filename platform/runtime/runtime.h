@@ -59,10 +59,6 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime of this process (the one created last and still alive); asserts there is one.
-  static Runtime& current();
-  static Runtime* currentOrNull();
-
   Stage& stage() { return stage_; }
   const Clock& clock() const { return clock_; }
   double nowMs() const { return clock_.nowMs(); }
@@ -120,7 +116,6 @@ class Runtime {
   int runningJobs_ = 0;
   bool isStopping_ = false;
   std::vector<std::thread> workers_;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace pf

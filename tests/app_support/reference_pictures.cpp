@@ -65,6 +65,47 @@ pf::BitmapData scaledDown(const pf::BitmapData& picture, int factor) {
   return out;
 }
 
+namespace {
+
+// Scaled-down pixels of `picture` and `reference` (the same size) that differ past the tolerance,
+// and the largest step among them.
+std::pair<size_t, int> stepsPastTolerance(const pf::BitmapData& small, const pf::BitmapData& reference) {
+  size_t differing = 0;
+  int largest = 0;
+  for (size_t i = 0; i < small.pixels().size(); ++i) {
+    int step = channelStep(small.pixels()[i], reference.pixels()[i]);
+    differing += step > kChannelTolerance;
+    largest = std::max(largest, step);
+  }
+  return {differing, largest};
+}
+
+bool isWithinShare(size_t differing, const pf::BitmapData& small) {
+  return double(differing) <= kMostDifferingShare * double(small.pixels().size());
+}
+
+}  // namespace
+
+PictureVerdict compareWithinTolerance(const pf::BitmapData& picture, const pf::BitmapData& other) {
+  if (picture.width() != other.width() || picture.height() != other.height())
+    return {false, std::to_string(picture.width()) + "x" + std::to_string(picture.height()) + " against " +
+                       std::to_string(other.width()) + "x" + std::to_string(other.height())};
+  size_t differing = 0;
+  int largest = 0;
+  for (size_t i = 0; i < picture.pixels().size(); ++i) {
+    int step = channelStep(picture.pixels()[i], other.pixels()[i]);
+    differing += step > 0;
+    largest = std::max(largest, step);
+  }
+  pf::BitmapData small = scaledDown(picture, kDefaultScale);
+  auto [past, largestSmall] = stepsPastTolerance(small, scaledDown(other, kDefaultScale));
+  return {isWithinShare(past, small),
+          std::to_string(differing) + " of " + std::to_string(picture.pixels().size()) +
+              " pixels differ (largest step " + std::to_string(largest) + "); scaled down, " +
+              std::to_string(past) + " of " + std::to_string(small.pixels().size()) + " by more than " +
+              std::to_string(kChannelTolerance) + " (largest step " + std::to_string(largestSmall) + ")"};
+}
+
 PictureVerdict checkReferencePicture(const pf::BitmapData& picture, const std::string& name) {
   const fs::path file = referenceFolder() / (name + ".png");
   if (isRefreshing()) {
@@ -99,14 +140,8 @@ PictureVerdict checkReferencePicture(const pf::BitmapData& picture, const std::s
                        std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
                        " screenshot" + kRefreshHint};
   pf::BitmapData small = scaledDown(picture, factor);
-  size_t differing = 0;
-  int largest = 0;
-  for (size_t i = 0; i < small.pixels().size(); ++i) {
-    int step = channelStep(small.pixels()[i], reference->pixels()[i]);
-    differing += step > kChannelTolerance;
-    largest = std::max(largest, step);
-  }
-  if (double(differing) <= kMostDifferingShare * double(small.pixels().size())) return {true, ""};
+  auto [differing, largest] = stepsPastTolerance(small, *reference);
+  if (isWithinShare(differing, small)) return {true, ""};
   return {false, std::to_string(differing) + " of " + std::to_string(small.pixels().size()) +
                      " scaled-down pixels differ from " + file.string() + " by more than " +
                      std::to_string(kChannelTolerance) + " (largest step " + std::to_string(largest) + ")" +

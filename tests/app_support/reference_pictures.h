@@ -22,6 +22,11 @@ struct PictureVerdict {
 // Compares `picture` with the reference `<name>.png`, or writes it when refreshing.
 PictureVerdict checkReferencePicture(const pf::BitmapData& picture, const std::string& name);
 
+// Two full-size pictures of the same thing (the same session from two builds) compared by the rule
+// references are held to: both scaled down as references are, then within the same tolerance. The
+// message also says how many full-size pixels differ at all, and by how much at most.
+PictureVerdict compareWithinTolerance(const pf::BitmapData& picture, const pf::BitmapData& other);
+
 // `picture` scaled down by a whole `factor`, each pixel the rounded mean of its factor x factor block.
 pf::BitmapData scaledDown(const pf::BitmapData& picture, int factor);
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "export_session.h"
+#include "support/child_process.h"
 
 extern char** environ;
 
@@ -29,29 +30,20 @@ constexpr int kSavesPerRun = 10;
 // finish, then capture again and again.
 std::string saveScript() {
   std::string s = "wait 1\ntap 180 539\nwait 2\ntap burgerThumb\nwait 1\ntap saveBtn\nwait 0.2\n";
-  // The alert comes once the picture is on disk; a loaded machine gives the encoder less of each
-  // frame, so the wait is generous (frames cost next to nothing while nothing else happens).
-  for (int i = 0; i < kSavesPerRun; ++i) s += "tap captureButton\nwait 1\ntap alertButton\n";
+  // The alert comes once the picture is on disk; the encoder spends real time each frame, so a
+  // slower or loaded machine takes more frames to get there.
+  for (int i = 0; i < kSavesPerRun; ++i) s += "tap captureButton\nwaitfor alertButton\ntap alertButton\n";
   return s;
 }
 
 class HeadlessRun {
  public:
   HeadlessRun(const fs::path& script, const fs::path& out) {
-    std::vector<std::string> args = {(fs::path(COOKING_BINARY_DIR) / "cooking").string(),
-                                     "--headless",
-                                     "--script",
-                                     script.string(),
-                                     "--out",
-                                     out.string(),
-                                     "--size",
-                                     "360x640",
-                                     "--gallery-permission",
-                                     "granted",
-                                     "--ads",
-                                     "off",
-                                     "--analytics",
-                                     "off"};
+    std::vector<std::string> args =
+        pf::testing::builtProgramCommand(fs::path(COOKING_BINARY_DIR) / "cooking");
+    args.insert(args.end(),
+                {"--headless", "--script", script.string(), "--out", out.string(), "--size", "360x640",
+                 "--gallery-permission", "granted", "--ads", "off", "--analytics", "off"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

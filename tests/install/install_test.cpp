@@ -24,11 +24,10 @@ std::string readText(const fs::path& file) {
 std::optional<int> runSession(const fs::path& program, const fs::path& folder) {
   std::ofstream(folder / "dish.session")
       << "wait 0.5\ntap appName1.start\nwait 1.5\ntap burgerThumb\nwait 1\nscreenshot dish.png\n";
-  ChildProcess run(
-      ChildProcessDef{{program.string(), "--headless", "--script", (folder / "dish.session").string(),
-                       "--out", (folder / "out").string(), "--gallery-permission", "granted"},
-                      {{"SDL_VIDEODRIVER", "dummy"}},
-                      folder / "session.log"});
+  std::vector<std::string> argv = builtProgramCommand(program);
+  argv.insert(argv.end(), {"--headless", "--script", (folder / "dish.session").string(), "--out",
+                           (folder / "out").string(), "--gallery-permission", "granted"});
+  ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, folder / "session.log"});
   if (!run.isStarted()) return std::nullopt;
   return run.waitForExit(60000);
 }

@@ -1,6 +1,9 @@
 #include "app_support/app_session.h"
 #include "composer/all_food_class.h"
+#include "platform/device/full_screen.h"
 #include "platform/device/key_codes.h"
+#include "platform/device/machine_processor.h"
+#include "platform/device/processor_family.h"
 
 using testing_app::AppSession;
 using testing_app::freshFolder;
@@ -156,6 +159,28 @@ TEST(BackKey, HandledOnlyOnArmDevices) {
     EXPECT_EQ(app.shell().currentScene(), "Scene 2");  // not handled: the default closes the app
     EXPECT_TRUE(app.runtime().isQuitRequested());
   }
+}
+
+// With the processor the platform reports (--arch machine), the back key and the return from the
+// background are the app's exactly when the machine is ARM: on x86_64 they are not, and the
+// aarch64 build's run has them.
+TEST(BackKey, FollowsTheMachinesOwnProcessor) {
+  auto o = device("android-phone");
+  o.architecture = std::string(pf::kMachineProcessor);
+  AppSession app(o, freshFolder("back-machine"));
+  const bool isArm = pf::processorFamily(pf::machineProcessorName()) == "ARM";
+  SCOPED_TRACE(pf::machineProcessorName());
+  app.openDish("cakeThumb");
+  app.services().hooks().keyDown(pf::keys::kBack);
+  EXPECT_EQ(app.shell().currentScene(), isArm ? "Scene 1" : "Scene 2");
+  EXPECT_EQ(app.runtime().isQuitRequested(), !isArm);
+  app.services().hooks().deactivate();
+  app.services().hooks().activate();
+  EXPECT_EQ(static_cast<pf::HeadlessFullScreen&>(*app.services().bundle().fullScreen).requestCount() > 0,
+            isArm);
+#if defined(__aarch64__)
+  EXPECT_TRUE(isArm);
+#endif
 }
 
 TEST(Language, TheDeviceCodeDecidesTheHomeLogo) {

@@ -7,12 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
+
+// The build's emulator command, its words separated by '|'; empty for a native build.
+#ifndef COOKING_PROGRAM_EMULATOR
+#define COOKING_PROGRAM_EMULATOR ""
+#endif
 
 namespace pf::testing {
 
@@ -148,6 +155,18 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program) {
     start = end + 1;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> builtProgramCommand(const std::filesystem::path& program) {
+  std::vector<std::string> argv;
+  std::string_view emulator = COOKING_PROGRAM_EMULATOR;
+  while (!emulator.empty()) {
+    size_t end = std::min(emulator.find('|'), emulator.size());
+    if (end > 0) argv.emplace_back(emulator.substr(0, end));
+    emulator.remove_prefix(std::min(end + 1, emulator.size()));
+  }
+  argv.push_back(program.string());
+  return argv;
 }
 
 }  // namespace pf::testing

@@ -53,6 +53,11 @@ struct ToolRun {
 ToolRun runTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& setEnv,
                 double timeoutMs = 20000);
 
+// The argument vector that starts `program`, a program of this build, without arguments yet: the
+// program itself, or the emulator that runs it when the build is for another processor (the build's
+// CMAKE_CROSSCOMPILING_EMULATOR, which qemu-user's binfmt registration may not have made needless).
+std::vector<std::string> builtProgramCommand(const std::filesystem::path& program);
+
 // The program's path when it is on PATH.
 std::optional<std::filesystem::path> findOnPath(const std::string& program);
 

@@ -80,7 +80,7 @@ class LocalBannerView : public BannerView {
     const BannerSizePx size = bannerSize(s.stageWidth(), s.stageHeight(), isAdaptive_);
     if (!view_ || size.widthPx != drawnSize_.widthPx || size.heightPx != drawnSize_.heightPx) {
       if (view_) view_->removeFromParent();
-      view_ = makeTestBannerView(size.widthPx, size.heightPx);
+      view_ = makeTestBannerView(s.environment(), size.widthPx, size.heightPx);
       viewTap_ = view_->onTap.subscribe(this, &LocalBannerView::openAdvert);
       drawnSize_ = size;
     }

@@ -45,7 +45,7 @@ class LocalInterstitial : public Interstitial {
     // Rebuilt only for a new stage size, so a show() from a handler of the close tap keeps its button.
     if (!view_ || w != drawnWidthPx_ || h != drawnHeightPx_) {
       if (view_) view_->removeFromParent();
-      view_ = makeTestInterstitialView(w, h);
+      view_ = makeTestInterstitialView(stage.environment(), w, h);
       viewTaps_.disconnectAll();
       viewTaps_ += view_->onTap.subscribe(this, &LocalInterstitial::followAdvert);
       viewTaps_ += view_->childByName("adCloseButton")->onTap.subscribe(this, &LocalInterstitial::close);

@@ -22,10 +22,11 @@ constexpr uint32_t kCloseArgb = 0xFFFFFFFF;
 constexpr uint32_t kDarkRgb = 0x202124;
 
 // A yellow "Test Ad" tag of the given height at (x, y).
-void addTestBadge(Container& to, double x, double y, double heightPx) {
+void addTestBadge(const DisplayEnvironment* environment, Container& to, double x, double y, double heightPx) {
   const double widthPx = heightPx * 2.6;
   to.addChild(filledRect({x, y, widthPx, heightPx}, kBadgeArgb));
-  to.addChild(overlayLabelIn("Test Ad", {x, y, widthPx, heightPx}, heightPx * 0.5, kDarkRgb, true));
+  to.addChild(
+      overlayLabelIn(environment, "Test Ad", {x, y, widthPx, heightPx}, heightPx * 0.5, kDarkRgb, true));
 }
 
 }  // namespace
@@ -37,22 +38,23 @@ BannerSizePx bannerSize(double stageWidthPx, double stageHeightPx, bool isAdapti
   return {stageWidthPx, std::clamp(std::round(widthDp * 0.15), 50.0, 90.0) * pxPerDp};
 }
 
-Ref<Container> makeTestBannerView(double widthPx, double heightPx) {
+Ref<Container> makeTestBannerView(const DisplayEnvironment* environment, double widthPx, double heightPx) {
   auto view = std::make_shared<Container>();
   view->setName("adBanner");
   const double border = std::max(1.0, heightPx * 0.02);
   view->addChild(filledRect({0, 0, widthPx, heightPx}, kBorderArgb));
   view->addChild(filledRect({border, border, widthPx - 2 * border, heightPx - 2 * border}, kBannerArgb));
   const double badgeH = heightPx * 0.4;
-  addTestBadge(*view, heightPx * 0.15, (heightPx - badgeH) / 2, badgeH);
+  addTestBadge(environment, *view, heightPx * 0.15, (heightPx - badgeH) / 2, badgeH);
   const double textX = heightPx * 0.3 + badgeH * 2.6;
-  view->addChild(overlayLabelIn("This is a test advert",
+  view->addChild(overlayLabelIn(environment, "This is a test advert",
                                 {textX, 0, widthPx - textX - heightPx * 0.15, heightPx}, heightPx * 0.22,
                                 kDarkRgb, false));
   return view;
 }
 
-Ref<Container> makeTestInterstitialView(double stageWidthPx, double stageHeightPx) {
+Ref<Container> makeTestInterstitialView(const DisplayEnvironment* environment, double stageWidthPx,
+                                        double stageHeightPx) {
   const double w = stageWidthPx, h = stageHeightPx, unit = std::min(w, h) / 1080.0;
   auto view = std::make_shared<Container>();
   view->setName("adInterstitial");
@@ -61,10 +63,10 @@ Ref<Container> makeTestInterstitialView(double stageWidthPx, double stageHeightP
   const double cardW = std::min(w - 120 * unit, 840 * unit), cardH = std::min(h - 400 * unit, 1000 * unit);
   const double cardX = (w - cardW) / 2, cardY = (h - cardH) / 2;
   view->addChild(filledRect({cardX, cardY, cardW, cardH}, kCardArgb));
-  addTestBadge(*view, cardX + 40 * unit, cardY + 40 * unit, 80 * unit);
-  view->addChild(overlayLabelIn("Test interstitial", {cardX, cardY + cardH * 0.3, cardW, 120 * unit},
-                                84 * unit, kDarkRgb, true));
-  view->addChild(overlayLabelIn("A stand-in for a full-screen advert",
+  addTestBadge(environment, *view, cardX + 40 * unit, cardY + 40 * unit, 80 * unit);
+  view->addChild(overlayLabelIn(environment, "Test interstitial",
+                                {cardX, cardY + cardH * 0.3, cardW, 120 * unit}, 84 * unit, kDarkRgb, true));
+  view->addChild(overlayLabelIn(environment, "A stand-in for a full-screen advert",
                                 {cardX, cardY + cardH * 0.45, cardW, 100 * unit}, 46 * unit, kDarkRgb,
                                 false));
 
@@ -73,7 +75,7 @@ Ref<Container> makeTestInterstitialView(double stageWidthPx, double stageHeightP
   close->setName("adCloseButton");
   close->setPosition(w - closeSize - 40 * unit, 40 * unit);
   close->addChild(filledRect({0, 0, closeSize, closeSize}, kCloseArgb));
-  close->addChild(overlayLabelIn("X", {0, 0, closeSize, closeSize}, 64 * unit, kDarkRgb, true));
+  close->addChild(overlayLabelIn(environment, "X", {0, 0, closeSize, closeSize}, 64 * unit, kDarkRgb, true));
   view->addChild(close);
   return view;
 }

@@ -49,6 +49,7 @@ void OverlayNativeAlert::presentFront() {
   def.stageWidthPx = stage.stageWidth();
   def.stageHeightPx = stage.stageHeight();
   def.content = alerts_.front().content;
+  def.environment = stage.environment();
   def.onButton = life_.guard([this] { pressButton(); });
   view_ = makeAlertView(def);
   stage.overlay(Stage::OverlayLevel::System).addChild(view_);

@@ -19,9 +19,9 @@ constexpr uint32_t kMessageRgb = 0x3C4043;
 constexpr uint32_t kButtonArgb = 0xFF1A73E8;
 constexpr uint32_t kButtonTextRgb = 0xFFFFFF;
 
-Ref<TextField> namedLabel(const std::string& name, const std::string& text, double widthPx, double sizePx,
-                          uint32_t rgb, bool isBold) {
-  auto field = overlayLabel(text, widthPx, sizePx, rgb, isBold);
+Ref<TextField> namedLabel(const AlertViewDef& def, const std::string& name, const std::string& text,
+                          double widthPx, double sizePx, uint32_t rgb, bool isBold) {
+  auto field = overlayLabel(def.environment, text, widthPx, sizePx, rgb, isBold);
   field->setName(name);
   return field;
 }
@@ -45,12 +45,12 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   double y = pad;
   Ref<TextField> title;
   if (!def.content.title.empty()) {
-    title = namedLabel("alertTitle", def.content.title, textW, 52 * unit, kTitleRgb, true);
+    title = namedLabel(def, "alertTitle", def.content.title, textW, 52 * unit, kTitleRgb, true);
     title->setPosition(pad, y);
     y += title->fieldHeight() + gap;
   }
   const double buttonH = 120 * unit, margin = 20 * unit;
-  auto message = namedLabel("alertMessage", def.content.message, textW, 46 * unit, kMessageRgb, false);
+  auto message = namedLabel(def, "alertMessage", def.content.message, textW, 46 * unit, kMessageRgb, false);
   // A message too long for the screen is cut so that the button stays on screen.
   const double roomForMessage = h - 2 * margin - y - gap - 8 * unit - buttonH - pad;
   if (message->fieldHeight() > roomForMessage) message->setFieldSize(textW, std::max(0.0, roomForMessage));
@@ -62,7 +62,7 @@ Ref<Container> makeAlertView(const AlertViewDef& def) {
   button->setPosition(pad, y);
   button->addChild(roundedRect({0, 0, textW, buttonH}, buttonH / 2, kButtonArgb));
   auto buttonText =
-      namedLabel("alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
+      namedLabel(def, "alertButtonLabel", def.content.buttonLabel, textW, 46 * unit, kButtonTextRgb, true);
   buttonText->setY((buttonH - buttonText->fieldHeight()) / 2);
   button->addChild(buttonText);
   const double panelH = y + buttonH + pad;

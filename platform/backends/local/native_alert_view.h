@@ -13,6 +13,8 @@ struct AlertViewDef {
   double stageHeightPx = 1920;
   AlertContent content;
   std::function<void()> onButton;  // called once, from the first tap on the button
+  // Measures the texts: the environment of the stage the alert is for.
+  const DisplayEnvironment* environment = nullptr;
 };
 
 // Named "nativeAlert"; its parts are "alertTitle" (only with a title), "alertMessage" and

@@ -26,8 +26,8 @@ Ref<Shape> roundedRect(Rect r, double radius, uint32_t argb) {
   return shape;
 }
 
-Ref<TextField> overlayLabel(const std::string& text, double widthPx, double sizePx, uint32_t rgb,
-                            bool isBold) {
+Ref<TextField> overlayText(const std::string& text, double widthPx, double sizePx, uint32_t rgb,
+                           bool isBold) {
   auto field = std::make_shared<TextField>();
   field->setWordWrap(true);
   field->setMultiline(true);
@@ -41,12 +41,19 @@ Ref<TextField> overlayLabel(const std::string& text, double widthPx, double size
   field->setDefaultFormat(format);
   field->setFieldSize(widthPx, sizePx * 1.4);
   field->setText(text);
-  field->setFieldSize(widthPx, std::max(sizePx * 1.4, field->layout().textHeight));
   return field;
 }
 
-Ref<TextField> overlayLabelIn(const std::string& text, Rect box, double sizePx, uint32_t rgb, bool isBold) {
-  auto field = overlayLabel(text, box.width, sizePx, rgb, isBold);
+Ref<TextField> overlayLabel(const DisplayEnvironment* environment, const std::string& text, double widthPx,
+                            double sizePx, uint32_t rgb, bool isBold) {
+  auto field = overlayText(text, widthPx, sizePx, rgb, isBold);
+  field->setFieldSize(widthPx, std::max(sizePx * 1.4, field->layout(environment).textHeight));
+  return field;
+}
+
+Ref<TextField> overlayLabelIn(const DisplayEnvironment* environment, const std::string& text, Rect box,
+                              double sizePx, uint32_t rgb, bool isBold) {
+  auto field = overlayLabel(environment, text, box.width, sizePx, rgb, isBold);
   field->setPosition(box.x, box.y + (box.height - field->fieldHeight()) / 2);
   return field;
 }

@@ -19,7 +19,7 @@ constexpr uint32_t kDenyArgb = 0xFFE8EAED;
 
 // Text laid out from the top of `box`.
 Ref<TextField> label(const std::string& text, Rect box, double sizePx, uint32_t rgb) {
-  auto field = overlayLabel(text, box.width, sizePx, rgb);
+  auto field = overlayText(text, box.width, sizePx, rgb);
   field->setFieldSize(box.width, box.height);
   field->setPosition(box.x, box.y);
   return field;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/device_capabilities.h"
+#include "platform/device/machine_processor.h"
 #include "platform/device/processor_family.h"
 
 using namespace pf;
@@ -72,6 +73,20 @@ TEST(DeviceOverrides, ReplaceWhatTheProfileReports) {
   EXPECT_EQ(device.languageCode(), "pt-BR");  // verbatim, not resolved
   EXPECT_EQ(device.screenResolution(), (ScreenSizePx{720, 1280}));
   EXPECT_DOUBLE_EQ(device.mainScreenUsableBounds().height, 1280 - 126);  // the profile's bars stay
+}
+
+// Asked for, the device reports the processor the program runs on, as the platform names it: the
+// ARM-only behaviour then follows the real machine (the aarch64 build's tests run it on ARM).
+TEST(DeviceOverrides, MachineIsTheProcessorTheProgramRunsOn) {
+  DeviceOverrides overrides;
+  overrides.processorName = std::string(kMachineProcessor);
+  ProfileDeviceCapabilities device(*findDeviceProfile("android-phone"), overrides);
+  EXPECT_EQ(device.profile().processorName, machineProcessorName());
+#if defined(__aarch64__) || defined(__arm__)
+  EXPECT_EQ(device.processorFamily(), "ARM");
+#elif defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(device.processorFamily(), "x86");
+#endif
 }
 
 struct FamilyCase {

@@ -52,6 +52,7 @@ TEST(ContentRevision, MovesWithEveryChangeBelowTheObject) {
          t.part->addRect({{0, 0, 3, 3}, 0xFF00FF00});
        }},
       {"a text changes", [](Tree& t) { t.label->setText("new"); }},
+      {"a text is centred", [](Tree& t) { t.label->setCentredVertically(true); }},
       {"pixels change", [](Tree& t) { t.picture->pixelsChanged(); }},
       {"a child is added", [](Tree& t) { t.group->addChild(std::make_shared<Shape>()); }},
       {"a child is removed", [](Tree& t) { t.group->removeChild(t.part.get()); }},

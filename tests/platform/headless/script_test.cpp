@@ -61,6 +61,9 @@ TEST(SessionScript, MalformedLineIsNamedWithItsNumberAndText) {
       {"answer maybe", "expected: answer allow|deny"},
       {"wait nan", "is not a number"},
       {"frames 1.5", "whole number of frames"},
+      {"waitfor", "expected: waitfor PATH [SECONDS]"},
+      {"waitfor a..b", "empty name"},
+      {"waitfor alert -1", "SECONDS must be between"},
       {"activate now", "expected: activate"},
       {"screenshot", "expected: screenshot FILE"},
       {"screenshot ../escape.png", "inside the output folder"},
@@ -81,6 +84,16 @@ TEST(SessionScript, MalformedLineIsNamedWithItsNumberAndText) {
     EXPECT_NE(script.error.find(message), std::string::npos) << script.error;
     EXPECT_NE(script.error.find(std::string("\"") + line + "\""), std::string::npos) << script.error;
   }
+}
+
+TEST(SessionScript, WaitForTakesAPathAndAtMostSomeSeconds) {
+  auto script = parseSessionScript("waitfor dialog.ok\nwaitfor alert 2.5\n");
+  ASSERT_TRUE(script.isOk()) << script.error;
+  ASSERT_EQ(script.commands.size(), 2u);
+  const auto& first = std::get<WaitForCommand>(script.commands[0].action);
+  EXPECT_EQ(first.path, (std::vector<std::string>{"dialog", "ok"}));
+  EXPECT_EQ(first.mostFrames, 3600);
+  EXPECT_EQ(std::get<WaitForCommand>(script.commands[1].action).mostFrames, 150);
 }
 
 // Lines that once crashed the parser: its trimming and its word split disagreed on white space.

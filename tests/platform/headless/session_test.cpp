@@ -65,6 +65,13 @@ class TestApp : public App {
     hidden->setVisible(false);
     stage_.addChild(hidden);
     stage_.addChild(makeButton("quit", {250, 700, 100, 50}, 0xFF444444, seen));
+    // Shows a second (60 frames) after the app starts, as a saved picture's alert shows late.
+    auto late = makeButton("late", {250, 600, 50, 50}, 0xFF00FFFF, seen);
+    late->setVisible(false);
+    stage_.addChild(late);
+    showLate_ = std::make_unique<Timer>(c.runtime, 1000, 1);
+    connections_ += showLate_->onTick.subscribe(this, [late] { late->setVisible(true); });
+    showLate_->start();
     Runtime* runtime = &c.runtime;  // the context itself is transient
     connections_ += stage_.childByName("quit")->onTap.subscribe(
         this, [runtime](PointerEvent&) { runtime->requestQuit(); });
@@ -82,6 +89,7 @@ class TestApp : public App {
  private:
   Stage& stage_;
   Connections connections_;
+  std::unique_ptr<Timer> showLate_;
 };
 
 class SessionTest : public ::testing::Test {
@@ -179,6 +187,7 @@ TEST_F(SessionTest, CommandThatCannotBeDoneStopsTheSessionNamingTheLine) {
       {"tap hidden", "'hidden' is not visible"},
       {"tap 500 10", "outside the 400x800 stage"},
       {"drag 10 900 10 10", "the start (10, 900) is outside"},
+      {"waitfor late 0.5", "'late' did not show within 30 frames"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
@@ -189,6 +198,11 @@ TEST_F(SessionTest, CommandThatCannotBeDoneStopsTheSessionNamingTheLine) {
     EXPECT_NE(log_.find(std::string("\"") + line + "\""), std::string::npos) << log_;
     EXPECT_EQ(seen_.taps["counter"], 1);  // the lines before ran, the ones after did not
   }
+}
+
+TEST_F(SessionTest, WaitForRunsFramesUntilTheObjectShows) {
+  EXPECT_EQ(run("waitfor late 5\ntap late\nwaitfor late\ntap late\n"), 0) << log_;
+  EXPECT_EQ(seen_.taps["late"], 2);
 }
 
 TEST_F(SessionTest, MalformedLineStopsTheSessionBeforeAnythingRuns) {

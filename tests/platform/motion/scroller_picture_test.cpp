@@ -12,7 +12,7 @@ class ScrollerPictureTest : public MotionTest {
 
   uint32_t pixelAt(int x, int y) {
     BitmapData shot(stage.stageWidth(), stage.stageHeight(), 0xFFFFFFFF);
-    shot.draw(stage);
+    render.drawIntoBitmap(shot, stage, {});  // the fixture's stage draws with nothing of its own
     return shot.pixel(x, y);
   }
 };

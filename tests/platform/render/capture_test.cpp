@@ -29,7 +29,7 @@ class CaptureTest : public RenderTest {
 
 TEST_F(CaptureTest, DrawsInTheSubtreesOwnCoordinatesOverWhatTheBitmapHolds) {
   BitmapData picture(60, 60, 0xFF0000FF);
-  picture.draw(*dish_);
+  drawInto(picture, *dish_);
   EXPECT_EQ(picture.pixel(10, 10), 0xFFFF0000u);
   EXPECT_EQ(picture.pixel(29, 29), 0xFFFF0000u);
   EXPECT_EQ(picture.pixel(9, 9), 0xFF0000FFu);    // the earlier fill stays around it
@@ -39,7 +39,7 @@ TEST_F(CaptureTest, DrawsInTheSubtreesOwnCoordinatesOverWhatTheBitmapHolds) {
 
 TEST_F(CaptureTest, ExtraMatrixComesAfterTheOwnCoordinatesAndTheEdgesCut) {
   BitmapData picture(40, 40, 0xFFFFFFFF);
-  picture.draw(*dish_, Matrix{1, 0, 0, 1, 25, -5});
+  drawInto(picture, *dish_, Matrix{1, 0, 0, 1, 25, -5});
   EXPECT_EQ(picture.pixel(35, 5), 0xFFFF0000u);
   EXPECT_EQ(picture.pixel(39, 24), 0xFFFF0000u);  // cut at the right edge
   EXPECT_EQ(picture.pixel(34, 5), 0xFFFFFFFFu);
@@ -50,7 +50,7 @@ TEST_F(CaptureTest, TranslucentContentCompositesInStraightAlpha) {
   auto glass = std::make_shared<Container>();
   glass->addChild(makeRectShape({0, 0, 10, 10}, 0x80FF0000));
   BitmapData overOpaque(10, 10, 0xFF0000FF);
-  overOpaque.draw(*glass);
+  drawInto(overOpaque, *glass);
   uint32_t p = overOpaque.pixel(5, 5);
   EXPECT_EQ(alphaOf(p), 255);
   EXPECT_NEAR(red(p), 128, 2);
@@ -58,14 +58,14 @@ TEST_F(CaptureTest, TranslucentContentCompositesInStraightAlpha) {
 
   // Over nothing the colour stays the colour drawn, with its own alpha (not darkened).
   BitmapData overClear(10, 10, 0x00000000);
-  overClear.draw(*glass);
+  drawInto(overClear, *glass);
   p = overClear.pixel(5, 5);
   EXPECT_NEAR(alphaOf(p), 128, 1);
   EXPECT_GE(red(p), 253);
   EXPECT_EQ(green(p), 0);
 
   // Twice over nothing: 50% then 50% gives 75%, still pure red.
-  overClear.draw(*glass);
+  drawInto(overClear, *glass);
   p = overClear.pixel(5, 5);
   EXPECT_NEAR(alphaOf(p), 191, 2);
   EXPECT_GE(red(p), 252);
@@ -79,7 +79,7 @@ TEST_F(CaptureTest, SvgLeafIsRasterisedAtTheCapturesScale) {
   shape->setScale(2);
   holder->addChild(shape);
   BitmapData picture(100, 100, 0xFF000000);
-  picture.draw(*holder);
+  drawInto(picture, *holder);
   EXPECT_EQ(picture.pixel(1, 1), 0xFF00FF00u);
   EXPECT_EQ(picture.pixel(38, 78), 0xFF00FF00u);
   EXPECT_EQ(picture.pixel(42, 40), 0xFF000000u);
@@ -128,11 +128,11 @@ Ref<Container> layeredDish() {
 TEST_F(CaptureTest, AKeptCaptureDrawsWhatADrawDoesAndMakesItsRastersOnce) {
   auto dish = layeredDish();
   BitmapData once(160, 120, 0x80FF9900);
-  once.draw(*dish);
+  drawInto(once, *dish);
 
-  auto capture = BitmapCapture::make(160, 120);
+  auto capture = BitmapCapture::make(env_.get(), 160, 120);
   auto* kept = dynamic_cast<CaptureRenderer*>(capture.get());
-  ASSERT_TRUE(kept) << "the renderer's capture is installed";
+  ASSERT_TRUE(kept) << "the render environment makes the renderer's capture";
   capture->prepare(*dish);  // returns at once; the rasters are made on a worker
   for (int i = 0; i < 3; ++i) {
     BitmapData picture(160, 120, 0x80FF9900);
@@ -145,17 +145,17 @@ TEST_F(CaptureTest, AKeptCaptureDrawsWhatADrawDoesAndMakesItsRastersOnce) {
   dish->childAt(1)->setVisible(false);
   BitmapData changed(160, 120, 0x80FF9900), expected(160, 120, 0x80FF9900);
   capture->draw(changed, *dish);
-  expected.draw(*dish);
+  drawInto(expected, *dish);
   EXPECT_EQ(changed.pixels(), expected.pixels());
   EXPECT_NE(changed.pixels(), once.pixels());
 }
 
 TEST_F(CaptureTest, AKeptCaptureDrawsABitmapOfAnotherSizeTheSlowWay) {
   auto dish = layeredDish();
-  auto capture = BitmapCapture::make(160, 120);
+  auto capture = BitmapCapture::make(env_.get(), 160, 120);
   BitmapData small(50, 40, 0xFF000000), expected(50, 40, 0xFF000000);
   capture->draw(small, *dish);
-  expected.draw(*dish);
+  drawInto(expected, *dish);
   EXPECT_EQ(small.pixels(), expected.pixels());
 }
 

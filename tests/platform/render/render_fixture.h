@@ -1,5 +1,5 @@
 #pragma once
-// A software renderer on a surface, with the render environment installed, for drawing tests.
+// A software renderer on a surface, with its render environment, for drawing tests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +35,6 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     env_ = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontsDir()});
     ASSERT_TRUE(env_->isReady()) << env_->error();
-    TextField::setDeviceLanguage("en");
   }
   void TearDown() override {
     renderer_.reset();
@@ -46,7 +45,7 @@ class RenderTest : public ::testing::Test {
 
   // A stage of the given size drawn by a software renderer; rasters are made at once.
   Stage& makeStage(int width, int height, uint32_t background = 0x000000) {
-    stage_ = std::make_shared<Stage>(width, height);
+    stage_ = std::make_shared<Stage>(width, height, env_.get());
     stage_->backgroundColor = background;
     surface_ = makeArgbSurface(width, height);
     sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
@@ -64,6 +63,10 @@ class RenderTest : public ::testing::Test {
   }
 
   FontLibrary& fonts() { return env_->fonts(); }
+  // BitmapData::draw for a source on no stage: the environment draws it.
+  void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& extra = {}) {
+    env_->drawIntoBitmap(target, source, extra);
+  }
 
   std::unique_ptr<RenderEnvironment> env_;
   Ref<Stage> stage_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "platform/render/pixel_coverage.h"
@@ -55,31 +56,47 @@ struct EveryBlend {
 
 class SoftCompositorFormats : public ::testing::TestWithParam<uint32_t> {};
 
+// SDL's own blend of every value here is reproduced by every kernel this processor runs, with the
+// formula the probe found for SDL; and the compositor draws with it.
 TEST_P(SoftCompositorFormats, BlendsEveryValueAsSdlsRendererDoes) {
   EveryBlend every;
   SurfacePtr bySdl(SDL_CreateRGBSurfaceWithFormat(0, EveryBlend::kW, EveryBlend::kH, 32, GetParam()));
   SurfacePtr byCompositor(SDL_CreateRGBSurfaceWithFormat(0, EveryBlend::kW, EveryBlend::kH, 32, GetParam()));
   EveryBlend::fillTarget(bySdl.get());
-  EveryBlend::fillTarget(byCompositor.get());
   RendererPtr sdl(SDL_CreateSoftwareRenderer(bySdl.get()));
   TexturePtr texture = makeTexture(sdl.get(), every.source.get());
   SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
   SDL_RenderFlush(sdl.get());
+  auto differingRows = [&] {
+    int differing = 0;
+    for (int y = 0; y < EveryBlend::kH; ++y)
+      differing +=
+          std::memcmp(surfaceRow(bySdl.get(), y), surfaceRow(byCompositor.get(), y), EveryBlend::kW * 4) != 0;
+    return differing;
+  };
 
+  std::optional<BlendFormula> formula = sdlBlendFormula(GetParam());
   RendererPtr other(SDL_CreateSoftwareRenderer(byCompositor.get()));
   SoftCompositor compositor(other.get(), byCompositor.get());
-  ASSERT_TRUE(compositor.isOn());
+  ASSERT_EQ(compositor.isOn(), formula.has_value());
+  if (!formula)
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
+  for (BlendKernel kernel : availableBlendKernels()) {
+    SCOPED_TRACE(blendKernelName(kernel));
+    EveryBlend::fillTarget(byCompositor.get());
+    RowBlend blend = rowBlend(*formula, kernel);
+    for (int y = 0; y < EveryBlend::kH; ++y)
+      blend(surfaceRow(every.source.get(), y), surfaceRow(byCompositor.get(), y), EveryBlend::kW);
+    EXPECT_EQ(differingRows(), 0);
+  }
+
+  EveryBlend::fillTarget(byCompositor.get());
   TexturePtr otherTexture = makeTexture(other.get(), every.source.get());
   TextureSource source{otherTexture.get(), nullptr, 1, EveryBlend::kW, EveryBlend::kH, false};
   DrawOp op = makeTextureOp(source, Rect{0, 0, double(EveryBlend::kW), double(EveryBlend::kH)}, Matrix{}, 1.0,
                             nullptr);
   ASSERT_TRUE(compositor.draw(op, nullptr));
-
-  int differing = 0;
-  for (int y = 0; y < EveryBlend::kH; ++y)
-    differing +=
-        std::memcmp(surfaceRow(bySdl.get(), y), surfaceRow(byCompositor.get(), y), EveryBlend::kW * 4) != 0;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingRows(), 0);
 }
 
 TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
@@ -94,7 +111,8 @@ TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
   SurfacePtr margined = makeMarginedPixels(90, 70, random);
   SideBySide targets(kW, kH, GetParam());
   auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
-  ASSERT_TRUE(compositor.isOn());
+  if (!compositor.isOn())
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
   // Random texels; opaque ones; rows with transparent ends and holes, drawn with their spans.
   for (SDL_Surface* from : {pixels.get(), opaque.get(), margined.get()}) {
     const bool isOpaque = from == opaque.get();
@@ -136,7 +154,8 @@ TEST(SoftCompositor, StretchedStandInsWithRowSpansDrawWhatTheyDrawWithout) {
   RendererPtr sdlA(SDL_CreateSoftwareRenderer(withSpans.get()));
   RendererPtr sdlB(SDL_CreateSoftwareRenderer(without.get()));
   SoftCompositor a(sdlA.get(), withSpans.get()), b(sdlB.get(), without.get());
-  ASSERT_TRUE(a.isOn() && b.isOn());
+  if (!a.isOn() || !b.isOn())
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
   RasterTexture spanned(sdlA.get(), SurfacePtr(SDL_DuplicateSurface(pixels.get())), false, spans);
   RasterTexture plain(sdlB.get(), SurfacePtr(SDL_DuplicateSurface(pixels.get())), false);
   Rect local{0, 0, 60, 45};
@@ -167,7 +186,8 @@ TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
   SurfacePtr target = makeArgbSurface(kW, kH);
   RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
   SoftCompositor compositor(sdl.get(), target.get());
-  ASSERT_TRUE(compositor.isOn());
+  if (!compositor.isOn())
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
   SurfacePtr pixels = makeArgbSurface(40, 30);
   SDL_FillRect(pixels.get(), nullptr, 0xFF20C040);
   RasterTexture raster(sdl.get(), std::move(pixels), false);
@@ -191,6 +211,28 @@ TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
   Matrix turned = Matrix{0.8, 0.6, -0.6, 0.8, 30, 10};
   DrawOp rotated = makeTextureOp({nullptr, &raster, 1, 40, 30, true}, local, turned, 1.0, nullptr);
   EXPECT_FALSE(compositor.draw(rotated, nullptr));
+}
+
+// The processors the app is built and tested for blend by a formula the compositor has, so their
+// frames are drawn here: x86_64 by SDL's SSE blit, aarch64 by its plain C one.
+TEST(SoftCompositor, IsOnWhereTheAppRuns) {
+#if defined(__x86_64__) || defined(__aarch64__)
+  for (uint32_t format : {uint32_t(SDL_PIXELFORMAT_ARGB8888), uint32_t(SDL_PIXELFORMAT_RGB888)}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    std::optional<BlendFormula> formula = sdlBlendFormula(format);
+    ASSERT_TRUE(formula.has_value()) << "SDL blends by a formula the compositor does not have";
+#if defined(__x86_64__)
+    EXPECT_EQ(*formula, BlendFormula::ShiftEachTerm) << blendFormulaName(*formula);
+#else
+    EXPECT_EQ(*formula, BlendFormula::Interpolate) << blendFormulaName(*formula);
+#endif
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+    EXPECT_TRUE(SoftCompositor(sdl.get(), target.get()).isOn());
+  }
+#else
+  GTEST_SKIP() << "not a processor the app is built for";
+#endif
 }
 
 TEST(SoftCompositor, IsOffWithoutASoftwareTarget) {

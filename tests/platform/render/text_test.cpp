@@ -20,12 +20,15 @@ class TextTest : public RenderTest {
     f->setFontMode(mode);
     return f;
   }
-  double widthOf(const std::string& word) { return makeField(word, 1000, false)->layout().textWidth; }
+  // Measured and drawn by the test's environment: the fields are on no stage.
+  TextLayoutInfo layoutOf(const TextField& field) { return field.layout(env_.get()); }
+  int linesOf(const TextField& field) { return layoutOf(field).numLines; }
+  double widthOf(const std::string& word) { return layoutOf(*makeField(word, 1000, false)).textWidth; }
 
   // The field drawn alone into a transparent bitmap.
   BitmapData drawField(const TextField& field) {
     BitmapData out(int(field.fieldWidth()), int(field.fieldHeight()));
-    out.draw(field);
+    drawInto(out, field);
     return out;
   }
   // Runs of rows with ink, top to bottom: one per drawn line.
@@ -65,7 +68,7 @@ TEST_F(TextTest, LineCountsOfSingleLineAndWrappedText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
     auto field = makeField(c.text, c.width, c.wrap);
-    EXPECT_EQ(field->numLines(), c.lines);
+    EXPECT_EQ(linesOf(*field), c.lines);
     if (*c.text) {
       EXPECT_EQ(inkBands(drawField(*field)), c.lines);
     }
@@ -103,8 +106,8 @@ TEST_F(TextTest, ACentredFieldKeepsItsLineInTheMiddleOfTheBox) {
 TEST_F(TextTest, IdeographsWrapBetweenCharactersInDeviceFonts) {
   auto field = makeField("日本語のテキストです", 70, true, FontMode::Device);
   field->setLanguage("ja");
-  EXPECT_GE(field->numLines(), 3);
-  EXPECT_EQ(inkBands(drawField(*field)), field->numLines());
+  EXPECT_GE(linesOf(*field), 3);
+  EXPECT_EQ(inkBands(drawField(*field)), linesOf(*field));
 }
 
 TEST_F(TextTest, DeviceFamilyFollowsTheLanguage) {
@@ -119,6 +122,32 @@ TEST_F(TextTest, DeviceFamilyFollowsTheLanguage) {
     FontFace face = fonts().faceFor(FontChoice{FontMode::Device, "Body", language, false}, "abc");
     EXPECT_EQ(face.family, family);  // the system has each of them (fonts-noto-cjk, fonts-dejavu-core)
   }
+}
+
+// A device-font field without a language of its own takes its environment's: two environments
+// side by side, each with its device's language, measure and draw it as that language does.
+TEST_F(TextTest, DeviceFontsFollowTheLanguageOfTheirOwnEnvironment) {
+  auto japanese = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontsDir(), "ja"});
+  ASSERT_TRUE(japanese->isReady()) << japanese->error();
+  auto field = makeField("Hello world", 1000, false, FontMode::Device);
+  auto inJapanese = makeField("Hello world", 1000, false, FontMode::Device);
+  inJapanese->setLanguage("ja");
+  EXPECT_EQ(japanese->deviceLanguage(), "ja");
+  EXPECT_EQ(env_->deviceLanguage(), "en");
+
+  const double englishWidth = layoutOf(*field).textWidth;
+  const double japaneseWidth = japanese->measureText(*field).textWidth;
+  EXPECT_NE(japaneseWidth, englishWidth) << "the Japanese face is not the English one";
+  EXPECT_EQ(japaneseWidth, layoutOf(*inJapanese).textWidth);
+  BitmapData drawnInJapanese(1000, 60), expected(1000, 60);
+  japanese->drawIntoBitmap(drawnInJapanese, *field, {});
+  drawInto(expected, *inJapanese);
+  EXPECT_EQ(drawnInJapanese.pixels(), expected.pixels());
+
+  // Either can go first: the other keeps its fonts.
+  japanese.reset();
+  EXPECT_EQ(layoutOf(*field).textWidth, englishWidth);
+  EXPECT_GT(inkPixels(drawField(*field)), 0);
 }
 
 TEST_F(TextTest, EmbeddedFontsShowMissingBoxesWhereDeviceFontsShowGlyphs) {

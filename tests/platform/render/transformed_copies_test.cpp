@@ -47,7 +47,8 @@ TEST_P(TransformedCopiesFormats, MatchSdlsCopiesAtEveryTurnStretchAndPlace) {
   std::mt19937 random(23);
   SideBySide targets(kW, kH, GetParam());
   auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
-  ASSERT_TRUE(compositor.isOn());
+  if (!compositor.isOn())
+    GTEST_SKIP() << "SDL blends here by no formula the compositor has (SoftCompositor.IsOnWhereTheAppRuns)";
   int turnsHere = 0, stretchesHere = 0;
   for (int trial = 0; trial < 90; ++trial) {
     SCOPED_TRACE(trial);
@@ -125,6 +126,7 @@ struct TurnedFixture {
   SurfacePtr texels = makeArgbSurface(40, 20);
   TexelView view{};
   TransformedCopies copies{size_t(1) << 20};
+  RowBlend blend = rowBlend(BlendFormula::ShiftEachTerm, BlendKernel::Plain);
   TurnedFixture() {
     SDL_FillRect(texels.get(), nullptr, 0xFF336699);
     view = {texels->pixels, texels->pitch, 40, 20};
@@ -137,7 +139,7 @@ struct TurnedFixture {
   }
   bool frame(const DrawOp& op) {
     copies.beginFrame({op});
-    return copies.draw(op, view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, target.get());
+    return copies.draw(op, view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, target.get(), blend);
   }
 };
 
@@ -159,8 +161,8 @@ TEST(TransformedCopies, AreKeptOnlyWhileAFrameShowsThemAndWithinTheirBudget) {
   TransformedCopies tight(1000);
   tight.beginFrame({f.turned(30)});
   tight.beginFrame({f.turned(30)});
-  EXPECT_FALSE(
-      tight.draw(f.turned(30), f.view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, f.target.get()));
+  EXPECT_FALSE(tight.draw(f.turned(30), f.view, SDL_ScaleModeLinear, SDL_Rect{0, 0, 120, 120}, f.target.get(),
+                          f.blend));
   // Faded turns and plain copies are not this part's.
   EXPECT_FALSE(TransformedCopies::isTransformedCopy(
       makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, 7, 40, 20, false}, Rect{0, 0, 40, 20},

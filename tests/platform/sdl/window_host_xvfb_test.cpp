@@ -35,18 +35,32 @@ class WindowDriver {
  public:
   explicit WindowDriver(std::string display) : env_{{"DISPLAY", std::move(display)}} {}
 
+  // The program's newest visible window.
   bool findWindowOf(pid_t pid) {
+    pid_ = pid;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
     while (std::chrono::steady_clock::now() < deadline) {
       ToolRun run = xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)});
       std::istringstream ids(run.output);
-      if (ids >> windowId_) return true;
+      bool isFound = false;
+      for (std::string id; ids >> id; isFound = true) windowId_ = id;
+      if (isFound) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
 
+  // SDL may put a new window in place of its first one (a renderer that needs other window flags);
+  // on a slow machine the first can still be found, and is gone a moment later: the program's
+  // window is then looked up again.
   WindowGeometry geometry() {
+    WindowGeometry g = readGeometry();
+    if (g.width <= 0 && pid_ > 0 && findWindowOf(pid_)) g = readGeometry();
+    return g;
+  }
+
+ private:
+  WindowGeometry readGeometry() {
     WindowGeometry g;
     std::istringstream lines(xdotool({"getwindowgeometry", "--shell", windowId_}).output);
     for (std::string line; std::getline(lines, line);) {
@@ -58,6 +72,7 @@ class WindowDriver {
     return g;
   }
 
+ public:
   // Points are in the window's coordinates.
   void click(int x, int y) { at(x, y, {"click", "1"}); }
   void drag(int fromX, int fromY, int toX, int toY) {
@@ -92,20 +107,31 @@ class WindowDriver {
 
   std::map<std::string, std::string> env_;
   std::string windowId_;
+  pid_t pid_ = -1;
 };
 
 struct Step {
   std::string name;
   std::string scriptLines;                   // the same input for the headless run
   std::function<void(WindowDriver&)> drive;  // the input as real X events
+  // How often the input is given again once the window has come to rest without showing the
+  // headless picture: a swipe's fling reaches as far as the machine is fast (the app reads the
+  // finger's speed as it handles the events), but swipes enough take the strip to its end.
+  int mostRepeats = 0;
 };
 
 // Aimed at the app's home screen as a 360 x 640 stage lays it out: the more-apps panel's play
 // button at (180, 539), then the first dish button at (80, 330) and the strip of dish buttons along
-// y = 470. The swipes fling the strip to its end, where it stops however fast the finger was. Each
+// y = 470. The swipes take the strip to its end, where it stops however fast the finger was. Each
 // step must change the headless picture; the test says so when one does not.
 constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
+
+// Two swipes fling the headless strip to its end; the window swipes until its strip is there.
+Step swipeToTheEnd(const char* name) {
+  return {name, "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
+          [](WindowDriver& w) { w.drag(340, 470, 20, 470); }, 5};
+}
 
 std::vector<Step> steps() {
   return {
@@ -114,12 +140,7 @@ std::vector<Step> steps() {
       {"tap", "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY),
        [](WindowDriver& w) { w.click(kDishButtonX, kDishButtonY); }},
       {"back", "key back", [](WindowDriver& w) { w.key("Escape"); }},
-      {"swipe", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
-       [](WindowDriver& w) {
-         w.drag(340, 470, 20, 470);
-         std::this_thread::sleep_for(std::chrono::seconds(1));
-         w.drag(340, 470, 20, 470);
-       }},
+      swipeToTheEnd("swipe"),
   };
 }
 
@@ -166,9 +187,9 @@ class WindowHostXvfbTest : public ::testing::Test {
   void runHeadlessScript(const std::string& script, const std::vector<std::string>& options,
                          const std::string& name = "oracle") {
     std::ofstream(folder / (name + ".session")) << script;
-    std::vector<std::string> argv = {binary.string(), "--headless",
-                                     "--script",      (folder / (name + ".session")).string(),
-                                     "--out",         (folder / "headless").string()};
+    std::vector<std::string> argv = builtProgramCommand(binary);
+    argv.insert(argv.end(), {"--headless", "--script", (folder / (name + ".session")).string(), "--out",
+                             (folder / "headless").string()});
     argv.insert(argv.end(), options.begin(), options.end());
     fs::path log = folder / (name + ".log");
     ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, log});
@@ -195,16 +216,31 @@ class WindowHostXvfbTest : public ::testing::Test {
   }
 
   // Waits until the window shows `want` (the stage at one pixel per pixel, filling the window).
+  // `again` (at most `mostRepeats` times) gives the step's input again whenever the window has come
+  // to rest (the same picture in a row of captures) showing something else.
   void expectWindowShows(XvfbDisplay& display, WindowDriver& window, const RgbImage& want,
-                         const std::string& step) {
+                         const std::string& step, const std::function<void()>& again = {},
+                         int mostRepeats = 0) {
+    constexpr int kCapturesAtRest = 4;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
-    RgbImage shown;
-    int differing = -1;
+    RgbImage shown, before;
+    int differing = -1, unchanged = 0;
     while (std::chrono::steady_clock::now() < deadline) {
       WindowGeometry g;
       shown = windowPicture(display, window, g);
       differing = shown.isEmpty() ? -1 : differingPixels(want, shown);
       if (differing >= 0 && differing <= kMostDifferingPixels) return;
+      unchanged =
+          !shown.isEmpty() && !before.isEmpty() && differingPixels(before, shown) <= kMostDifferingPixels
+              ? unchanged + 1
+              : 0;
+      before = shown;
+      if (again && mostRepeats > 0 && unchanged >= kCapturesAtRest) {
+        again();
+        --mostRepeats;
+        unchanged = 0;
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (!shown.isEmpty()) writePng(shown, folder / ("window-" + step + ".png"));
@@ -216,7 +252,7 @@ class WindowHostXvfbTest : public ::testing::Test {
   // The program in a window on `display`, with `options` and `env` added to its environment.
   std::unique_ptr<ChildProcess> startWindow(XvfbDisplay& display, const std::vector<std::string>& options,
                                             std::map<std::string, std::string> env = {}) {
-    std::vector<std::string> argv = {binary.string()};
+    std::vector<std::string> argv = builtProgramCommand(binary);
     argv.insert(argv.end(), options.begin(), options.end());
     env["DISPLAY"] = display.name();
     env["SDL_VIDEODRIVER"] = "x11";
@@ -243,7 +279,7 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
 
   XvfbDisplay display(folder / "x", "1280x1024");
   ASSERT_TRUE(display.isReady()) << display.error();
-  std::vector<std::string> argv = {binary.string()};
+  std::vector<std::string> argv = builtProgramCommand(binary);
   for (auto& o : commonOptions("window-data")) argv.push_back(o);
   ChildProcess app(ChildProcessDef{
       argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
@@ -257,7 +293,8 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   expectWindowShows(display, window, expected("start"), "start");
   for (auto& s : plan) {
     s.drive(window);
-    expectWindowShows(display, window, expected(s.name), s.name);
+    expectWindowShows(
+        display, window, expected(s.name), s.name, [&] { s.drive(window); }, s.mostRepeats);
   }
 
   // Wider than the stage's aspect and smaller: the stage is scaled by 0.75 between black bars,
@@ -377,23 +414,16 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
                 [x, y](WindowDriver& w) { w.click(x, y); }};
   };
   std::vector<Step> plan = {
-      click("play", kPlayButtonX, kPlayButtonY),
-      {"strip-end", "drag 340 470 20 470 0.1\nwait 1\ndrag 340 470 20 470 0.1",
-       [](WindowDriver& w) {
-         w.drag(340, 470, 20, 470);
-         std::this_thread::sleep_for(std::chrono::seconds(1));
-         w.drag(340, 470, 20, 470);
-       }},
-      click("cupcake", kCupcakeX, kCupcakeY),
-      click("cups", kCupX, kBarY),
-      click("third-cup", kThirdItemX, kItemY),
-      click("cakes", kCakeX, kBarY),
-      click("fourth-cake", kFourthItemX, kItemY),
-      click("preview", kFinishX, kFinishY),
+      click("play", kPlayButtonX, kPlayButtonY),  swipeToTheEnd("strip-end"),
+      click("cupcake", kCupcakeX, kCupcakeY),     click("cups", kCupX, kBarY),
+      click("third-cup", kThirdItemX, kItemY),    click("cakes", kCakeX, kBarY),
+      click("fourth-cake", kFourthItemX, kItemY), click("preview", kFinishX, kFinishY),
   };
   std::string script = "wait 1\nscreenshot start.png\n";
   for (auto& s : plan) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
-  script += "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwait 2\n";
+  // The alert shows once the picture is in the gallery; its encoding takes as many frames as the
+  // machine is slow.
+  script += "tap " + std::to_string(kCaptureX) + " " + std::to_string(kCaptureY) + "\nwaitfor alertButton\n";
   runHeadlessScript(script, commonOptions("headless-data"));
   if (HasFatalFailure()) return;
   std::vector<fs::path> oracle;
@@ -414,7 +444,8 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
   expectWindowShows(display, window, expected("start"), "start");
   for (auto& s : plan) {
     s.drive(window);
-    expectWindowShows(display, window, expected(s.name), s.name);
+    expectWindowShows(
+        display, window, expected(s.name), s.name, [&] { s.drive(window); }, s.mostRepeats);
     // A strip still gliding by less than a pixel withholds taps: let it come to rest, as the
     // headless run's wait does.
     if (s.name == "strip-end") std::this_thread::sleep_for(std::chrono::milliseconds(1500));
