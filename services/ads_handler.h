@@ -56,6 +56,10 @@ class AdsHandler {
 
   // State that tests and the shell read.
   bool isBannerAtTop() const { return bool_bannerTop; }
+  // Where the banner lies over the stage, for laying the screens out clear of it: its height (0
+  // without a banner view) and its edge. A desktop test run leaves it where it started, at the top.
+  double bannerHeight() const { return _adView ? _adView->heightPx() : 0; }
+  bool isBannerPlacedAtTop() const { return isBannerPlacedAtTop_; }
   // Whole seconds counted since start-up or the last reset of the pacing.
   double secondsCounted() const { return second; }
   bool isInitialised() const { return isInitMobCalled; }
@@ -97,6 +101,7 @@ class AdsHandler {
   std::unique_ptr<pf::Interstitial> interstitial;
   double second = 0;
   bool bool_bannerTop = false;
+  bool isBannerPlacedAtTop_ = true;  // where the network was last asked to put it
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;
   LoadBackoff interstitialBackoff_;
