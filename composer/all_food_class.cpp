@@ -29,6 +29,7 @@ AllFoodClass::AllFoodClass(const ComposerDef& def)
            {}},
       texts_(def.texts) {
   ctx_.hasPressBounces = def.hasPressBounces;
+  ctx_.banner = def.banner;
   auto hideStrips = [this] { hideallTopScrollContent(); };
   strip_ = std::make_unique<ItemStrip>(ItemStripDef{
       &ctx_, [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },

@@ -84,6 +84,10 @@ void HomeView_android::detectDevice() {
   _height = m.height;
 }
 
+BannerBands HomeView_android::bannerBands() const {
+  return bannerBandsAt(AdsClass->isBannerPlacedAtTop(), AdsClass->bannerHeight());
+}
+
 AllFoodClass* HomeView_android::composer() const {
   return dishVisit_ ? dishVisit_->composer() : nullptr;
 }
@@ -97,8 +101,8 @@ pf::KineticScroller* HomeView_android::homeScroll() const {
 void HomeView_android::homeSetup() {
   stop();  // screens never advance by themselves
   homeVisit_ = std::make_unique<HomeVisit>(
-      HomeVisitDef{&runtime_, this, metrics(), [this](const std::string& name) { return placed(name); },
-                   hasPressBounces_});
+      HomeVisitDef{&runtime_, this, metrics(), bannerBands(),
+                   [this](const std::string& name) { return placed(name); }, hasPressBounces_});
   SoundCues(services_.audio).playMusic(MusicScreen::Home);
   chooseLanguage();
   moreApps_->fillList();
@@ -153,9 +157,9 @@ void HomeView_android::dishSetup() {
   const ThemeDefinition* theme = findTheme(target_);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
-      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(), theme,
-                   _lang, [this](const std::string& name) { return placed(name); }, [this] { goToHome(); },
-                   [this] { nextImage(); }, hasPressBounces_});
+      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(),
+                   bannerBands(), theme, _lang, [this](const std::string& name) { return placed(name); },
+                   [this] { goToHome(); }, [this] { nextImage(); }, hasPressBounces_});
   SoundCues(services_.audio).playMusic(MusicScreen::Dish);
   analytics_.logEventGameOpened(target_);
   dishVisit_->startLoading();
