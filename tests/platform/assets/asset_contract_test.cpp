@@ -240,7 +240,8 @@ TEST_F(AppDocumentContract, HomeSceneHoldsTitleStripPanelCoverAndDialog) {
   auto home = scene("Scene 1");
   expectParts(*home,
               {"mainBgImg", "logoTxt", "mainScrollContent", "containerMoreApp", "containerMoreAppCover",
-               "containerMoreApp1", "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
+               "containerMoreApp1", "containerMoreApp.background", "containerMoreApp.backdrop",
+               "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
                "containerMoreApp.appName2.start", "containerMoreApp1.BckdownAlertBox",
                "containerMoreApp1.btndialogno", "containerMoreApp1.btndialogyes"});
   std::vector<std::string> fields = {"logoTxt.dressup",
