@@ -34,9 +34,14 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   ctx_.scalingheight(*strip, 0.08);
 
   topScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  topScroll_->setScrollsHorizontally(strip->width() >= ctx_.W());
+  // The strip is seen through a window from where it starts to as far in from the right edge, and
+  // scrolls when it is wider than that: a window reaching past the edge would keep the last item
+  // cut at the strip's end, and on some shapes of screen leave a strip a little narrower than
+  // the screen cut and unable to move.
+  const double window = ctx_.W() - 2 * strip->x();
+  topScroll_->setScrollsHorizontally(strip->width() > window);
   topScroll_->setScrollsVertically(false);
-  topScroll_->attach(strip, container_, pf::Rect{0, 0, ctx_.W(), barHeight});
+  topScroll_->attach(strip, container_, pf::Rect{0, 0, window, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {

@@ -320,10 +320,11 @@ fs::path burgerWithStripWidth(const std::string& name, double widthPx) {
 }
 }  // namespace
 
-// A strip whose scaled width is exactly W scrolls (it follows the finger and springs back); one a
-// pixel narrower does not move at all.
-TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
-  for (double width : {1080.0, 1079.0}) {
+// A strip is seen from 0.01 W in to 0.01 W before the right edge. One wider than that scrolls
+// (it follows the finger, then rests at its right end); one a pixel narrower, which shows whole,
+// does not move at all.
+TEST(ItemStrip, ScrollsOnlyWhenWiderThanItsWindow) {
+  for (double width : {1080.0, 1059.0, 1058.0}) {
     pf::HostOptions o = headlessDevice("en", "desktop-test");
     o.stageWidthPx = 1080;
     o.stageHeightPx = 2000;
@@ -343,9 +344,11 @@ TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
       moved = moved || strip->x() != x;
     }
     dish.up(0, {p.x - 200, p.y});
-    EXPECT_EQ(moved, width >= 1080) << width;
+    EXPECT_EQ(moved, width >= 1059) << width;
+    // Dragged past its right end, it springs back to that end: its last pixel at the window's.
     dish.settle(dish.composer().topScroll());
-    EXPECT_DOUBLE_EQ(strip->x(), x) << width;
+    const double window = 1080 - 2 * 10.8;
+    EXPECT_NEAR(strip->x(), x - std::max(0.0, width - window), 1e-6) << width;
   }
 }
 
