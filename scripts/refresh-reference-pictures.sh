@@ -15,4 +15,6 @@ if [ "${1:-}" = "--full" ]; then
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target test_shell
-env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery*' --gtest_brief=1
+# The dish gallery and the home screens on the 16:9 phone; every screen on the 20:9 phone.
+env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell \
+  --gtest_filter='DishGallery*:Shapes/ScreenLayout.*/android_phone_20_9' --gtest_brief=1
