@@ -14,6 +14,7 @@
 
 #include "app_run.h"
 #include "catalogue/dish_catalogue.h"
+#include "platform/device/device_profile.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
 #include "platform/render/stage_renderer.h"
@@ -29,8 +30,10 @@ double elapsedMs(SteadyClock::time_point since) {
 
 // The app with a software renderer drawing its stage into a frame of the stage's size.
 struct ScreenRun {
-  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate)
-      : renderer(app.fonts(), app.stage().stageWidth(), app.stage().stageHeight(), timing) {}
+  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate,
+                     const std::string& device = "android-phone")
+      : app("app", app::makeCookingApp, device),
+        renderer(app.fonts(), app.stage().stageWidth(), app.stage().stageHeight(), timing) {}
   // Frames of the app, each drawn as the window draws it.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -110,10 +113,10 @@ struct ZoomallPinch {
   pf::Connection zooming_;
 };
 
-void BM_PlainFullFrameCopy(benchmark::State& state) {
-  pf::SurfacePtr target = pf::makeArgbSurface(1080, 1920);
+void BM_PlainFullFrameCopy(benchmark::State& state, int width, int height) {
+  pf::SurfacePtr target = pf::makeArgbSurface(width, height);
   pf::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-  pf::SurfacePtr frame = pf::makeArgbSurface(1080, 1920);
+  pf::SurfacePtr frame = pf::makeArgbSurface(width, height);
   SDL_FillRect(frame.get(), nullptr, 0xFF336699);
   pf::TexturePtr texture(SDL_CreateTextureFromSurface(sdl.get(), frame.get()));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
@@ -149,23 +152,47 @@ std::vector<Screen> screens() {
   return out;
 }
 
+// The screens whose layout a shape of screen changes most, on a 20:9 phone and on a foldable's
+// inner screen (where the panel's backdrop shows beside its card), each against a copy of a full
+// frame of its own size.
+const char* const kShapeProfiles[] = {"android-phone-20-9", "android-foldable"};
+const char* const kShapeScreens[] = {"HomeWithMoreAppsPanel", "HomeStill", "DishAtRest/burgerThumb",
+                                     "DishAtRest/pizzaThumb"};
+
+void registerFrames(const std::string& name, const Screen& screen, const std::string& device) {
+  for (bool isFull : {true, false}) {
+    benchmark::RegisterBenchmark(
+        (name + std::string(isFull ? "Full/" : "Next/") + (device.empty() ? "" : device + "/") + screen.name)
+            .c_str(),
+        [screen, isFull, device](benchmark::State& state) {
+          ScreenRun run(pf::RasterTiming::Immediate, device.empty() ? "android-phone" : device);
+          screen.reach(run);
+          run.renderer->draw(run.app.stage());
+          for (auto _ : state) {
+            screen.step(run);
+            state.SetIterationTime(run.timedDraw(isFull) / 1000);
+          }
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 void registerScreens() {
+  benchmark::RegisterBenchmark("BM_PlainFullFrameCopy", BM_PlainFullFrameCopy, 1080, 1920)
+      ->Unit(benchmark::kMillisecond);
   for (const Screen& screen : screens()) {
-    for (bool isFull : {true, false}) {
-      benchmark::RegisterBenchmark(
-          ("BM_Frame" + std::string(isFull ? "Full/" : "Next/") + screen.name).c_str(),
-          [screen, isFull](benchmark::State& state) {
-            ScreenRun run;
-            screen.reach(run);
-            run.renderer->draw(run.app.stage());
-            for (auto _ : state) {
-              screen.step(run);
-              state.SetIterationTime(run.timedDraw(isFull) / 1000);
-            }
-          })
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
-    }
+    registerFrames("BM_Frame", screen, "");
+    for (const char* device : kShapeProfiles)
+      if (std::find(std::begin(kShapeScreens), std::end(kShapeScreens), screen.name) !=
+          std::end(kShapeScreens))
+        registerFrames("BM_ShapeFrame", screen, device);
+  }
+  for (const char* device : kShapeProfiles) {
+    const pf::ScreenSizePx size = pf::findDeviceProfile(device)->screen;
+    benchmark::RegisterBenchmark((std::string("BM_PlainFullFrameCopy/") + device).c_str(),
+                                 BM_PlainFullFrameCopy, size.widthPx, size.heightPx)
+        ->Unit(benchmark::kMillisecond);
   }
 }
 
@@ -267,7 +294,6 @@ void BM_DrawnMemoryAfterTenDishes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawnMemoryAfterTenDishes)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePinchingZoomall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {

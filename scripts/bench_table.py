@@ -53,6 +53,13 @@ def main():
         ref = f"frame copy {ms(copy):.3g} ms"
         for n, b in sorted(find(screens, r"BM_Frame(Full|Next)/.*")):
             row(n[3:].replace("/manual_time", ""), ms(b), "ms", ms(copy), ref, 6, "<= 6x")
+        # The screens on other shapes, each against a copy of a frame of its own size.
+        for n, b in sorted(find(screens, r"BM_ShapeFrame(Full|Next)/.*")):
+            device = n.split("/")[1]
+            shape_copy = screens.get("BM_PlainFullFrameCopy/" + device)
+            if shape_copy:
+                row(n[3:].replace("/manual_time", ""), ms(b), "ms", ms(shape_copy),
+                    f"{device} frame copy {ms(shape_copy):.3g} ms", 6, "<= 6x")
         for n, b in find(screens, r"BM_FramePinchingZoomall.*"):
             row("pinching zoomall, mean frame", b["mean_ms"], "ms", ms(copy), ref, 6, "<= 6x")
             row("pinching zoomall, longest frame", b["max_ms"], "ms", ms(copy), ref)
