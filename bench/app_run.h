@@ -24,11 +24,10 @@ struct AppRun {
   explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp,
                   const std::string& device = "android-phone")
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{options(out, device),
-                                 COOKING_ASSETS_DIR,
-                                 pf::HostClockKind::Virtual,
-                                 {},
-                                 pf::makeHeadlessServices}) {
+        host(pf::HostFrontEndDef{.options = options(out, device),
+                                 .assetsDir = COOKING_ASSETS_DIR,
+                                 .clock = pf::HostClockKind::Virtual,
+                                 .makeServices = pf::makeHeadlessServices}) {
     host.startApp(makeApp);
   }
   ~AppRun() {

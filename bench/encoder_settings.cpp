@@ -22,7 +22,8 @@ Encoded encodeWith(const BitmapData& picture, PngCompression compression) {
   std::vector<uint8_t> png;
   png.reserve(4 << 20);
   double before = bench::threadCpuMs();
-  encodePng(picture.pixels().data(), {picture.width(), picture.height(), compression},
+  encodePng(picture.pixels().data(),
+            {.widthPx = picture.width(), .heightPx = picture.height(), .compression = compression},
             [&](const uint8_t* data, size_t size) {
               png.insert(png.end(), data, data + size);
               return true;
@@ -47,10 +48,13 @@ void settingsAgainstDefaults(benchmark::State& state, BitmapData (*makePicture)(
 }
 
 const PngCompression kChosen = PngCompression::fast();
-const PngCompression kSubLevel4{4, ZlibStrategy::Default, PngRowFilter::Sub};
-const PngCompression kUpLevel6{6, ZlibStrategy::Filtered, PngRowFilter::Up};
-const PngCompression kNoneRle{6, ZlibStrategy::Rle, PngRowFilter::None};
-const PngCompression kNoneLevel2{2, ZlibStrategy::Default, PngRowFilter::None};
+const PngCompression kSubLevel4{
+    .zlibLevel = 4, .strategy = ZlibStrategy::Default, .filter = PngRowFilter::Sub};
+const PngCompression kUpLevel6{
+    .zlibLevel = 6, .strategy = ZlibStrategy::Filtered, .filter = PngRowFilter::Up};
+const PngCompression kNoneRle{.zlibLevel = 6, .strategy = ZlibStrategy::Rle, .filter = PngRowFilter::None};
+const PngCompression kNoneLevel2{
+    .zlibLevel = 2, .strategy = ZlibStrategy::Default, .filter = PngRowFilter::None};
 
 #define SETTINGS(name, compression)                                                                \
   BENCHMARK_CAPTURE(settingsAgainstDefaults, dish_##name, bench::dishPicture, compression)         \

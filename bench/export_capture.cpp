@@ -36,8 +36,8 @@ struct LargestDish {
         render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
     int most = 0;
     for (auto& theme : app::themeCatalogue()) {
-      auto loader = std::make_unique<pf::PackageLoader>(
-          pf::PackageLoaderOptions{&runtime, &symbols, COOKING_ASSETS_DIR});
+      auto loader = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
+          .runtime = &runtime, .registry = &symbols, .assetsDir = COOKING_ASSETS_DIR});
       loader->load(theme.packagePath);
       while (!loader->isLoaded()) {
         runtime.waitForBackgroundWork();

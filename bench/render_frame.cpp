@@ -44,8 +44,11 @@ class FrameBench {
         pf::RenderEnvironmentDef{std::string(COOKING_ASSETS_DIR) + "/fonts"});
     surface_ = pf::makeArgbSurface(kWidth, kHeight);
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    renderer_ = std::make_unique<pf::StageRenderer>(
-        sdl_.get(), env_->fonts(), pf::StageRendererDef{pf::RasterTiming::Immediate, true, surface_.get()});
+    renderer_ =
+        std::make_unique<pf::StageRenderer>(sdl_.get(), env_->fonts(),
+                                            pf::StageRendererDef{.rasterTiming = pf::RasterTiming::Immediate,
+                                                                 .isTargetKept = true,
+                                                                 .softwareTarget = surface_.get()});
     stage_ = std::make_shared<pf::Stage>(kWidth, kHeight, env_.get());
     std::mt19937 random(7);
     std::uniform_real_distribution<double> x(-60, kWidth - 240), y(-60, kHeight - 240), scale(0.8, 1.3),

@@ -45,7 +45,8 @@ void BM_LoadPackageAlone(benchmark::State& state) {
   const auto& order = app::themeCatalogue();
   size_t next = 1;
   for (auto _ : state) {
-    pf::PackageLoader loader(pf::PackageLoaderOptions{&runtime, &registry, COOKING_ASSETS_DIR});
+    pf::PackageLoader loader(pf::PackageLoaderOptions{
+        .runtime = &runtime, .registry = &registry, .assetsDir = COOKING_ASSETS_DIR});
     loader.load(order[next++ % order.size()].packagePath);
     while (!loader.isLoaded()) {
       runtime.waitForBackgroundWork();

@@ -12,8 +12,10 @@ struct SoftwareView {
   SoftwareView(pf::FontLibrary& fonts, int width, int height, pf::RasterTiming timing)
       : surface(pf::makeArgbSurface(width, height)),
         sdl(SDL_CreateSoftwareRenderer(surface.get())),
-        renderer(std::make_unique<pf::StageRenderer>(sdl.get(), fonts,
-                                                     pf::StageRendererDef{timing, true, surface.get()})) {}
+        renderer(std::make_unique<pf::StageRenderer>(
+            sdl.get(), fonts,
+            pf::StageRendererDef{
+                .rasterTiming = timing, .isTargetKept = true, .softwareTarget = surface.get()})) {}
   ~SoftwareView() {
     renderer.reset();  // before the SDL renderer it draws with
     sdl.reset();

@@ -83,7 +83,7 @@ void hundredCycles(benchmark::State& state, bool isDrawn) {
       screen.cycle();
       heapMax = std::max(heapMax, heapInUseMegabytes());
     }
-    if (screen.shell().composer()->stackBuilder().itemCount() != 1)
+    if (screen.shell().composer()->stackBuilder().itemCounter() != 1)
       state.SkipWithError("the plate was not cleared");
     malloc_trim(0);
     state.counters["heap_MB_after_1"] = heapFirst;

@@ -86,7 +86,9 @@ class WindowRun {
     env["COOKING_FRAME_STATS"] = "1";
     if (isSoftware) env["SDL_RENDER_DRIVER"] = "software";
     process_ = std::make_unique<ChildProcess>(ChildProcessDef{
-        {kProgram.string(), "--data-dir", (display.folder / (name + "-data")).string()}, env, log_});
+        .argv = {kProgram.string(), "--data-dir", (display.folder / (name + "-data")).string()},
+        .setEnv = env,
+        .outputFile = log_});
   }
   ~WindowRun() { process_->terminate(), process_->waitForExit(5000); }
   pid_t pid() const { return process_->pid(); }
@@ -245,7 +247,8 @@ std::optional<double> msUntil(Display& display, std::vector<std::string> argv,
                               std::map<std::string, std::string> env, const fs::path& output,
                               const std::string& ready) {
   auto start = std::chrono::steady_clock::now();
-  ChildProcess child(ChildProcessDef{std::move(argv), std::move(env), output});
+  ChildProcess child(
+      ChildProcessDef{.argv = std::move(argv), .setEnv = std::move(env), .outputFile = output});
   for (int i = 0; i < 2000; ++i) {
     std::ifstream in(output);
     std::string text((std::istreambuf_iterator<char>(in)), {});

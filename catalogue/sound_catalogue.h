@@ -9,11 +9,11 @@
 namespace app {
 
 enum class Sound {
-  TapPop,       // a category button or a thumbnail tapped
+  TapPop,       // a category button, a thumbnail or a key of the grown-ups' gate tapped
   SwapPop,      // a layer shows another variant
   BlankPop,     // a layer taken off (a blank item)
   StackThud,    // a stacked item lands; one file per stack height
-  GentleNo,     // the base-first and stack-full alerts
+  GentleNo,     // the base-first and stack-full alerts, a wrong answer at the gate
   ShortWhoosh,  // clear last
   LongWhoosh,   // clear all
   Shutter,      // capture

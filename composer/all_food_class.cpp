@@ -18,26 +18,23 @@ namespace app {
 
 AllFoodClass::AllFoodClass(const ComposerDef& def)
     // The composer's metrics follow the stage as it is now: a landscape stage gives W > H.
-    : ctx_{*def.runtime,
-           *def.services,
-           *def.symbols,
-           usableScreen(def.runtime->stage(), *def.services->device, def.services->fullScreen),
-           nullptr,
-           nullptr,
-           nullptr,
-           {},
-           {}},
+    : ctx_{.runtime = *def.runtime,
+           .services = *def.services,
+           .symbols = *def.symbols,
+           .metrics = usableScreen(def.runtime->stage(), *def.services->device, def.services->fullScreen)},
       texts_(def.texts) {
   ctx_.hasPressBounces = def.hasPressBounces;
   ctx_.banner = def.banner;
   auto hideStrips = [this] { hideallTopScrollContent(); };
   strip_ = std::make_unique<ItemStrip>(ItemStripDef{
-      &ctx_, [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },
-      hideStrips});
+      .context = &ctx_,
+      .onItem = [this](const pf::Ref<pf::Container>& s, pf::DisplayObject& item) { onItemTap(s, item); },
+      .hideAllStrips = hideStrips});
   topBar_ = std::make_unique<TopBar>(ctx_, *strip_);
   bar_ = std::make_unique<CategoryBar>(ctx_, *topBar_, *strip_);
   variants_ = std::make_unique<VariantSelection>(ctx_);
-  stack_ = std::make_unique<StackBuilder>(StackBuilderDef{&ctx_, bar_.get(), topBar_.get(), hideStrips});
+  stack_ = std::make_unique<StackBuilder>(StackBuilderDef{
+      .context = &ctx_, .bar = bar_.get(), .topBar = topBar_.get(), .hideAllStrips = hideStrips});
   zoom_ = std::make_unique<ZoomPan>(ctx_);
 }
 
@@ -45,9 +42,9 @@ AllFoodClass::~AllFoodClass() = default;
 
 void AllFoodClass::initialDisplay(const pf::Ref<pf::Clip>& clip, const std::string& lang,
                                   const ThemeDefinition& theme) {
-  ctx_.clip = clip;
+  ctx_._clip = clip;
   ctx_.language = lang;
-  ctx_.theme = &theme;
+  ctx_.curTheme = &theme;
   if (!clip) return;
   ctx_.zoomall = clip->childByName<pf::Container>("zoomall");
 
@@ -69,55 +66,55 @@ void AllFoodClass::initialDisplay(const pf::Ref<pf::Clip>& clip, const std::stri
   setupTheme();
   setBottomItemArr();
   initLangArray();
-  bar_->build(bottomItemArr_, bottomArr_);
+  bar_->build(bottomItemArr, bottomArr);
   zoomSettings();
   if (theme.isStacking()) stack_->placeClearButtons();
 }
 
 void AllFoodClass::setBottomItemArr() {
-  bottomItemArr_ = ctx_.theme ? ctx_.theme->englishCategoryNames() : std::vector<std::string>{};
+  bottomItemArr = ctx_.curTheme ? ctx_.curTheme->englishCategoryNames() : std::vector<std::string>{};
 }
 
 void AllFoodClass::initLangArray() {
   static const DishTextBook english = DishTextBook::english();
   const DishTextBook& book = texts_ && texts_->book() ? *texts_->book() : english;
-  DishTexts texts = book.textsFor(ctx_.theme ? ctx_.theme->key : std::string(), ctx_.language);
-  bottomArr_ = std::move(texts.categoryLabels);
+  DishTexts texts = book.textsFor(ctx_.curTheme ? ctx_.curTheme->key : std::string(), ctx_.language);
+  bottomArr = std::move(texts.categoryLabels);
   if (!texts.stacking) return;
   stack_->setAlerts(texts.stacking->stackFull, texts.stacking->baseFirst);
   auto field = [](const pf::Ref<>& button, const char* name) {
     auto box = std::dynamic_pointer_cast<pf::Container>(button);
     return box ? box->childByName<pf::TextField>(name) : nullptr;
   };
-  auto all = field(stack_->clearAllBtn1(), "clearAllTF");
-  auto last = field(stack_->clearLastBtn1(), "clearLastTF");
+  auto all = field(stack_->clearAllButton(), "clearAllTF");
+  auto last = field(stack_->clearLastButton(), "clearLastTF");
   if (all && last) applyClearButtonLabels(*texts.stacking, ctx_.language, *all, *last);
 }
 
 void AllFoodClass::setupTheme() {
-  food_things_.clear();
+  food_things.clear();
   ctx_.topScrollcontentArray.clear();
-  if (!ctx_.theme || !ctx_.clip) return;
-  for (auto& strip : ctx_.theme->strips())
-    if (auto part = ctx_.clip->childByName(strip)) ctx_.topScrollcontentArray.push_back(part);
-  if (!ctx_.theme->isStacking()) {
-    for (auto& layer : ctx_.theme->layers) {
+  if (!ctx_.curTheme || !ctx_._clip) return;
+  for (auto& strip : ctx_.curTheme->strips())
+    if (auto part = ctx_._clip->childByName(strip)) ctx_.topScrollcontentArray.push_back(part);
+  if (!ctx_.curTheme->isStacking()) {
+    for (auto& layer : ctx_.curTheme->layers) {
       std::vector<pf::Ref<>> variants;
       if (ctx_.zoomall)
         for (auto& name : layer.variants())
           if (auto part = ctx_.zoomall->childByName(name)) variants.push_back(part);
-      food_things_.push_back(std::move(variants));
+      food_things.push_back(std::move(variants));
     }
     hideall();
     if (ctx_.zoomall)
-      for (auto& name : ctx_.theme->shownAtOpen)
+      for (auto& name : ctx_.curTheme->shownAtOpen)
         if (auto part = ctx_.zoomall->childByName(name)) part->setVisible(true);
   }
   hideallTopScrollContent();
 }
 
 void AllFoodClass::hideall() {
-  for (auto& layer : food_things_)
+  for (auto& layer : food_things)
     for (auto& variant : layer) variant->setVisible(false);
 }
 
@@ -130,89 +127,65 @@ void AllFoodClass::clearAllData() {
 }
 
 void AllFoodClass::onItemTap(const pf::Ref<pf::Container>& strip, pf::DisplayObject& item) {
-  if (!ctx_.theme) return;
-  if (ctx_.theme->isStacking())
+  if (!ctx_.curTheme) return;
+  if (ctx_.curTheme->isStacking())
     stack_->onItemTap(item);
   else
     variants_->onItemTap(*strip, item);
 }
 
-pf::Ref<pf::Container> AllFoodClass::setCategoryItem(const std::string& key) const {
-  return bar_->setCategoryItem(key);
-}
-void AllFoodClass::addBorder(pf::DisplayObject& button) {
-  bar_->addBorder(button);
-}
-void AllFoodClass::showTopbar() {
-  topBar_->showTopbar();
-}
-void AllFoodClass::hideTopbar() {
-  topBar_->hideTopbar();
-}
-void AllFoodClass::btnMouseEnabled() {
-  topBar_->btnMouseEnabled();
-}
 void AllFoodClass::onSingleTap() {
   topBar_->onSingleTap();
 }
 void AllFoodClass::zoomSettings() {
   zoom_->zoomSettings([this] { onSingleTap(); });
-  topBar_->setSingleTap(zoom_->singleTap());
-}
-void AllFoodClass::clearAllItems() {
-  stack_->clearAllItems();
-}
-void AllFoodClass::clearLastItem() {
-  stack_->clearLastItem();
+  topBar_->setSingleTap(zoom_->singleTapRecognizer());
 }
 
 bool AllFoodClass::isTopbar() const {
-  return topBar_->isTopbar();
-}
-const std::string& AllFoodClass::alertStr1() const {
-  return stack_->alertStr1();
+  return topBar_->isUp();
 }
 const std::string& AllFoodClass::alertStr2() const {
-  return stack_->alertStr2();
+  return stack_->baseFirstAlert();
 }
 const pf::Ref<>& AllFoodClass::clearAllBtn1() const {
-  return stack_->clearAllBtn1();
+  return stack_->clearAllButton();
 }
 const pf::Ref<>& AllFoodClass::clearLastBtn1() const {
-  return stack_->clearLastBtn1();
+  return stack_->clearLastButton();
 }
 const std::string& AllFoodClass::prevCategoryBtnName() const {
-  return bar_->prevCategoryBtnName();
+  return bar_->openCategoryKey();
 }
 const std::string& AllFoodClass::selectedCategoryName() const {
-  return strip_->selectedCategoryName();
+  return strip_->latestStripName();
 }
 const std::string& AllFoodClass::selectedObject() const {
-  return ctx_.theme && ctx_.theme->isStacking() ? stack_->selectedObject() : variants_->selectedObject();
+  return ctx_.curTheme && ctx_.curTheme->isStacking() ? stack_->lastItemName() : variants_->lastVariantName();
 }
 double AllFoodClass::scalex() const {
-  return zoom_->scalex();
+  return zoom_->fittedScale();
 }
 pf::Container* AllFoodClass::containerBottom() const {
-  return bar_->containerBottom();
+  return bar_->barContainer();
 }
 pf::Container* AllFoodClass::content() const {
-  return bar_->content();
+  return bar_->buttonRow();
 }
 pf::KineticScroller* AllFoodClass::bottomScroll() const {
   return bar_->bottomScroll();
 }
 pf::Container* AllFoodClass::container() const {
-  return strip_->container();
+  return strip_->stripContainer();
 }
 pf::KineticScroller* AllFoodClass::topScroll() const {
   return strip_->topScroll();
 }
 pf::DisplayObject* AllFoodClass::borderAdded() const {
-  return bar_->borderAdded();
+  return bar_->glowingButton();
 }
 pf::TapRecognizer* AllFoodClass::singleTap() const {
-  return zoom_->singleTap();
+  return zoom_->singleTapRecognizer();
 }
 
 }  // namespace app

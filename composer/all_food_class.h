@@ -59,20 +59,12 @@ class AllFoodClass {
   // The category labels, clear-button labels and alerts for the theme in `language`.
   void initLangArray();
 
-  // The category bar and the pick (category_bar.*).
+  // The theme's category list, which the bar is built from (category_bar.*).
   void setBottomItemArr();
-  pf::Ref<pf::Container> setCategoryItem(const std::string& key) const;
-  void addBorder(pf::DisplayObject& button);
-  // The top bar's slides and the single tap on the dish (top_bar.*).
-  void showTopbar();
-  void hideTopbar();
-  void btnMouseEnabled();
+  // The single tap on the dish slides the top bar away and back (top_bar.*).
   void onSingleTap();
   // Zoom and pan (zoom_pan.*).
   void zoomSettings();
-  // Stacking (stack_builder.*): what the clear buttons do.
-  void clearAllItems();
-  void clearLastItem();
   // The preview of the finished dish hides the bars, the strip and the clear buttons; leaving it
   // shows the bar again at its left end with no category open (preview.cpp).
   void enterPreview();
@@ -84,15 +76,13 @@ class AllFoodClass {
   void scalingheight(pf::DisplayObject& o, double percent) { ctx_.scalingheight(o, percent); }
 
   // What the dish screen and tests read; transient views of the composer's state.
-  const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_.clip; }
-  const ThemeDefinition* curTheme() const { return ctx_.theme; }
-  const std::string& language() const { return ctx_.language; }
-  const std::vector<std::string>& bottomItemArr() const { return bottomItemArr_; }
-  const std::vector<std::string>& bottomArr() const { return bottomArr_; }
+  const pf::Ref<pf::Clip>& packageDisplay() const { return ctx_._clip; }
+  const ThemeDefinition* curTheme() const { return ctx_.curTheme; }
+  const std::vector<std::string>& categoryNames() const { return bottomItemArr; }
+  const std::vector<std::string>& categoryLabels() const { return bottomArr; }
   const std::vector<pf::Ref<>>& topScrollcontentArray() const { return ctx_.topScrollcontentArray; }
-  const std::vector<std::vector<pf::Ref<>>>& food_things() const { return food_things_; }
+  const std::vector<std::vector<pf::Ref<>>>& layerTable() const { return food_things; }
   bool isTopbar() const;
-  const std::string& alertStr1() const;
   const std::string& alertStr2() const;
   const pf::Ref<>& clearAllBtn1() const;
   const pf::Ref<>& clearLastBtn1() const;
@@ -119,9 +109,9 @@ class AllFoodClass {
 
   ComposerContext ctx_;
   const DishTextSource* texts_;
-  std::vector<std::string> bottomItemArr_;           // English category names, bar order
-  std::vector<std::string> bottomArr_;               // their labels in the dish's language
-  std::vector<std::vector<pf::Ref<>>> food_things_;  // layered dishes: variants per layer
+  std::vector<std::string> bottomItemArr;           // English category names, bar order
+  std::vector<std::string> bottomArr;               // their labels in the dish's language
+  std::vector<std::vector<pf::Ref<>>> food_things;  // layered dishes: variants per layer
 
   std::unique_ptr<ItemStrip> strip_;
   std::unique_ptr<TopBar> topBar_;

@@ -15,7 +15,8 @@
 namespace app {
 
 pf::GlowFilter categoryGlow() {
-  return pf::GlowFilter{0xFFFFFF, 1.0, 6, 6, 12, 1};
+  return pf::GlowFilter{
+      .color = 0xFFFFFF, .alpha = 1.0, .blurX = 6, .blurY = 6, .strength = 12, .quality = 1};
 }
 
 CategoryBar::CategoryBar(const ComposerContext& context, TopBar& topBar, ItemStrip& strip)
@@ -31,14 +32,16 @@ CategoryBar::~CategoryBar() {
 
 void CategoryBar::build(const std::vector<std::string>& englishNames,
                         const std::vector<std::string>& labels) {
-  auto bottomBar = ctx_.clip->childByName("bottomBar");
+  auto bottomBar = ctx_._clip->childByName("bottomBar");
   const double barY = bottomBar ? bottomBar->y() : 0.9 * ctx_.H();
   const double barHeight = bottomBar ? bottomBar->height() : 0.1 * ctx_.H();
-  containerBottom_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, barY, ctx_.W(), barHeight});
-  containerBottom_->setName("containerBottom");
-  ctx_.clip->addChild(containerBottom_);
-  content_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), 0.9 * ctx_.H()});
-  content_->setName("content");
+  containerBottom = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = barY, .width = ctx_.W(), .height = barHeight});
+  containerBottom->setName("containerBottom");
+  ctx_._clip->addChild(containerBottom);
+  content = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = 0.9 * ctx_.H()});
+  content->setName("content");
 
   double x = 0, gap = 0, lastHeight = 0;
   for (size_t i = 0; i < englishNames.size(); ++i) {
@@ -48,14 +51,15 @@ void CategoryBar::build(const std::vector<std::string>& englishNames,
     lastHeight = button->height();
   }
   // The row ends with one more gap: gap, button, gap, ..., button, gap.
-  content_->addChild(std::make_shared<pf::RectContainer>(pf::RectContainerDef{x, 0, gap, lastHeight}));
-  containerBottom_->addChild(content_);
+  content->addChild(std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = x, .y = 0, .width = gap, .height = lastHeight}));
+  containerBottom->addChild(content);
 
-  bottomScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  bottomScroll_->setScrollsHorizontally(true);
-  bottomScroll_->setScrollsVertically(false);
-  bottomScroll_->attach(content_, containerBottom_, pf::Rect{0, 0, ctx_.W(), barHeight});
-  prevCategoryBtnName_.clear();
+  _bottomScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
+  _bottomScroll->setScrollsHorizontally(true);
+  _bottomScroll->setScrollsVertically(false);
+  _bottomScroll->attach(content, containerBottom, pf::Rect{0, 0, ctx_.W(), barHeight});
+  prevCategoryBtnName.clear();
   strip_.setSelectedCategoryName("");
 }
 
@@ -67,7 +71,7 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
   gap = 0.03 * button->width();
   ctx_.scalingheight(*button, 0.1);
   button->setPosition(x + gap, 0);
-  content_->addChild(button);
+  content->addChild(button);
   picks_ += button->onTap.subscribe(this, [this, b = button.get()](pf::PointerEvent&) {
     pick(*b);
     bounces_->bounce(b->ref());
@@ -81,14 +85,14 @@ pf::Ref<> CategoryBar::makeButton(const std::string& key, const std::string& lab
     field->setText(label);
     // One-line labels sit lower, nearer the middle of the button. The row joins the stage once it
     // is filled: the label is measured with the fonts of the stage the dish is on.
-    if (field->layout(ctx_.clip->environment()).numLines == 1) field->setY(field->y() + field->height() / 6);
+    if (field->layout(ctx_._clip->environment()).numLines == 1) field->setY(field->y() + field->height() / 6);
   }
   return button;
 }
 
 pf::Ref<pf::Container> CategoryBar::setCategoryItem(const std::string& key) const {
-  if (!ctx_.theme) return nullptr;
-  for (const auto& category : ctx_.theme->categories) {
+  if (!ctx_.curTheme) return nullptr;
+  for (const auto& category : ctx_.curTheme->categories) {
     if (category.key() != key) continue;
     for (auto& strip : ctx_.topScrollcontentArray)
       if (strip->name() == category.strip) return std::dynamic_pointer_cast<pf::Container>(strip);
@@ -101,8 +105,8 @@ void CategoryBar::pick(pf::DisplayObject& button) {
   auto strip = setCategoryItem(key);
   if (!strip) return;
   // The open category again: nothing, even when its strip was slid away.
-  if (key == prevCategoryBtnName_) return;
-  prevCategoryBtnName_ = key;
+  if (key == prevCategoryBtnName) return;
+  prevCategoryBtnName = key;
   SoundCues(ctx_.services.audio).play(SoundAction::CategoryPicked);
   strip_.detachScroller();
   strip_.setSelectedCategoryName(strip->name());
@@ -114,11 +118,11 @@ void CategoryBar::pick(pf::DisplayObject& button) {
 
 void CategoryBar::addBorder(pf::DisplayObject& button) {
   button.setFilters({categoryGlow()});
-  borderAdded_ = button.ref();
+  borderAdded = button.ref();
 }
 
 void CategoryBar::removeBorderGlow() {
-  if (auto b = borderAdded_.lock()) b->setFilters({});
+  if (auto b = borderAdded.lock()) b->setFilters({});
 }
 
 }  // namespace app

@@ -44,14 +44,14 @@ class CategoryBar {
   // Takes the glow off borderAdded (clear all, the preview's back).
   void removeBorderGlow();
   // Forgets the open category, so that the next pick of any category opens it afresh.
-  void resetPrevCategory() { prevCategoryBtnName_.clear(); }
+  void resetPrevCategory() { prevCategoryBtnName.clear(); }
 
-  const std::string& prevCategoryBtnName() const { return prevCategoryBtnName_; }
+  const std::string& openCategoryKey() const { return prevCategoryBtnName; }
   // Transient views; nullptr before the bar is built (or before the first pick).
-  pf::RectContainer* containerBottom() const { return containerBottom_.get(); }
-  pf::RectContainer* content() const { return content_.get(); }
-  pf::KineticScroller* bottomScroll() const { return bottomScroll_.get(); }
-  pf::DisplayObject* borderAdded() const { return borderAdded_.lock().get(); }
+  pf::RectContainer* barContainer() const { return containerBottom.get(); }
+  pf::RectContainer* buttonRow() const { return content.get(); }
+  pf::KineticScroller* bottomScroll() const { return _bottomScroll.get(); }
+  pf::DisplayObject* glowingButton() const { return borderAdded.lock().get(); }
   const std::vector<pf::Ref<>>& buttons() const { return buttons_; }
 
  private:
@@ -60,13 +60,13 @@ class CategoryBar {
   const ComposerContext& ctx_;
   TopBar& topBar_;
   ItemStrip& strip_;
-  pf::Ref<pf::RectContainer> containerBottom_;
-  pf::Ref<pf::RectContainer> content_;
-  std::unique_ptr<pf::KineticScroller> bottomScroll_;
+  pf::Ref<pf::RectContainer> containerBottom;
+  pf::Ref<pf::RectContainer> content;
+  std::unique_ptr<pf::KineticScroller> _bottomScroll;
   std::unique_ptr<PressBounces> bounces_;
   std::vector<pf::Ref<>> buttons_;
-  std::weak_ptr<pf::DisplayObject> borderAdded_;
-  std::string prevCategoryBtnName_;
+  std::weak_ptr<pf::DisplayObject> borderAdded;
+  std::string prevCategoryBtnName;
   pf::Connections picks_;  // on the buttons
 };
 

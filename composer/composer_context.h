@@ -25,13 +25,13 @@ struct ComposerContext {
   ScreenMetrics metrics;        // the composer's own W and H
 
   // Set by initialDisplay.
-  pf::Ref<pf::Clip> clip;          // the package display
-  pf::Ref<pf::Container> zoomall;  // the dish picture inside it
-  const ThemeDefinition* theme = nullptr;
-  std::string language;
+  pf::Ref<pf::Clip> _clip{};         // the package display
+  pf::Ref<pf::Container> zoomall{};  // the dish picture inside it
+  const ThemeDefinition* curTheme = nullptr;
+  std::string language{};
   // The theme's item strips, found when the theme is set up; they keep their identity wherever a
   // pick moves them.
-  std::vector<pf::Ref<>> topScrollcontentArray;
+  std::vector<pf::Ref<>> topScrollcontentArray{};
   bool hasPressBounces = true;  // buttons and items bounce when pressed
   BannerBands banner = {};      // where the advert banner lies over the dish screen
 

@@ -17,7 +17,7 @@ ItemStrip::~ItemStrip() {
 }
 
 void ItemStrip::detachScroller() {
-  if (topScroll_) topScroll_->detach();
+  if (_topScroll) _topScroll->detach();
 }
 
 void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
@@ -25,23 +25,24 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   strip->setVisible(true);
   wireItems(strip);
 
-  pf::Ref<> topBar = ctx_.clip->childByName("topBar");
+  pf::Ref<> topBar = ctx_._clip->childByName("topBar");
   double barHeight = topBar ? topBar->height() : 0.1 * ctx_.H();
-  container_ = std::make_shared<pf::RectContainer>(pf::RectContainerDef{0, 0, ctx_.W(), barHeight});
-  ctx_.clip->addChild(container_);
+  container = std::make_shared<pf::RectContainer>(
+      pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = barHeight});
+  ctx_._clip->addChild(container);
   strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
-  container_->addChild(strip);
+  container->addChild(strip);
   ctx_.scalingheight(*strip, 0.08);
 
-  topScroll_ = std::make_unique<pf::KineticScroller>(ctx_.runtime);
+  _topScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
   // The strip is seen through a window from where it starts to as far in from the right edge, and
   // scrolls when it is wider than that: a window reaching past the edge would keep the last item
   // cut at the strip's end, and on some shapes of screen leave a strip a little narrower than
   // the screen cut and unable to move.
   const double window = ctx_.W() - 2 * strip->x();
-  topScroll_->setScrollsHorizontally(strip->width() > window);
-  topScroll_->setScrollsVertically(false);
-  topScroll_->attach(strip, container_, pf::Rect{0, 0, window, barHeight});
+  _topScroll->setScrollsHorizontally(strip->width() > window);
+  _topScroll->setScrollsVertically(false);
+  _topScroll->attach(strip, container, pf::Rect{0, 0, window, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
@@ -59,8 +60,8 @@ void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {
 }
 
 void ItemStrip::setSelectedStripVisible(bool isVisible) {
-  if (selectedCategoryName_.empty() || !container_) return;
-  if (auto strip = container_->findDescendant(selectedCategoryName_)) strip->setVisible(isVisible);
+  if (selectedCategoryName.empty() || !container) return;
+  if (auto strip = container->findDescendant(selectedCategoryName)) strip->setVisible(isVisible);
 }
 
 }  // namespace app

@@ -36,7 +36,7 @@ class ItemStrip {
 
   // The pick's first strip step: the previous strip's scroller lets go of it.
   void detachScroller();
-  void setSelectedCategoryName(std::string name) { selectedCategoryName_ = std::move(name); }
+  void setSelectedCategoryName(std::string name) { selectedCategoryName = std::move(name); }
   // The pick's last steps for `strip`: every strip hidden and this one shown, its items wired, a
   // new strip container with the strip at (0.01 W, 0.81 H), 0.08 H high, and a new scroller that
   // scrolls only when the strip is at least W wide.
@@ -45,11 +45,11 @@ class ItemStrip {
   // before the first pick.
   void setSelectedStripVisible(bool isVisible);
 
-  const std::string& selectedCategoryName() const { return selectedCategoryName_; }
+  const std::string& latestStripName() const { return selectedCategoryName; }
   // The latest strip container, or nullptr before the first pick. Transient.
-  pf::RectContainer* container() const { return container_.get(); }
+  pf::RectContainer* stripContainer() const { return container.get(); }
   // The latest strip scroller, or nullptr before the first pick. Transient.
-  pf::KineticScroller* topScroll() const { return topScroll_.get(); }
+  pf::KineticScroller* topScroll() const { return _topScroll.get(); }
 
  private:
   void wireItems(const pf::Ref<pf::Container>& strip);
@@ -57,9 +57,9 @@ class ItemStrip {
   const ComposerContext& ctx_;
   ItemAction onItem_;
   std::function<void()> hideAllStrips_;
-  pf::Ref<pf::RectContainer> container_;
-  std::unique_ptr<pf::KineticScroller> topScroll_;
-  std::string selectedCategoryName_;
+  pf::Ref<pf::RectContainer> container;
+  std::unique_ptr<pf::KineticScroller> _topScroll;
+  std::string selectedCategoryName;
   pf::Connections itemTaps_;
   std::unique_ptr<PressBounces> bounces_;
 };

@@ -12,18 +12,18 @@ void AllFoodClass::enterPreview() {
   hideallTopScrollContent();
   topBar_->setVisible(false);
   topBar_->setPreviewShown(true);
-  if (auto* bar = bar_->containerBottom()) bar->setVisible(false);
-  if (ctx_.theme && ctx_.theme->isStacking()) stack_->setClearButtonsVisible(false);
+  if (auto* bar = bar_->barContainer()) bar->setVisible(false);
+  if (ctx_.curTheme && ctx_.curTheme->isStacking()) stack_->setClearButtonsVisible(false);
 }
 
 void AllFoodClass::leavePreview() {
   topBar_->setPreviewShown(false);
-  if (auto* bar = bar_->containerBottom()) bar->setVisible(true);
+  if (auto* bar = bar_->barContainer()) bar->setVisible(true);
   if (auto* scroll = bar_->bottomScroll()) scroll->jumpToLeftEnd();
   bar_->removeBorderGlow();
   // The next tap on any category, the one open before included, opens its strip afresh.
   bar_->resetPrevCategory();
-  if (ctx_.theme && ctx_.theme->isStacking()) stack_->setClearButtonsVisible(true);
+  if (ctx_.curTheme && ctx_.curTheme->isStacking()) stack_->setClearButtonsVisible(true);
 }
 
 }  // namespace app

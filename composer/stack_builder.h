@@ -53,21 +53,18 @@ class StackBuilder {
   void clearLastItem();
 
   void setAlerts(std::string stackFull, std::string baseFirst);
-  const std::string& alertStr1() const { return alertStr1_; }
-  const std::string& alertStr2() const { return alertStr2_; }
-  const pf::Ref<>& clearAllBtn1() const { return clearAllBtn1_; }
-  const pf::Ref<>& clearLastBtn1() const { return clearLastBtn1_; }
+  const std::string& baseFirstAlert() const { return alertStr2; }
+  const pf::Ref<>& clearAllButton() const { return clearAllBtn1; }
+  const pf::Ref<>& clearLastButton() const { return clearLastBtn1; }
 
-  double objX() const { return objX_; }
-  double objY() const { return objY_; }
-  double prevObjY() const { return prevObjY_; }
-  double prevObjH() const { return prevObjH_; }
-  double currObjH() const { return currObjH_; }
-  unsigned objInx() const { return objInx_; }
-  int itemCount() const { return itemCount_; }
-  const std::vector<std::string>& myArray() const { return myArray_; }
-  const std::vector<pf::Ref<>>& objArr() const { return objArr_; }
-  const std::string& selectedObject() const { return selectedObject_; }
+  double originX() const { return objX; }
+  double originY() const { return objY; }
+  double landingLevel() const { return prevObjY; }
+  unsigned nextItemIndex() const { return objInx; }
+  int itemCounter() const { return itemCount; }
+  const std::vector<std::string>& itemNames() const { return myArray; }
+  const std::vector<pf::Ref<>>& items() const { return objArr; }
+  const std::string& lastItemName() const { return selectedObject; }
   const AppliedMarks& marks() const { return marks_; }
 
  private:
@@ -79,19 +76,19 @@ class StackBuilder {
   TopBar& topBar_;
   std::function<void()> hideAllStrips_;
 
-  double objX_ = 0, objY_ = 0;
-  double prevObjY_ = 0;
-  double prevObjH_ = 0;
-  double currObjH_ = 0;
-  unsigned objInx_ = 2;
-  int itemCount_ = 1;
-  std::vector<std::string> myArray_;
-  std::vector<pf::Ref<>> objArr_;
-  std::string selectedObject_;
-  std::string alertStr1_;  // the stack is full
-  std::string alertStr2_;  // the first item must be a base
-  pf::Ref<> clearAllBtn1_;
-  pf::Ref<> clearLastBtn1_;
+  double objX = 0, objY = 0;
+  double prevObjY = 0;
+  double prevObjH = 0;
+  double currObjH = 0;
+  unsigned objInx = 2;
+  int itemCount = 1;
+  std::vector<std::string> myArray;
+  std::vector<pf::Ref<>> objArr;
+  std::string selectedObject;
+  std::string alertStr1;  // the stack is full
+  std::string alertStr2;  // the first item must be a base
+  pf::Ref<> clearAllBtn1;
+  pf::Ref<> clearLastBtn1;
   pf::Connections clearTaps_;
   // The falls still running, by item; each is dropped when it lands.
   struct Fall {

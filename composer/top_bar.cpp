@@ -17,8 +17,8 @@ TopBar::~TopBar() {
 }
 
 void TopBar::layOut() {
-  topBar_ = ctx_.clip ? ctx_.clip->childByName("topBar") : nullptr;
-  isTopbar_ = false;
+  topBar_ = ctx_._clip ? ctx_._clip->childByName("topBar") : nullptr;
+  isTopbar = false;
   if (!topBar_) return;
   topBar_->setAlpha(0.4);
   topBar_->setPosition(0, 0.8 * ctx_.H());
@@ -46,22 +46,22 @@ void TopBar::hideTopbar() {
 }
 
 void TopBar::btnMouseEnabled() {
-  if (singleTap_ && !singleTap_->isEnabled()) singleTap_->setEnabled(true);
-  if (isTopbar_ && !isPreviewShown_) strip_.setSelectedStripVisible(true);
+  if (singleTap && !singleTap->isEnabled()) singleTap->setEnabled(true);
+  if (isTopbar && !isPreviewShown_) strip_.setSelectedStripVisible(true);
 }
 
 void TopBar::onSingleTap() {
-  if (singleTap_) singleTap_->setEnabled(false);
-  if (isTopbar_)
+  if (singleTap) singleTap->setEnabled(false);
+  if (isTopbar)
     hideTopbar();
   else
     showTopbar();
-  isTopbar_ = !isTopbar_;
+  isTopbar = !isTopbar;
 }
 
 void TopBar::raiseForPick() {
   setVisible(true);
-  isTopbar_ = true;
+  isTopbar = true;
   showTopbar();
 }
 

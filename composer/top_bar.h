@@ -28,7 +28,7 @@ class TopBar {
   // The package's `topBar`: alpha 0.4, at (0, 0.8 H), W x 0.1 H, hidden; isTopbar false.
   void layOut();
   // The single-tap recogniser on the dish, which the slides switch back on (may be null).
-  void setSingleTap(pf::TapRecognizer* singleTap) { singleTap_ = singleTap; }
+  void setSingleTap(pf::TapRecognizer* recognizer) { singleTap = recognizer; }
 
   // The 0.6 s sine ease-in-out slides: up to 0.8 H, down to H (hiding the strip at once).
   void showTopbar();
@@ -46,9 +46,7 @@ class TopBar {
   // the strip hidden rather than putting it over the finished dish.
   void setPreviewShown(bool isShown) { isPreviewShown_ = isShown; }
 
-  bool isTopbar() const { return isTopbar_; }
-  // The package's part, or nullptr before initialDisplay. Transient.
-  pf::DisplayObject* topBar() const { return topBar_.get(); }
+  bool isUp() const { return isTopbar; }
 
  private:
   void slideTo(double y);
@@ -56,9 +54,9 @@ class TopBar {
   const ComposerContext& ctx_;
   ItemStrip& strip_;
   pf::Ref<> topBar_;
-  bool isTopbar_ = false;
+  bool isTopbar = false;
   bool isPreviewShown_ = false;
-  pf::TapRecognizer* singleTap_ = nullptr;
+  pf::TapRecognizer* singleTap = nullptr;
   std::shared_ptr<pf::Tween> slide_;
   pf::Connection slideDone_;
 };

@@ -13,14 +13,14 @@ void VariantSelection::setShown(const std::string& variant, bool isShown) const 
 }
 
 void VariantSelection::onItemTap(const pf::Container& strip, pf::DisplayObject& item) {
-  if (!ctx_.zoomall || !ctx_.theme) return;
+  if (!ctx_.zoomall || !ctx_.curTheme) return;
   for (auto& child : strip.children()) {
-    std::string name = variantName(*ctx_.theme, child->name());
+    std::string name = variantName(*ctx_.curTheme, child->name());
     if (!isBlankName(name)) setShown(name, false);
   }
-  selectedObject_ = variantName(*ctx_.theme, item.name());
-  const bool isBlank = isBlankName(selectedObject_);
-  if (!isBlank) setShown(selectedObject_, true);
+  selectedObject = variantName(*ctx_.curTheme, item.name());
+  const bool isBlank = isBlankName(selectedObject);
+  if (!isBlank) setShown(selectedObject, true);
   marks_.mark(&strip, item);
   SoundCues(ctx_.services.audio).play(isBlank ? SoundAction::LayerTakenOff : SoundAction::VariantSwapped);
 }

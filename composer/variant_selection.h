@@ -18,14 +18,14 @@ class VariantSelection {
   void onItemTap(const pf::Container& strip, pf::DisplayObject& item);
 
   // The variant name of the item tapped last ("" before the first).
-  const std::string& selectedObject() const { return selectedObject_; }
+  const std::string& lastVariantName() const { return selectedObject; }
   const AppliedMarks& marks() const { return marks_; }
 
  private:
   void setShown(const std::string& variant, bool isShown) const;
 
   const ComposerContext& ctx_;
-  std::string selectedObject_;
+  std::string selectedObject;
   AppliedMarks marks_;
 };
 

@@ -13,19 +13,19 @@ ZoomPan::~ZoomPan() = default;
 
 void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
   if (!ctx_.zoomall) return;
-  scalex_ = ctx_.zoomall->scaleX();
+  scalex = ctx_.zoomall->scaleX();
   onSingleTap_ = std::move(onSingleTap);
   doubleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 2});
   gestures_ += doubleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) { onDoubleTap(); });
-  singleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
-                                                   pf::TapRecognizerOptions{.tapsRequired = 1});
-  gestures_ += singleTap_->onRecognized.subscribe(this, [this](const pf::TapGesture&) {
+  singleTap = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
+                                                  pf::TapRecognizerOptions{.tapsRequired = 1});
+  gestures_ += singleTap->onRecognized.subscribe(this, [this](const pf::TapGesture&) {
     if (onSingleTap_) onSingleTap_();
   });
-  zoom_ = std::make_unique<pf::PinchRecognizer>(ctx_.runtime, ctx_.zoomall);
-  gestures_ += zoom_->onBegan.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
-  gestures_ += zoom_->onChanged.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+  zoom = std::make_unique<pf::PinchRecognizer>(ctx_.runtime, ctx_.zoomall);
+  gestures_ += zoom->onBegan.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
+  gestures_ += zoom->onChanged.subscribe(this, [this](const pf::PinchReport& r) { onGesture(r); });
 }
 
 void ZoomPan::registerBeginPan() {
@@ -38,11 +38,11 @@ void ZoomPan::onGesture(const pf::PinchReport& report) {
   pf::DisplayObject& dish = *ctx_.zoomall;
   registerBeginPan();
   drag_.stop();
-  pf::Point p = ctx_.clip->globalToLocal(report.stagePoint);
+  pf::Point p = ctx_._clip->globalToLocal(report.stagePoint);
   const double c = dish.scaleX();
   // The new scale is max(scalex, min(c f, 3)); written directly so that pinching back lands on
   // scalex exactly.
-  const double scale = std::max(scalex_, std::min(c * report.scaleFactor, kMaxZoomScale));
+  const double scale = std::max(scalex, std::min(c * report.scaleFactor, kMaxZoomScale));
   const double s = scale / c;
   dish.setScale(scale);
   dish.setPosition(p.x - (p.x - dish.x()) * s, p.y - (p.y - dish.y()) * s);
@@ -63,7 +63,7 @@ void ZoomPan::onDoubleTap() {
   registerBeginPan();
   // The fitted scale as the opening fit found it: measuring again would count an ingredient still
   // falling in from above and leave the dish smaller than the screen.
-  dish.setScale(scalex_);
+  dish.setScale(scalex);
   dish.setX((ctx_.W() - dish.width()) / 2);
   dish.setY(0);
 }
@@ -71,13 +71,13 @@ void ZoomPan::onDoubleTap() {
 void ZoomPan::beginPan(pf::PointerEvent& press) {
   // A second finger's press finds the release already watched.
   if (!panRelease_.isConnected())
-    panRelease_ = ctx_.clip->onPointerUp.subscribe(this, [this](pf::PointerEvent&) { endPan(); });
+    panRelease_ = ctx_._clip->onPointerUp.subscribe(this, [this](pf::PointerEvent&) { endPan(); });
   doPan(press);
 }
 
 void ZoomPan::doPan(pf::PointerEvent& press) {
   pf::DisplayObject& dish = *ctx_.zoomall;
-  if (dish.scaleX() == scalex_) return;
+  if (dish.scaleX() == scalex) return;
   const double width = dish.width(), height = dish.height();
   drag_.start(ctx_.zoomall, press,
               pf::Rect{ctx_.W() - width, ctx_.H() - height, width - ctx_.W(), height - ctx_.H()});

@@ -40,10 +40,9 @@ class ZoomPan {
   void doPan(pf::PointerEvent& press);
   void endPan();
 
-  double scalex() const { return scalex_; }
+  double fittedScale() const { return scalex; }
   // The single-tap recogniser (the top bar switches it off and on); null before zoomSettings.
-  pf::TapRecognizer* singleTap() const { return singleTap_.get(); }
-  pf::PinchRecognizer* zoom() const { return zoom_.get(); }
+  pf::TapRecognizer* singleTapRecognizer() const { return singleTap.get(); }
   bool isDragging() const { return drag_.isDragging(); }
 
  private:
@@ -52,10 +51,10 @@ class ZoomPan {
   void keepScreenCovered() const;
 
   const ComposerContext& ctx_;
-  double scalex_ = 1;
+  double scalex = 1;
   std::unique_ptr<pf::TapRecognizer> doubleTap_;
-  std::unique_ptr<pf::TapRecognizer> singleTap_;
-  std::unique_ptr<pf::PinchRecognizer> zoom_;
+  std::unique_ptr<pf::TapRecognizer> singleTap;
+  std::unique_ptr<pf::PinchRecognizer> zoom;
   std::function<void()> onSingleTap_;
   pf::DragController drag_;
   pf::Connections gestures_;   // the recognisers'

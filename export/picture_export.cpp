@@ -118,9 +118,13 @@ void PictureExport::saveImage() {
   SoundCues(def_.services->audio).play(SoundAction::Captured);
   if (!isPictureCurrent()) capture(*layer);
   // The save shares the picture: an unchanged dish captured again is saved from it again.
-  auto job = std::make_shared<SaveJob>(SaveJobDef{&def_.saves->runtime(), roll, def_.services->alert,
-                                                  def_.services->audio, std::move(encoder), myBitmapData,
-                                                  savingView});
+  auto job = std::make_shared<SaveJob>(SaveJobDef{.runtime = &def_.saves->runtime(),
+                                                  .cameraRoll = roll,
+                                                  .alert = def_.services->alert,
+                                                  .audio = def_.services->audio,
+                                                  .encoder = std::move(encoder),
+                                                  .picture = myBitmapData,
+                                                  .overlay = savingView});
   encoder = def_.saves->makeEncoder();
   def_.saves->add(std::move(job));
 }

@@ -59,8 +59,6 @@ class SaveJob {
   // the encoder's or the camera roll's event: do not destroy the job inside it.
   pf::Signal<> onFinished;
 
-  pf::AsyncPngEncoder& encoder() { return *encoder_; }
-
  private:
   void beginEncoding();
   void hideOverlay();

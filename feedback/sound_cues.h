@@ -23,6 +23,9 @@ enum class SoundAction {
   Captured,         // capture started a save
   PictureSaved,     // the picture is in the gallery
   PanelPlayed,      // the more-apps panel's play button
+  GateKeyPressed,   // a digit key of the grown-ups' gate
+  GateClosed,       // the gate's close button
+  GateAnswerWrong,  // the gate's question answered wrong: it closes
 };
 
 struct SoundCue {
@@ -32,7 +35,7 @@ struct SoundCue {
   double volume;
 };
 
-inline constexpr std::array<SoundCue, 11> kSoundCues{{
+inline constexpr std::array<SoundCue, 14> kSoundCues{{
     {SoundAction::ThumbnailTapped, Sound::TapPop, pf::SoundChannel::Interface, 0.9},
     {SoundAction::CategoryPicked, Sound::TapPop, pf::SoundChannel::Dish, 0.9},
     {SoundAction::VariantSwapped, Sound::SwapPop, pf::SoundChannel::Dish, 1.0},
@@ -45,6 +48,9 @@ inline constexpr std::array<SoundCue, 11> kSoundCues{{
     // The save outlives the dish visit: its chime is not cut by leaving the dish.
     {SoundAction::PictureSaved, Sound::SavedChime, pf::SoundChannel::Interface, 1.0},
     {SoundAction::PanelPlayed, Sound::PlaySweep, pf::SoundChannel::Interface, 1.0},
+    {SoundAction::GateKeyPressed, Sound::TapPop, pf::SoundChannel::Interface, 0.9},
+    {SoundAction::GateClosed, Sound::TapPop, pf::SoundChannel::Interface, 0.9},
+    {SoundAction::GateAnswerWrong, Sound::GentleNo, pf::SoundChannel::Interface, 0.9},
 }};
 
 // The loop of each screen, and its level (the loops are made 7 dB under the effects already).

@@ -9,11 +9,15 @@
 
 namespace app {
 
+bool isIosDevice(const pf::DeviceCapabilities& device) {
+  return device.osName().starts_with("iP");
+}
+
 ScreenMetrics usableScreen(const pf::Stage& stage, const pf::DeviceCapabilities& device,
                            const pf::FullScreen* fullScreen) {
   std::string prefix = device.osName().substr(0, 2);
   if (prefix == "Wi") return {double(stage.stageWidth()), double(stage.stageHeight())};
-  if (prefix == "iP") {
+  if (isIosDevice(device)) {
     auto r = device.screenResolution();
     return {double(r.widthPx), double(r.heightPx)};
   }

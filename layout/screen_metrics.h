@@ -17,6 +17,9 @@ struct ScreenMetrics {
   double height = 0;  // H, stage pixels
 };
 
+// Whether the device is an iPhone or iPad: its OS name starts with "iP".
+bool isIosDevice(const pf::DeviceCapabilities& device);
+
 // The usable screen by the first two characters of the OS name: "Wi" (desktop test runs) the
 // stage; "iP" the screen resolution; anything else (Android) the stage when immersive full
 // screen is available, else the main screen less the system bars. `fullScreen` may be null.

@@ -23,7 +23,6 @@ struct DishTextLoad {
   DishTextBook book = DishTextBook::english();
   // One line per fault, naming the file and the entry; empty when the resource is sound.
   std::vector<std::string> problems;
-  bool isSound() const { return problems.empty(); }
 };
 
 // Where the resource lives under the installed files.

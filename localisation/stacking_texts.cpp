@@ -3,8 +3,10 @@
 namespace app {
 
 const StackingTexts& englishStackingTexts() {
-  static const StackingTexts texts{"Clear All", "Clear Last", "You can not add more than 10 items.",
-                                   "Select base bread first"};
+  static const StackingTexts texts{.clearAll = "Clear All",
+                                   .clearLast = "Clear Last",
+                                   .stackFull = "You can not add more than 10 items.",
+                                   .baseFirst = "Select base bread first"};
   return texts;
 }
 

@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "feedback/sound_cues.h"
+#include "gate/outbound_links.h"
 #include "localisation/panel_texts.h"
 #include "platform/assets/picture_loader.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/motion/kinetic_scroller.h"
-#include "platform/services/url_navigator.h"
 #include "services/ads_handler.h"
 #include "services/usage_analytics.h"
 
@@ -80,7 +80,8 @@ pf::Ref<pf::Container> MoreAppsPanel::part(const std::string& name) const {
 void MoreAppsPanel::fillList() {
   moreApp2DArry.clear();
   for (size_t i = 0; i < kPromoEntryCount; ++i)
-    moreApp2DArry.push_back({table_.iconFiles[i], table_.titles[i], table_.storeLinks[i]});
+    moreApp2DArry.push_back(
+        {.iconFile = table_.iconFiles[i], .title = table_.titles[i], .storeLink = table_.storeLinks[i]});
 }
 
 bool MoreAppsPanel::isShown() const {
@@ -272,10 +273,11 @@ void MoreAppsPanel::onclickTile(pf::PointerEvent& tap) {
   int entry = entryNumber(tap.currentTarget->name());
   if (entry < 0 || entry >= static_cast<int>(moreApp2DArry.size())) return;
   const PromoRecord& record = moreApp2DArry[entry];
-  if (def_.analytics) def_.analytics->logEvent(kTileEventPrefix + record.title);
-  // The navigator checks the link and reports a refused one itself; nothing here waits for the
-  // outcome.
-  if (def_.urls) def_.urls->open(record.storeLink, {});
+  if (!def_.links) return;
+  // The event goes with the link: logged only when the link is handed over, right before it.
+  def_.links->open(record.storeLink, [analytics = def_.analytics, event = kTileEventPrefix + record.title] {
+    if (analytics) analytics->logEvent(event);
+  });
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #pragma once
 // The more-apps panel on the home screen: six tiles of the maker's other apps, each opening its
-// store page, under the app's title block with a play button that leads back to the home screen.
-// The panel, its cover and the exit dialog are placed parts of the home screen; the panel finds
-// them afresh on every build, since each home visit has its own instances.
+// store page (behind the grown-ups' gate when it is on), under the app's title block with a play
+// button that leads back to the home screen. The panel, its cover and the exit dialog are placed
+// parts of the home screen; the panel finds them afresh on every build, since each home visit has
+// its own instances.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,12 +18,12 @@ namespace pf {
 class AudioService;
 class KineticScroller;
 class Runtime;
-class UrlNavigator;
 }  // namespace pf
 
 namespace app {
 
 class AdsHandler;
+class OutboundLinks;
 class UsageAnalytics;
 
 // One record of the panel list: a row of the cross-promotion table.
@@ -45,7 +46,7 @@ struct MoreAppsPanelDef {
   std::function<pf::KineticScroller*()> homeScroll;
   AdsHandler* ads = nullptr;            // may be null
   UsageAnalytics* analytics = nullptr;  // may be null
-  pf::UrlNavigator* urls = nullptr;     // may be null: the tile then opens nothing
+  OutboundLinks* links = nullptr;       // may be null: the tile then opens nothing
   pf::AudioService* audio = nullptr;    // may be null: the play buttons sweep in silence
 };
 
@@ -75,9 +76,6 @@ class MoreAppsPanel {
   bool isShown() const;
   // Icons of the latest build still loading; 0 once the cover is parked.
   int iconsLoading() const;
-
-  // The panel list; transient.
-  const std::vector<PromoRecord>& list() const { return moreApp2DArry; }
 
  private:
   struct Build;

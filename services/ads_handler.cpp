@@ -53,6 +53,11 @@ void AdsHandler::createBanner() {
   _adView->setUnitId(ids_.bannerUnitId);
   _adView->setAdaptiveSize();
   _adView->setPlacement(pf::BannerVertical::Top, pf::BannerHorizontal::Centre);
+  // Made while held back: it waits, hidden, to show once let go.
+  if (isBannerHeld_) {
+    isBannerShownOnRelease_ = _adView->isVisible();
+    _adView->hide();
+  }
   events_ += _adView->onLoaded.subscribe(this, &AdsHandler::adverts_receivedAdHandler);
   events_ += _adView->onError.subscribe(this, &AdsHandler::adverts_errorHandler);
   loadBanner(pf::AdRequest::plain());
@@ -113,7 +118,23 @@ void AdsHandler::refreshAdMobAd() {
 }
 
 void AdsHandler::showBannerAd() {
+  if (isBannerHeld_) {
+    isBannerShownOnRelease_ = true;
+    return;
+  }
   if (_adView) _adView->show();
+}
+
+void AdsHandler::setBannerHeldBack(bool isHeld) {
+  if (isHeld == isBannerHeld_) return;
+  isBannerHeld_ = isHeld;
+  if (!_adView) return;
+  if (isHeld) {
+    isBannerShownOnRelease_ = _adView->isVisible();
+    _adView->hide();
+  } else if (isBannerShownOnRelease_) {
+    _adView->show();
+  }
 }
 
 void AdsHandler::clock() {
@@ -144,6 +165,7 @@ void AdsHandler::adverts_errorHandler(const std::string&) {
 void AdsHandler::openedBannerHandler() {
   // The child tapped it: it stays hidden until the more-apps panel is next dismissed.
   if (_adView) _adView->hide();
+  isBannerShownOnRelease_ = false;
   loadBanner(pf::AdRequest::plain());
 }
 

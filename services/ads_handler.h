@@ -53,6 +53,11 @@ class AdsHandler {
   // the child opened it, then asks for fresh personalised adverts. Neither throws.
   void showBannerAd();
   void adReq();
+  // While something of the app's own takes every tap (the grown-ups' gate), the banner, which lies
+  // above the app, is hidden; let go, it is as it would have been (hidden still if the child had
+  // opened it before).
+  void setBannerHeldBack(bool isHeld);
+  bool isBannerHeldBack() const { return isBannerHeld_; }
 
   // State that tests and the shell read.
   bool isBannerAtTop() const { return bool_bannerTop; }
@@ -63,7 +68,6 @@ class AdsHandler {
   // Whole seconds counted since start-up or the last reset of the pacing.
   double secondsCounted() const { return second; }
   bool isInitialised() const { return isInitMobCalled; }
-  const AdIds& ids() const { return ids_; }
   // The spacing state of each placement's loads.
   const LoadBackoff& bannerBackoff() const { return bannerBackoff_; }
   const LoadBackoff& interstitialBackoff() const { return interstitialBackoff_; }
@@ -101,6 +105,8 @@ class AdsHandler {
   std::unique_ptr<pf::Interstitial> interstitial;
   double second = 0;
   bool bool_bannerTop = false;
+  bool isBannerHeld_ = false;
+  bool isBannerShownOnRelease_ = false;  // what the banner's visibility would be now, unheld
   bool isBannerPlacedAtTop_ = true;  // where the network was last asked to put it
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;

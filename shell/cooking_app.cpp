@@ -17,8 +17,10 @@ namespace app {
 namespace {
 AdIds adIdsFromBuild() {
   namespace s = pf::build_settings;
-  return {std::string(s::kAdMobApplicationId), std::string(s::kAdMobBannerUnitId),
-          std::string(s::kAdMobInterstitialUnitId), std::string(s::kAdMobExitInterstitialUnitId)};
+  return {.applicationId = std::string(s::kAdMobApplicationId),
+          .bannerUnitId = std::string(s::kAdMobBannerUnitId),
+          .interstitialUnitId = std::string(s::kAdMobInterstitialUnitId),
+          .exitInterstitialUnitId = std::string(s::kAdMobExitInterstitialUnitId)};
 }
 }  // namespace
 
@@ -28,9 +30,17 @@ CookingApp::CookingApp(pf::AppContext& context, pf::AppDocument document, double
   pf::registerAppDocument(document, symbols_);
   if (!document.isLoaded()) std::fprintf(stderr, "cooking: %s\n", document.error.c_str());
   shell_ = std::make_shared<HomeView_android>(
-      ShellContext{context.runtime, context.services, symbols_, std::move(document.scenes), adIdsFromBuild(),
-                   std::string(pf::build_settings::kAnalyticsKey),
-                   std::string(pf::build_settings::kAppPackageId), options.hasPressBounces});
+      ShellContext{.runtime = context.runtime,
+                   .services = context.services,
+                   .symbols = symbols_,
+                   .scenes = std::move(document.scenes),
+                   .adIds = adIdsFromBuild(),
+                   .analyticsKey = std::string(pf::build_settings::kAnalyticsKey),
+                   .packageId = std::string(pf::build_settings::kAppPackageId),
+                   .hasPressBounces = options.hasPressBounces,
+                   .isGrownUpsGateOnInBuild = pf::build_settings::kGrownUpsGate,
+                   .grownUpsGateForRun = options.grownUpsGate,
+                   .gateSeed = options.gateSeed});
   context.stage.addChildAt(shell_, 0);
   shell_->enterFirstScreen();
 }
@@ -53,16 +63,16 @@ pf::AppFactory cookingAppFactory(CookingAppOptions options) {
   };
 }
 
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir) {
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir, CookingAppOptions options) {
   auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assetsDir));
-  return [read](pf::AppContext& context) -> std::unique_ptr<pf::App> {
+  return [read, options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
     // One app per read: a second call reads the document afresh.
-    if (!read->valid()) return makeCookingApp(context);
+    if (!read->valid()) return cookingAppFactory(options)(context);
     const auto waitStart = std::chrono::steady_clock::now();
     pf::AppDocument document = read->get();
     const double waitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
-    return std::make_unique<CookingApp>(context, std::move(document), waitMs);
+    return std::make_unique<CookingApp>(context, std::move(document), waitMs, options);
   };
 }
 

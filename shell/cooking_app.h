@@ -1,8 +1,10 @@
 #pragma once
 // The app as a host runs it: reads the app's document, makes the shell the root of the display and
 // enters the home screen.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/assets/app_document.h"
 #include "platform/assets/symbol_registry.h"
@@ -14,6 +16,11 @@ class HomeView_android;
 
 struct CookingAppOptions {
   bool hasPressBounces = true;  // off only to compare a layout with and without them
+  // The grown-ups' gate for this run (--grown-ups-gate); unset, the device and the build decide.
+  std::optional<bool> grownUpsGate;
+  // The seed of the gate's questions and key orders: fixed, so that tests and headless runs ask the
+  // same every time; the window seeds it from the clock.
+  uint64_t gateSeed = 1;
 };
 
 class CookingApp : public pf::App {
@@ -40,6 +47,7 @@ std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context);
 pf::AppFactory cookingAppFactory(CookingAppOptions options);
 // A factory for one app whose document is read from now on, while the host starts (the program's
 // own start: video, window, fonts); the host's call waits for what is left of the read.
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir);
+pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir,
+                                          CookingAppOptions options = {});
 
 }  // namespace app

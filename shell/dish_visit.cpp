@@ -23,13 +23,20 @@ constexpr const char* kDishFailedMessage = "This dish could not be opened.";
 
 DishVisit::DishVisit(const DishVisitDef& def)
     : def_(def), bounces_(std::make_unique<PressBounces>(*def.runtime, def.hasPressBounces)) {
-  loader_ = std::make_unique<pf::PackageLoader>(
-      pf::PackageLoaderOptions{def_.runtime, def_.symbols, def_.services->assetsDir});
-  clip_ = std::make_shared<pf::Clip>();
-  foodClass_ = std::make_unique<AllFoodClass>(
-      ComposerDef{def_.runtime, def_.services, def_.symbols, def_.texts, def_.hasPressBounces, def_.banner});
-  export_ = std::make_unique<PictureExport>(
-      PictureExportDef{def_.services, def_.saves, foodClass_.get(), def_.metrics, def_.placed});
+  loader_ = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
+      .runtime = def_.runtime, .registry = def_.symbols, .assetsDir = def_.services->assetsDir});
+  clip = std::make_shared<pf::Clip>();
+  foodClass = std::make_unique<AllFoodClass>(ComposerDef{.runtime = def_.runtime,
+                                                         .services = def_.services,
+                                                         .symbols = def_.symbols,
+                                                         .texts = def_.texts,
+                                                         .hasPressBounces = def_.hasPressBounces,
+                                                         .banner = def_.banner});
+  export_ = std::make_unique<PictureExport>(PictureExportDef{.services = def_.services,
+                                                             .saves = def_.saves,
+                                                             .composer = foodClass.get(),
+                                                             .metrics = def_.metrics,
+                                                             .placed = def_.placed});
   _initSettings();
   startSpinner();
   startTwelvePartAnimation();
@@ -39,14 +46,14 @@ DishVisit::~DishVisit() {
   // The buttons stay for the next visit, which lays them out afresh: a bounce ends first.
   bounces_.reset();
   setLoadingIndicatorVisible(false);
-  if (foodClass_) foodClass_->clearAllData();
+  if (foodClass) foodClass->clearAllData();
   export_.reset();
-  foodClass_.reset();
+  foodClass.reset();
   // Unloading abandons a load still in progress: its reports never arrive.
   loader_->unloadAndStop();
   loader_.reset();
   SoundCues(def_.services->audio).stopDishSounds();
-  clip_->removeFromParent();
+  clip->removeFromParent();
   if (auto b = def_.placed("homeButton")) b->setVisible(false);
   if (auto b = def_.placed("saveBtn")) b->setVisible(false);
 }
@@ -155,9 +162,9 @@ void DishVisit::handOver() {
   setLoadingIndicatorVisible(false);
   auto package = std::dynamic_pointer_cast<pf::Clip>(loader_->content());
   if (!package) return;
-  clip_ = package;
+  clip = package;
   def_.shell->addChild(package);
-  foodClass_->initialDisplay(package, def_.language, *def_.theme);
+  foodClass->initialDisplay(package, def_.language, *def_.theme);
   for (const char* name : {"showOptionBtn", "hideOptionBtn"})
     if (auto b = package->childByName(name)) b->setVisible(false);
   export_->saveImgSettings();

@@ -34,7 +34,7 @@ struct DishVisitDef {
   RunningSaves* saves = nullptr;           // the shell's; saves outlive the visit
   pf::Container* shell = nullptr;          // receives the package display
   ScreenMetrics metrics;                   // the shell's W and H
-  BannerBands banner;                      // where the advert banner lies over the dish screen
+  BannerBands banner = {};                 // where the advert banner lies over the dish screen
   const ThemeDefinition* theme = nullptr;  // the dish, one of the catalogue's
   std::string language;                    // resolved
   // The current screen's placed part by name, or nullptr.
@@ -64,11 +64,9 @@ class DishVisit {
   void progress();
   void finishedloadingImg();
 
-  AllFoodClass* composer() const { return foodClass_.get(); }
+  AllFoodClass* composer() const { return foodClass.get(); }
   pf::PackageLoader* loader() const { return loader_.get(); }
   PictureExport* pictureExport() const { return export_.get(); }
-  // The package display: an empty clip until the package has been handed over.
-  const pf::Ref<pf::Clip>& clip() const { return clip_; }
 
  private:
   void onLoadFailed();
@@ -79,8 +77,8 @@ class DishVisit {
 
   DishVisitDef def_;
   std::unique_ptr<pf::PackageLoader> loader_;
-  pf::Ref<pf::Clip> clip_;
-  std::unique_ptr<AllFoodClass> foodClass_;
+  pf::Ref<pf::Clip> clip;
+  std::unique_ptr<AllFoodClass> foodClass;
   std::unique_ptr<PictureExport> export_;
   pf::Connection loadProgress_;  // until the first report
   pf::Connection loadDone_;

@@ -3,6 +3,9 @@
 #include "catalogue/dish_catalogue.h"
 #include "export/running_saves.h"
 #include "feedback/sound_cues.h"
+#include "gate/gate_setting.h"
+#include "gate/grown_ups_gate.h"
+#include "gate/outbound_links.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/dish_text_source.h"
 #include "localisation/home_logo.h"
@@ -50,7 +53,22 @@ HomeView_android::HomeView_android(ShellContext context)
         services_.application->onDeactivate.subscribe(this, &HomeView_android::handleDeactivate);
   }
   AdsClass = std::make_unique<AdsHandler>(
-      runtime_, AdsHandlerDef{services_.ads, services_.device, std::move(context.adIds)});
+      runtime_,
+      AdsHandlerDef{.network = services_.ads, .device = services_.device, .ids = std::move(context.adIds)});
+  if (isGrownUpsGateOn(*services_.device, context.isGrownUpsGateOnInBuild, context.grownUpsGateForRun)) {
+    gate_ = std::make_unique<GrownUpsGate>(GrownUpsGateDef{
+        .runtime = &runtime_,
+        .symbols = &symbols_,
+        .host = this,
+        .metrics = metrics(),
+        .language = &_lang,
+        .seed = context.gateSeed,
+        .audio = services_.audio,
+        .hasPressBounces = hasPressBounces_,
+        // The banner lies above the app: hidden while the gate takes the taps.
+        .onShowingChanged = [this](bool isShowing) { AdsClass->setBannerHeldBack(isShowing); }});
+  }
+  links_ = std::make_unique<OutboundLinks>(services_.urls, gate_.get());
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
                                                                .assetsDir = services_.assetsDir,
@@ -61,7 +79,7 @@ HomeView_android::HomeView_android(ShellContext context)
                                                                .homeScroll = [this] { return homeScroll(); },
                                                                .ads = AdsClass.get(),
                                                                .analytics = &analytics_,
-                                                               .urls = services_.urls,
+                                                               .links = links_.get(),
                                                                .audio = services_.audio});
   exitDialog_ = std::make_unique<ExitDialog>(ExitDialogDef{
       .metrics = metrics(), .language = &_lang, .placed = placedPart, .application = services_.application});
@@ -100,9 +118,14 @@ pf::KineticScroller* HomeView_android::homeScroll() const {
 
 void HomeView_android::homeSetup() {
   stop();  // screens never advance by themselves
-  homeVisit_ = std::make_unique<HomeVisit>(
-      HomeVisitDef{&runtime_, this, metrics(), bannerBands(),
-                   [this](const std::string& name) { return placed(name); }, hasPressBounces_});
+  homeVisit_ = std::make_unique<HomeVisit>(HomeVisitDef{
+      .runtime = &runtime_,
+      .shell = this,
+      .metrics = metrics(),
+      .banner = bannerBands(),
+      .placed = [this](const std::string& name) { return placed(name); },
+      .hasPressBounces = hasPressBounces_,
+  });
   SoundCues(services_.audio).playMusic(MusicScreen::Home);
   chooseLanguage();
   moreApps_->fillList();
@@ -129,13 +152,15 @@ void HomeView_android::chooseLanguage() {
 void HomeView_android::buttonClick(pf::PointerEvent* tap) {
   if (tap) {
     // The handler runs on the thumbnail itself: the current target names the dish.
-    target_ = tap->currentTarget ? tap->currentTarget->name() : std::string();
+    target = tap->currentTarget ? tap->currentTarget->name() : std::string();
     for (size_t i = 0; i < itemCookingList.size(); ++i)
-      if (itemCookingList[i] == target_) itemCookingListNum = static_cast<int>(i);
+      if (itemCookingList[i] == target) itemCookingListNum = static_cast<int>(i);
     SoundCues(services_.audio).play(SoundAction::ThumbnailTapped);
   } else {
-    itemCookingListNum = itemCookingListNum < 9 ? itemCookingListNum + 1 : 0;
-    target_ = itemCookingList.at(itemCookingListNum);
+    // The last dish of the catalogue is followed by the first.
+    const int lastPosition = static_cast<int>(themeCatalogue().size()) - 1;
+    itemCookingListNum = itemCookingListNum < lastPosition ? itemCookingListNum + 1 : 0;
+    target = itemCookingList.at(itemCookingListNum);
   }
   // Synchronous: the dish setup has run when this returns.
   document_.moveToScene(kDishScene);
@@ -154,14 +179,25 @@ void HomeView_android::buttonClick(pf::PointerEvent* tap) {
 void HomeView_android::dishSetup() {
   stop();
   AdsClass->setBannerPosition(true);
-  const ThemeDefinition* theme = findTheme(target_);
+  const ThemeDefinition* theme = findTheme(target);
   if (!theme) return;
   dishVisit_ = std::make_unique<DishVisit>(
-      DishVisitDef{&runtime_, &services_, &symbols_, dishTexts_.get(), saves_.get(), this, metrics(),
-                   bannerBands(), theme, _lang, [this](const std::string& name) { return placed(name); },
-                   [this] { goToHome(); }, [this] { nextImage(); }, hasPressBounces_});
+      DishVisitDef{.runtime = &runtime_,
+                   .services = &services_,
+                   .symbols = &symbols_,
+                   .texts = dishTexts_.get(),
+                   .saves = saves_.get(),
+                   .shell = this,
+                   .metrics = metrics(),
+                   .banner = bannerBands(),
+                   .theme = theme,
+                   .language = _lang,
+                   .placed = [this](const std::string& name) { return placed(name); },
+                   .goHome = [this] { goToHome(); },
+                   .openNextDish = [this] { nextImage(); },
+                   .hasPressBounces = hasPressBounces_});
   SoundCues(services_.audio).playMusic(MusicScreen::Dish);
-  analytics_.logEventGameOpened(target_);
+  analytics_.logEventGameOpened(target);
   dishVisit_->startLoading();
 }
 
@@ -179,6 +215,11 @@ void HomeView_android::nextImage() {
 void HomeView_android::handleKeys(pf::KeyEvent& event) {
   if (event.keyCode != pf::keys::kBack) return;
   event.preventDefault();
+  // A grown-up's question open: the key closes it, and does nothing more.
+  if (gate_ && gate_->isShowing()) {
+    gate_->close();
+    return;
+  }
   if (currentScene() == kDishScene) {
     goToHome();
     return;

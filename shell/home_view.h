@@ -3,7 +3,9 @@
 // living until the app exits. It holds what lives for the run (screen metrics, language, advert
 // controller, analytics, catalogue position, the dish texts) and the current screen's visit: a
 // HomeVisit or a DishVisit, made on entering its screen and destroyed on leaving it.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,10 @@ class AllFoodClass;
 class DishTextSource;
 class DishVisit;
 class ExitDialog;
+class GrownUpsGate;
 class HomeVisit;
 class MoreAppsPanel;
+class OutboundLinks;
 class RunningSaves;
 
 // Everything the shell needs from outside: the platform, the symbol registry and the document.
@@ -43,6 +47,11 @@ struct ShellContext {
   std::string analyticsKey;
   std::string packageId;        // this app's store package id
   bool hasPressBounces = true;  // off only to compare a layout with and without them
+  // The grown-ups' gate before links out of the app: the build's setting, the run's choice
+  // (--grown-ups-gate; decides when given) and the seed of its questions.
+  bool isGrownUpsGateOnInBuild = false;
+  std::optional<bool> grownUpsGateForRun;
+  uint64_t gateSeed = 1;
 };
 
 inline constexpr const char* kHomeScene = "Scene 1";
@@ -82,13 +91,14 @@ class HomeView_android : public pf::Clip {
 
   // State that tests and the other screens read; transient.
   const std::string& currentScene() const { return document_.currentScene(); }
-  const std::string& target() const { return target_; }
+  const std::string& themeKey() const { return target; }
   const std::string& language() const { return _lang; }
   int catalogueIndex() const { return itemCookingListNum; }
   const std::vector<std::string>& catalogueOrder() const { return itemCookingList; }
-  HomeVisit* homeVisit() const { return homeVisit_.get(); }
   MoreAppsPanel& moreApps() const { return *moreApps_; }
   ExitDialog& exitDialog() const { return *exitDialog_; }
+  // The grown-ups' gate, or nullptr when it is off for the run.
+  GrownUpsGate* grownUpsGate() const { return gate_.get(); }
   DishVisit* dishVisit() const { return dishVisit_.get(); }
   AllFoodClass* composer() const;
   pf::PackageLoader* loader() const;
@@ -112,6 +122,9 @@ class HomeView_android : public pf::Clip {
   pf::KeyValueStore* permissionStore_ = nullptr;
   UsageAnalytics analytics_;
   std::unique_ptr<AdsHandler> AdsClass;
+  // Every link out of the app goes through links_, behind the gate when it is on; the panel uses them.
+  std::unique_ptr<GrownUpsGate> gate_;
+  std::unique_ptr<OutboundLinks> links_;
   std::unique_ptr<MoreAppsPanel> moreApps_;
   std::unique_ptr<ExitDialog> exitDialog_;
   std::unique_ptr<DishTextSource> dishTexts_;
@@ -119,7 +132,7 @@ class HomeView_android : public pf::Clip {
   bool firstTime = true;
   std::vector<std::string> itemCookingList;
   int itemCookingListNum = 0;
-  std::string target_;
+  std::string target;
   bool hasPressBounces_ = true;
 
   // The current screen's visit. During the move from home to a dish both exist until the home

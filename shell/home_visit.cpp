@@ -48,13 +48,13 @@ double HomeVisit::stripTop() const {
 
 void HomeVisit::layOutStrip() {
   const ScreenMetrics& m = def_.metrics;
-  homeContainer_ = pf::makeRectangleContainer(std::floor(m.width), std::floor(0.5 * m.height));
-  homeContainer_->setName("homeContainer");
-  homeContainer_->setPosition(0, stripTop());
-  def_.shell->addChild(homeContainer_);
+  homeContainer = pf::makeRectangleContainer(std::floor(m.width), std::floor(0.5 * m.height));
+  homeContainer->setName("homeContainer");
+  homeContainer->setPosition(0, stripTop());
+  def_.shell->addChild(homeContainer);
   strip_ = std::dynamic_pointer_cast<pf::Container>(def_.placed("mainScrollContent"));
   if (!strip_) return;
-  homeContainer_->addChild(strip_);
+  homeContainer->addChild(strip_);
   strip_->setPosition(0, 0);
   scaleToHeight(*strip_, 0.5, m);
   // Above a bottom banner (every visit after a dish) the strip ends clear of it: on a wide screen,
@@ -66,18 +66,18 @@ void HomeVisit::layOutStrip() {
     strip_->setWidth(strip_->height() * ratio);
   }
   // The window is the whole screen high, so the strip is never cut vertically.
-  homeScroll_ = std::make_unique<pf::KineticScroller>(*def_.runtime);
-  homeScroll_->setScrollsHorizontally(true);
-  homeScroll_->setScrollsVertically(false);
-  homeScroll_->attach(strip_, homeContainer_, pf::Rect{0, 0, m.width, m.height});
+  _homeScroll = std::make_unique<pf::KineticScroller>(*def_.runtime);
+  _homeScroll->setScrollsHorizontally(true);
+  _homeScroll->setScrollsVertically(false);
+  _homeScroll->attach(strip_, homeContainer, pf::Rect{0, 0, m.width, m.height});
 }
 
 HomeVisit::~HomeVisit() {
   // A thumbnail pressed as the visit ends is back at its size before the strip goes.
   bounces_.reset();
-  if (homeScroll_) homeScroll_->detach();
-  homeScroll_.reset();
-  homeContainer_->removeFromParent();
+  if (_homeScroll) _homeScroll->detach();
+  _homeScroll.reset();
+  homeContainer->removeFromParent();
 }
 
 void HomeVisit::addListeners(const std::function<void(pf::PointerEvent&)>& onTap) {

@@ -21,7 +21,7 @@ struct HomeVisitDef {
   pf::Runtime* runtime = nullptr;  // must outlive the visit
   pf::Container* shell = nullptr;  // the shell, which receives the strip's container
   ScreenMetrics metrics;           // the shell's W and H
-  BannerBands banner;              // where the advert banner lies over the home screen
+  BannerBands banner = {};         // where the advert banner lies over the home screen
   // The current screen's placed part by name, or nullptr.
   std::function<pf::Ref<>(const std::string&)> placed;
   bool hasPressBounces = true;
@@ -41,15 +41,15 @@ class HomeVisit {
   // visit) and, when the visit goes on, to its bounce.
   void addListeners(const std::function<void(pf::PointerEvent&)>& onTap);
 
-  pf::KineticScroller* homeScroll() const { return homeScroll_.get(); }
+  pf::KineticScroller* homeScroll() const { return _homeScroll.get(); }
 
  private:
   void layOutTitle();
   void layOutStrip();
   double stripTop() const;  // where the strip's container starts, 0.4 H down
   HomeVisitDef def_;
-  pf::Ref<pf::Container> homeContainer_;
-  std::unique_ptr<pf::KineticScroller> homeScroll_;
+  pf::Ref<pf::Container> homeContainer;
+  std::unique_ptr<pf::KineticScroller> _homeScroll;
   pf::Ref<pf::Container> strip_;
   pf::Connections thumbTaps_;
   std::unique_ptr<PressBounces> bounces_;

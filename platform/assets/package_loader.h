@@ -68,7 +68,6 @@ class PackageLoader {
   const std::string& packagePath() const { return packagePath_; }
   // The one-line message of a failed load ("<file>: <where>: <fault>").
   const std::string& errorMessage() const { return errorMessage_; }
-  const LoadProgress& progress() const { return progress_; }
 
   Signal<const LoadProgress&> onProgress;
   Signal<> onComplete;

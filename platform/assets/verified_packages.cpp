@@ -38,7 +38,8 @@ KnownPackages readList(const std::filesystem::path& file) {
       continue;
     auto hash = hexHash(p["hash"]);
     if (!hash) continue;
-    VerifiedPackage entry{p["file"].get<std::string>(), p["bytes"].get<uint64_t>(), *hash};
+    VerifiedPackage entry{
+        .label = p["file"].get<std::string>(), .sizeBytes = p["bytes"].get<uint64_t>(), .hash = *hash};
     if (p.contains("twinBytes") && p["twinBytes"].is_number_unsigned() && p.contains("twinHash")) {
       if (auto twinHash = hexHash(p["twinHash"])) {
         entry.twinSizeBytes = p["twinBytes"].get<uint64_t>();

@@ -60,11 +60,13 @@ ServiceStatus AsyncPngEncoder::begin(const BitmapData& bitmap, double budgetMs) 
   recentStepsMs_.fill(0);
   nextStep_ = 0;
   longestStepMs_ = 0;
-  rows_ = std::make_unique<PngRowEncoder>(PngRowEncoderDef{widthPx_, heightPx_, def_.compression, def_.alpha},
-                                          [this](const uint8_t* data, size_t size) {
-                                            output_.insert(output_.end(), data, data + size);
-                                            return true;
-                                          });
+  rows_ = std::make_unique<PngRowEncoder>(
+      PngRowEncoderDef{
+          .widthPx = widthPx_, .heightPx = heightPx_, .compression = def_.compression, .alpha = def_.alpha},
+      [this](const uint8_t* data, size_t size) {
+        output_.insert(output_.end(), data, data + size);
+        return true;
+      });
   if (auto begun = rows_->begin(); !begun) {
     rows_.reset();
     return begun;

@@ -26,7 +26,9 @@ struct PngCompression {
   // row is about half of the default's time, and on the app's pictures (flat fills, gradients,
   // repeated pixels) unfiltered rows compress as well once zlib's lazy matching (level 4 and up)
   // finds the repeats; Z_RLE cannot, as it only matches the previous byte, not the previous pixel.
-  static PngCompression fast() { return {4, ZlibStrategy::Default, PngRowFilter::None}; }
+  static PngCompression fast() {
+    return {.zlibLevel = 4, .strategy = ZlibStrategy::Default, .filter = PngRowFilter::None};
+  }
 };
 
 // Bitmaps hold straight alpha; premultiplied input (colour already multiplied by alpha) is divided
@@ -56,10 +58,8 @@ class PngRowEncoder {
   ServiceStatus finish();
 
   int rowsWritten() const { return rowsWritten_; }
-  bool hasFailed() const { return hasFailed_; }
-  // Memory libpng and zlib hold now, and the most they held, in bytes (counted by the allocator
-  // this encoder gives libpng), plus the row buffer for premultiplied input.
-  size_t workingBytes() const { return workingBytes_; }
+  // The most memory libpng and zlib held, in bytes (counted by the allocator this encoder gives
+  // libpng), plus the row buffer for premultiplied input.
   size_t peakWorkingBytes() const { return peakWorkingBytes_; }
 
  private:

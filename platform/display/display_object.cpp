@@ -17,10 +17,6 @@ uint64_t nextContentStamp() {
 }
 }  // namespace
 
-Point PointerEvent::localPoint() const {
-  return currentTarget ? currentTarget->globalToLocal(stagePoint) : stagePoint;
-}
-
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::contentChanged() {

@@ -17,8 +17,6 @@ struct PointerEvent {
   bool isPropagationStopped = false;
 
   void stopPropagation() { isPropagationStopped = true; }
-  // The event's position in the current target's coordinates.
-  Point localPoint() const;
 };
 
 }  // namespace pf

@@ -37,13 +37,13 @@ void InputRouter::deliver(Signal<PointerEvent&> DisplayObject::*signal, const Re
 
 void InputRouter::pointerDown(int pointerId, Point p, double timeMs) {
   DisplayObject* hit = stage_.hitTest(p);
-  Press press{{}, hit == &stage_, p, true};
+  Press press{.isStageTarget = hit == &stage_, .start = p, .isTapPossible = true};
   if (!press.isStageTarget) press.target = hit->weak_from_this();
   pointers_[pointerId] = press;
   // Everything under the stage is shared-owned, as containers hold their children by Ref.
   Ref<> target = pressTarget(press);
   if (!target) return;
-  PointerEvent ev{pointerId, p, timeMs};
+  PointerEvent ev{.pointerId = pointerId, .stagePoint = p, .timeMs = timeMs};
   deliver(&DisplayObject::onPointerDown, target, ev);
 }
 
@@ -54,7 +54,7 @@ void InputRouter::pointerMove(int pointerId, Point p, double timeMs) {
     it->second.isTapPossible = false;
   Ref<> target = pressTarget(it->second);
   if (!target) return;
-  PointerEvent ev{pointerId, p, timeMs};
+  PointerEvent ev{.pointerId = pointerId, .stagePoint = p, .timeMs = timeMs};
   deliver(&DisplayObject::onPointerMove, target, ev);
 }
 
@@ -66,14 +66,14 @@ void InputRouter::pointerUp(int pointerId, Point p, double timeMs) {
   Ref<> target = pressTarget(press);
   if (!target) return;
   if (std::hypot(p.x - press.start.x, p.y - press.start.y) > tapSlopPx) press.isTapPossible = false;
-  PointerEvent up{pointerId, p, timeMs};
+  PointerEvent up{.pointerId = pointerId, .stagePoint = p, .timeMs = timeMs};
   deliver(&DisplayObject::onPointerUp, target, up);
   if (!press.isTapPossible || !target->isOnStage()) return;
   // A tap needs the release over the pressed object (or its content).
   DisplayObject* under = stage_.hitTest(p);
   for (DisplayObject* o = under; o; o = o->parent()) {
     if (o == target.get()) {
-      PointerEvent tap{pointerId, p, timeMs};
+      PointerEvent tap{.pointerId = pointerId, .stagePoint = p, .timeMs = timeMs};
       deliver(&DisplayObject::onTap, target, tap);
       return;
     }

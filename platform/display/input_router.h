@@ -33,7 +33,7 @@ class InputRouter {
 
  private:
   struct Press {
-    std::weak_ptr<DisplayObject> target;
+    std::weak_ptr<DisplayObject> target{};
     bool isStageTarget = false;  // the stage need not be shared-owned
     Point start;
     bool isTapPossible = true;

@@ -16,8 +16,6 @@ class RectContainer : public Container {
  public:
   explicit RectContainer(const RectContainerDef& def);
 
-  double declaredWidth() const { return width_; }
-  double declaredHeight() const { return height_; }
   Rect contentBounds() const override { return {0, 0, width_, height_}; }
 
  private:

@@ -35,11 +35,6 @@ void Shape::addRect(RectGraphic r) {
   contentChanged();
 }
 
-void Shape::clearRects() {
-  rects_.clear();
-  contentChanged();
-}
-
 Rect Shape::contentBounds() const {
   Rect b = drawing_ ? drawing_->bounds() : Rect{};
   for (auto& r : rects_) b = b.united(r.rect);

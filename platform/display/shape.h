@@ -53,7 +53,6 @@ class Shape : public DisplayObject {
   void setDrawing(std::shared_ptr<const SvgDrawing> d);
   const std::vector<RectGraphic>& rects() const { return rects_; }
   void addRect(RectGraphic r);
-  void clearRects();
 
   Rect contentBounds() const override;
   bool hitsContent(Point p) const override;

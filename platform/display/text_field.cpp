@@ -28,7 +28,7 @@ TextLayoutInfo estimateLayout(const TextField& f) {
     start = end + 1;
     if (end == t.size()) break;
   }
-  return {std::max(1, lines), widest, std::max(1, lines) * size * 1.2};
+  return {.numLines = std::max(1, lines), .textWidth = widest, .textHeight = std::max(1, lines) * size * 1.2};
 }
 }  // namespace
 
@@ -43,7 +43,8 @@ TextFormat TextFormat::mergedWith(const TextFormat& over) const {
 }
 
 TextField::TextField() {
-  defaultFormat_ = TextFormat{std::string("Body"), 12.0, 0x000000u, TextAlign::Left, false};
+  defaultFormat_ = TextFormat{
+      .font = std::string("Body"), .size = 12.0, .color = 0x000000u, .align = TextAlign::Left, .bold = false};
   format_ = defaultFormat_;
 }
 

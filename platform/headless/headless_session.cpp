@@ -36,8 +36,10 @@ class ScreenshotMaker {
       if (surface_) sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
       if (!sdl_)
         return ServiceStatus::failure(std::string("cannot make a software renderer: ") + SDL_GetError());
-      renderer_ = std::make_unique<StageRenderer>(
-          sdl_.get(), fonts_, StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
+      renderer_ = std::make_unique<StageRenderer>(sdl_.get(), fonts_,
+                                                  StageRendererDef{.rasterTiming = RasterTiming::Immediate,
+                                                                   .isTargetKept = true,
+                                                                   .softwareTarget = surface_.get()});
     }
     renderer_->drawExact(stage);
     return savePng(path, renderer_->readPixels(stage));
@@ -57,8 +59,11 @@ class HeadlessSession::Impl {
   Impl(const HeadlessHostDef& def, std::ostream& log)
       : log_(log),
         outDir_(def.options.outDir),
-        host_(HostFrontEndDef{def.options, def.assetsDir, HostClockKind::Virtual,
-                              RuntimeOptions{kSessionFrameRate}, makeHeadlessServices}),
+        host_(HostFrontEndDef{.options = def.options,
+                              .assetsDir = def.assetsDir,
+                              .clock = HostClockKind::Virtual,
+                              .runtime = RuntimeOptions{kSessionFrameRate},
+                              .makeServices = makeHeadlessServices}),
         // A script's finger stops at the screen's edge: far-off points once made the strip's position NaN.
         gestures_(
             host_.runtime(), [this](int frames) { return host_.runFrames(frames); }, GesturePlayerDef{true}),
@@ -71,7 +76,6 @@ class HeadlessSession::Impl {
 
   bool isQuit() { return host_.runtime().isQuitRequested(); }
   Stage& stage() { return host_.stage(); }
-  Runtime& runtime() { return host_.runtime(); }
   App* app() { return host_.app(); }
 
   ServiceStatus run(const ScriptCommand& command) {
@@ -193,8 +197,9 @@ class HeadlessSession::Impl {
     fs::path path;
     if (auto status = resolveOutputFile(outDir_, dump.file, path); !status) return status;
     Runtime& runtime = host_.runtime();
-    DumpHeader header{runtime.frameNumber(), runtime.nowMs(),
-                      host_.app() ? host_.app()->currentScene() : std::string()};
+    DumpHeader header{.frame = runtime.frameNumber(),
+                      .clockMs = runtime.nowMs(),
+                      .scene = host_.app() ? host_.app()->currentScene() : std::string()};
     ServiceStatus status = replaceFileAtomically(path, dumpDisplayTree(stage(), header));
     if (!status) return ServiceStatus::failure("cannot write " + path.string() + ": " + status.message);
     return status;
@@ -220,9 +225,6 @@ bool HeadlessSession::isQuit() const {
 }
 Stage& HeadlessSession::stage() {
   return impl_->stage();
-}
-Runtime& HeadlessSession::runtime() {
-  return impl_->runtime();
 }
 App* HeadlessSession::app() {
   return impl_->app();

@@ -34,7 +34,6 @@ class HeadlessSession {
   bool isQuit() const;
 
   Stage& stage();
-  Runtime& runtime();
   // nullptr when the factory made none.
   App* app();
 

@@ -117,7 +117,7 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
     auto x1 = p.real(1, "X1"), y1 = p.real(2, "Y1"), x2 = p.real(3, "X2"), y2 = p.real(4, "Y2");
     auto s = p.seconds(5);
     if (!x1 || !y1 || !x2 || !y2 || !s) return std::nullopt;
-    return DragCommand{{*x1, *y1}, {*x2, *y2}, *s};
+    return DragCommand{.from = {*x1, *y1}, .to = {*x2, *y2}, .seconds = *s};
   }
   if (verb == "pinch") {
     if (!p.count(3, 4, "pinch X Y FACTOR [SECONDS]")) return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<ScriptAction> parseAction(LineParser& p) {
       p.fail("FACTOR must be above 0 and at most 100");
       return std::nullopt;
     }
-    return PinchCommand{{*x, *y}, *f, *s};
+    return PinchCommand{.centre = {*x, *y}, .factor = *f, .seconds = *s};
   }
   if (verb == "key") {
     if (!p.count(1, 1, "key back | key NAME")) return std::nullopt;
@@ -226,7 +226,8 @@ SessionScript parseSessionScript(std::string_view text) {
       script.commands.clear();
       return script;
     }
-    script.commands.push_back(ScriptCommand{lineNumber, std::string(line), std::move(*action)});
+    script.commands.push_back(
+        ScriptCommand{.line = lineNumber, .text = std::string(line), .action = std::move(*action)});
   }
   return script;
 }

@@ -38,7 +38,8 @@ HostFrontEnd::HostFrontEnd(HostFrontEndDef def)
       stage_(std::make_shared<Stage>(deviceStage_.stage.widthPx, deviceStage_.stage.heightPx, render_.get())),
       runtime_(*stage_, *clock_, def.runtime) {
   assert(def.makeServices && "a host front end needs a services factory");
-  services_ = def.makeServices(HostServicesContext{options_, profile_, assetsDir_, runtime_});
+  services_ = def.makeServices(HostServicesContext{
+      .options = options_, .profile = profile_, .assetsDir = assetsDir_, .runtime = runtime_});
 }
 
 HostFrontEnd::~HostFrontEnd() {
@@ -47,7 +48,7 @@ HostFrontEnd::~HostFrontEnd() {
 
 void HostFrontEnd::startApp(const AppFactory& factory) {
   assert(services_ && !context_ && "startApp() runs once, before close()");
-  context_.emplace(AppContext{*stage_, runtime_, services_->bundle()});
+  context_.emplace(AppContext{.stage = *stage_, .runtime = runtime_, .services = services_->bundle()});
   if (factory) app_ = factory(*context_);
 }
 

@@ -28,7 +28,7 @@ struct HostFrontEndDef {
   HostOptions options;              // the device played and the services' settings
   std::filesystem::path assetsDir;  // the app's installed files (fonts/ among them)
   HostClockKind clock = HostClockKind::Virtual;
-  RuntimeOptions runtime;
+  RuntimeOptions runtime{};
   HostServicesFactory makeServices;  // required
 };
 
@@ -47,7 +47,6 @@ class HostFrontEnd {
   // their logs). Nothing of the app may be used afterwards; calling it again does nothing.
   void close();
 
-  const HostOptions& options() const { return options_; }
   const DeviceProfile& profile() const { return profile_; }
   const DeviceStage& deviceStage() const { return deviceStage_; }
   Stage& stage() { return *stage_; }

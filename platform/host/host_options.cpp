@@ -117,6 +117,15 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          return choose<SoundMode>(
              v, {{"on", SoundMode::On}, {"off", SoundMode::Off}, {"effects", SoundMode::Effects}}, o.sound);
        }},
+      {"--grown-ups-gate", "on|off",
+       "whether links out of the app wait for a grown-up's answer, for this run (default: on iOS "
+       "devices, elsewhere as the build says)",
+       [](HostOptions& o, std::string_view v) {
+         bool isOn = false;
+         std::string problem = choose<bool>(v, {{"on", true}, {"off", false}}, isOn);
+         if (problem.empty()) o.grownUpsGate = isOn;
+         return problem;
+       }},
       {"--help", "", "show this help and exit",
        [](HostOptions& o, std::string_view) {
          o.isHelpRequested = true;

@@ -26,6 +26,9 @@ struct HostOptions {
   AdsMode ads = AdsMode::Ok;
   bool isAnalyticsOn = true;
   SoundMode sound = SoundMode::On;  // --sound
+  // --grown-ups-gate: for this run, whether links out of the app wait for a grown-up's answer;
+  // unset, the device and the build decide.
+  std::optional<bool> grownUpsGate;
   bool isHelpRequested = false;
 };
 

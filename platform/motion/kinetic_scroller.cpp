@@ -259,7 +259,8 @@ void KineticScroller::advanceAxes(double nowMs) {
 }
 
 KineticScroller::Range KineticScroller::measureRange() const {
-  Range range{restPosition_.x, restPosition_.x, restPosition_.y, restPosition_.y};
+  Range range{
+      .minX = restPosition_.x, .maxX = restPosition_.x, .minY = restPosition_.y, .maxY = restPosition_.y};
   auto window = window_.lock();
   auto content = content_.lock();
   if (!window || !content || !window->clipRect()) return range;

@@ -57,7 +57,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Ends the tween where it is; onComplete is not emitted.
   void stop();
   bool isRunning() const { return isRunning_; }
-  double targetValue() const { return toValue_; }
 
   // Emitted once, after the target value has been written.
   Signal<> onComplete;

@@ -31,7 +31,8 @@ FontFace FontLibrary::embeddedFace(const std::string& name) {
         candidate.starts_with("."))
       continue;
     auto path = fontsDir_ / (candidate + ".ttf");
-    if (std::filesystem::is_regular_file(path, ec)) return FontFace{path.string(), 0, candidate};
+    if (std::filesystem::is_regular_file(path, ec))
+      return FontFace{.path = path.string(), .index = 0, .family = candidate};
   }
   std::string warning = "render: no embedded font '" + name + "' nor 'Body' in " + fontsDir_.string();
   if (warning != lastWarning_) {
@@ -58,7 +59,7 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize, bool isBold) {
   bool isFaceBold = style && std::string_view(style).find("Bold") != std::string_view::npos;
   TTF_SetFontStyle(font.get(), isBold && !isFaceBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  open_.push_front(OpenFont{face, pixelSize, isBold, std::move(font)});
+  open_.push_front(OpenFont{.face = face, .pixelSize = pixelSize, .isBold = isBold, .font = std::move(font)});
   if (open_.size() > kMaxOpenFonts) open_.pop_back();
   return open_.front().font.get();
 }

@@ -36,7 +36,6 @@ class FontLibrary {
   // The face a choice resolves to for `text` (for tests and messages).
   FontFace faceFor(const FontChoice& choice, std::string_view text);
 
-  const std::filesystem::path& embeddedFontsDir() const { return fontsDir_; }
   // The language the device reports (see RenderEnvironmentDef).
   const std::string& deviceLanguage() const { return deviceLanguage_; }
   // The choice a field's format and mode make (its language, or the device's when it has none).

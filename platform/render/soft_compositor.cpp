@@ -226,7 +226,8 @@ bool SoftCompositor::drawTransformed(const DrawOp& op, const SDL_Rect* cut) {
     SDL_RenderFlush(renderer_);
     hasSdlDrawn_ = false;
   }
-  TexelView texels{source.pixels, source.pitch, source.width, source.height};
+  TexelView texels{
+      .pixels = source.pixels, .pitch = source.pitch, .width = source.width, .height = source.height};
   return transformed_.draw(op, texels, scaleMode, area, target_, blend_);
 }
 

@@ -30,7 +30,6 @@ class StageRenderer {
   // Stage coordinates to the renderer's output pixels (a window shows the stage scaled to fit);
   // leaves are rasterised for the output's pixels.
   void setViewMatrix(const Matrix& stageToOutput);
-  const Matrix& viewMatrix() const { return view_; }
 
   // Forgets what the target shows: the next draw paints the whole frame.
   void invalidate();

@@ -60,7 +60,9 @@ RasterPlan planRaster(const Rect& bounds, const Matrix& linear) {
 
 RasterPlan planStretched(const Rect& bounds, int widthPx, int heightPx) {
   double sx = widthPx / bounds.width, sy = heightPx / bounds.height;
-  return {Matrix{sx, 0, 0, sy, -bounds.x * sx, -bounds.y * sy}, widthPx, heightPx};
+  return {.toRaster = Matrix{sx, 0, 0, sy, -bounds.x * sx, -bounds.y * sy},
+          .widthPx = widthPx,
+          .heightPx = heightPx};
 }
 
 std::optional<std::string> withRasterPlan(const std::string& svg, const RasterPlan& plan) {
@@ -151,8 +153,10 @@ AlphaMask makeSvgHitMask(const SvgDrawing& drawing) {
   int h = std::max(1, static_cast<int>(std::ceil(b.height / mask.cellSize)));
   std::string error;
   // Each pixel of the raster is exactly one cell.
-  RasterPlan plan{
-      Matrix{1 / mask.cellSize, 0, 0, 1 / mask.cellSize, -b.x / mask.cellSize, -b.y / mask.cellSize}, w, h};
+  RasterPlan plan{.toRaster = Matrix{1 / mask.cellSize, 0, 0, 1 / mask.cellSize, -b.x / mask.cellSize,
+                                     -b.y / mask.cellSize},
+                  .widthPx = w,
+                  .heightPx = h};
   SurfacePtr s = rasteriseSvg(drawing, plan, &error);
   if (!s) {
     std::fprintf(stderr, "render: hit mask of %s\n", error.c_str());

@@ -99,7 +99,11 @@ void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr
                                                  std::move(coverage.rows));
   if (!texture->isValid()) return;
   ++rastersMade_;
-  entry.rasters.push_back(Raster{plan, std::move(texture), nextTextureSerial(), isOpaque, {}, pass_});
+  entry.rasters.push_back(Raster{.plan = plan,
+                                 .texture = std::move(texture),
+                                 .serial = nextTextureSerial(),
+                                 .isOpaque = isOpaque,
+                                 .lastUsedPass = pass_});
 }
 
 void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
@@ -118,9 +122,9 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
   for (auto& p : entry.pending)
     if (isSamePlan(p.plan, plan)) return;  // already on its way
   uint64_t id = nextJobId_++;
-  entry.pending.push_back(Pending{id, plan, isFading});
+  entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading});
   jobOwners_[id] = drawing.get();
-  worker_.submit({id, drawing, plan});
+  worker_.submit({.id = id, .drawing = drawing, .plan = plan});
 }
 
 SvgTextureCache::Raster* SvgTextureCache::nearest(Entry& entry, const RasterPlan& plan) {
@@ -162,7 +166,8 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
     retired_.push_back(std::move(oldest->texture));
     raster.faded.erase(oldest);
   }
-  raster.faded.push_back(Faded{alpha, std::move(texture), nextTextureSerial(), pass_});
+  raster.faded.push_back(Faded{
+      .alpha = alpha, .texture = std::move(texture), .serial = nextTextureSerial(), .lastUsedPass = pass_});
   return &raster.faded.back();
 }
 
@@ -191,14 +196,14 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   if (!best) return std::nullopt;
   best->lastUsedPass = pass_;
 
-  SvgQuad quad{best->texture.get(),
-               best->serial,
-               best->isOpaque,
-               best->plan.widthPx,
-               best->plan.heightPx,
-               toTarget * best->plan.toRaster.inverted(),
-               alpha,
-               isExact};
+  SvgQuad quad{.raster = best->texture.get(),
+               .serial = best->serial,
+               .isOpaque = best->isOpaque,
+               .widthPx = best->plan.widthPx,
+               .heightPx = best->plan.heightPx,
+               .rasterToTarget = toTarget * best->plan.toRaster.inverted(),
+               .alpha = alpha,
+               .isExact = isExact};
   uint8_t a = alphaByte(alpha);
   if (a == leaf.alpha) {
     ++leaf.alphaStableDraws;

@@ -94,7 +94,7 @@ class SvgTextureCache {
     std::unique_ptr<RasterTexture> texture;  // its pixels kept in software, or where faded copies are made
     uint64_t serial = 0;
     bool isOpaque = false;
-    std::vector<Faded> faded;
+    std::vector<Faded> faded{};
     uint64_t lastUsedPass = 0;
   };
   struct Pending {

@@ -114,7 +114,7 @@ int fontPixelSize(const TextField& field, double scale) {
 
 LaidOutText layOutField(const TextField& field, FontLibrary& fonts) {
   TTF_Font* font = fonts.fontFor(fonts.choiceFor(field), fontPixelSize(field, 1), field.text());
-  if (!font) return LaidOutText{{std::string()}, 0, 0};
+  if (!font) return LaidOutText{.lines = {std::string()}, .widestLinePx = 0, .lineSkipPx = 0};
   int wrapWidth = 0;
   if (field.isWordWrap())
     wrapWidth =
@@ -125,7 +125,9 @@ LaidOutText layOutField(const TextField& field, FontLibrary& fonts) {
 TextLayoutInfo measureTextField(const TextField& field, FontLibrary& fonts) {
   LaidOutText laid = layOutField(field, fonts);
   int lines = static_cast<int>(laid.lines.size());
-  return {lines, double(laid.widestLinePx), double(lines) * laid.lineSkipPx};
+  return {.numLines = lines,
+          .textWidth = double(laid.widestLinePx),
+          .textHeight = double(lines) * laid.lineSkipPx};
 }
 
 }  // namespace pf

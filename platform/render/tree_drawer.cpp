@@ -134,7 +134,12 @@ void TreeDrawer::popClip() {
 }
 
 void TreeDrawer::addTexture(const ObjectTexture& t, const Matrix& m, double alpha) {
-  TextureSource source{t.texture.get(), nullptr, t.serial, t.widthPx, t.heightPx, t.isOpaque};
+  TextureSource source{.texture = t.texture.get(),
+                       .raster = nullptr,
+                       .serial = t.serial,
+                       .widthPx = t.widthPx,
+                       .heightPx = t.heightPx,
+                       .isOpaque = t.isOpaque};
   ops_.push_back(makeTextureOp(source, t.local, m, alpha, currentClip()));
 }
 
@@ -172,8 +177,13 @@ void TreeDrawer::drawContent(const DisplayObject& obj, const Matrix& m, double a
 void TreeDrawer::drawShape(const Shape& shape, const Matrix& m, double alpha) {
   if (const auto& drawing = shape.drawing(); drawing && !isOutside(m.apply(drawing->bounds()))) {
     if (auto quad = svgs_.quadFor(shape, m, alpha)) {
-      TextureSource source{nullptr,        quad->raster,   quad->serial,  quad->widthPx,
-                           quad->heightPx, quad->isOpaque, !quad->isExact};
+      TextureSource source{.texture = nullptr,
+                           .raster = quad->raster,
+                           .serial = quad->serial,
+                           .widthPx = quad->widthPx,
+                           .heightPx = quad->heightPx,
+                           .isOpaque = quad->isOpaque,
+                           .isStandIn = !quad->isExact};
       ops_.push_back(makeTextureOp(source, Rect{0, 0, double(quad->widthPx), double(quad->heightPx)},
                                    quad->rasterToTarget, quad->alpha, currentClip()));
       if (!quad->isExact && kind_ == PassKind::Exact) isPassComplete_ = false;
@@ -210,7 +220,8 @@ void TreeDrawer::drawBitmap(const Bitmap& bitmap, const Matrix& m, double alpha)
         return;
       }
       SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-      record.textures.push_back(ObjectTexture{std::move(t), data->width(), data->height(), local});
+      record.textures.push_back(ObjectTexture{
+          .texture = std::move(t), .widthPx = data->width(), .heightPx = data->height(), .local = local});
     }
     SDL_UpdateTexture(record.textures[0].texture.get(), nullptr, data->pixels().data(), data->width() * 4);
     record.textures[0].serial = nextTextureSerial();
@@ -248,7 +259,11 @@ void TreeDrawer::drawText(const TextField& field, const Matrix& m, double alpha)
     if (SurfacePtr s = rasteriseTextField(field, scale, fonts_)) {
       if (TexturePtr t = makeTexture(renderer_, s.get())) {
         Rect local{0, 0, s->w / scale, s->h / scale};
-        record.textures.push_back(ObjectTexture{std::move(t), s->w, s->h, local, nextTextureSerial()});
+        record.textures.push_back(ObjectTexture{.texture = std::move(t),
+                                                .widthPx = s->w,
+                                                .heightPx = s->h,
+                                                .local = local,
+                                                .serial = nextTextureSerial()});
       }
     }
   } else if (scaleDistance(record.scale, record.settling.lastScale()) >= 0.01) {
@@ -333,15 +348,18 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
     return;
   }
 
-  CoverageImage coverage{widthPx, heightPx, std::vector<uint8_t>(pixels.size())};
+  CoverageImage coverage{.width = widthPx, .height = heightPx, .alpha = std::vector<uint8_t>(pixels.size())};
   for (size_t i = 0; i < pixels.size(); ++i) coverage.alpha[i] = static_cast<uint8_t>(pixels[i] >> 24);
   Rect haloLocal{local.x - reachX / made.x, local.y - reachY / made.y, widthPx / made.x, heightPx / made.y};
   for (auto& filter : obj.filters()) {
     SurfacePtr halo = makeGlowHalo(coverage, filter);
     if (!halo) continue;
     if (TexturePtr t = makeTexture(renderer_, halo.get())) {
-      record.textures.push_back(
-          ObjectTexture{std::move(t), widthPx, heightPx, haloLocal, nextTextureSerial()});
+      record.textures.push_back(ObjectTexture{.texture = std::move(t),
+                                              .widthPx = widthPx,
+                                              .heightPx = heightPx,
+                                              .local = haloLocal,
+                                              .serial = nextTextureSerial()});
     }
   }
   ++glowsMade_;

@@ -31,7 +31,6 @@ class Timer {
   bool isRunning() const { return isRunning_; }
   double nextDueMs() const { return nextDueMs_; }
   int currentCount() const { return count_; }
-  double intervalMs() const { return intervalMs_; }
   Signal<> onTick;
   Signal<> onComplete;
 

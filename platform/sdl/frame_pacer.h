@@ -16,7 +16,6 @@ class FramePacer {
   void notePresented() { hasPresented_ = true; }
   // When the next frame may start, on the runtime's clock.
   double nextFrameDueMs() const;
-  double frameIntervalMs() const { return intervalMs_; }
 
  private:
   double intervalMs_;

@@ -21,7 +21,7 @@ Summary summarise(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   double sum = std::accumulate(values.begin(), values.end(), 0.0);
   size_t p95 = std::min(values.size() - 1, size_t(values.size() * 0.95));
-  return {sum / values.size(), values[p95], values.back()};
+  return {.meanMs = sum / values.size(), .p95Ms = values[p95], .maxMs = values.back()};
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ class FrameStats {
  public:
   // Reads COOKING_FRAME_STATS.
   FrameStats();
-  bool isOn() const { return isOn_; }
 
   // One frame: when it started, the app's frame (runFrame) and the drawing with the present, in ms.
   void noteFrame(double startMs, double updateMs, double drawMs, bool hasDrawn);

@@ -26,7 +26,6 @@ class PointerInput {
   bool handle(const SDL_Event& event, const LetterboxView& view, double nowMs);
   // Lifts every finger that is down, where it last was, without a tap (the window lost them).
   void releaseAll(double nowMs);
-  bool isAnyDown() const { return isMouseDown_ || !fingers_.empty(); }
 
  private:
   using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;

@@ -37,15 +37,21 @@ class WindowSession {
  public:
   // `options` name the language and the data folder (the host fills in the desktop's own).
   WindowSession(const HostOptions& options, fs::path assetsDir)
-      : host_(HostFrontEndDef{options, std::move(assetsDir), HostClockKind::Real, {}, makeDesktopServices}),
-        window_(HostWindowDef{"Cooking", stageSize(host_.deviceStage()), host_.deviceStage().isTurned}),
+      : host_(HostFrontEndDef{.options = options,
+                              .assetsDir = std::move(assetsDir),
+                              .clock = HostClockKind::Real,
+                              .makeServices = makeDesktopServices}),
+        window_(HostWindowDef{.title = "Cooking",
+                              .stage = stageSize(host_.deviceStage()),
+                              .isStageTurned = host_.deviceStage().isTurned}),
         pacer_(host_.runtime().frameIntervalMs(), window_.isVsync()) {
     if (!window_.isReady()) return;
     if (!host_.render().isReady()) std::fprintf(stderr, "cooking: %s\n", host_.render().error().c_str());
     makeStageRenderer();
     services().fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
-    events_ = std::make_unique<HostEvents>(
-        HostEventsDef{host_.runtime(), services().application(), [this] { toggleFullScreen(); }});
+    events_ = std::make_unique<HostEvents>(HostEventsDef{.runtime = host_.runtime(),
+                                                         .application = services().application(),
+                                                         .toggleFullScreen = [this] { toggleFullScreen(); }});
     updateView();
     int widthPx = 0, heightPx = 0;
     SDL_GetWindowSize(window_.window(), &widthPx, &heightPx);
@@ -153,9 +159,11 @@ class WindowSession {
   // Software drawing: draws into the window's own surface and keeps what it showed, so that a
   // frame draws only what changed; a GL back buffer is drawn whole each time it is presented.
   void makeStageRenderer() {
-    renderer_ = std::make_unique<StageRenderer>(
-        window_.renderer(), host_.render().fonts(),
-        StageRendererDef{RasterTiming::Background, window_.isSoftware(), window_.softwareSurface()});
+    renderer_ =
+        std::make_unique<StageRenderer>(window_.renderer(), host_.render().fonts(),
+                                        StageRendererDef{.rasterTiming = RasterTiming::Background,
+                                                         .isTargetKept = window_.isSoftware(),
+                                                         .softwareTarget = window_.softwareSurface()});
   }
 
   // The window's size changed under the software renderer: its textures go with the old surface.

@@ -17,8 +17,8 @@ namespace pf {
 // What became of one picture added to the gallery.
 struct GalleryAddOutcome {
   bool isSaved = false;
-  std::string where;   // where the gallery keeps the saved picture (a file, a media id), when saved
-  std::string reason;  // a one-line reason, when not
+  std::string where{};  // where the gallery keeps the saved picture (a file, a media id), when saved
+  std::string reason;   // a one-line reason, when not
 };
 using GalleryAddDone = std::function<void(const GalleryAddOutcome&)>;
 

@@ -25,7 +25,10 @@ class NativeAlert {
   // `closed` may be empty: nothing waits for the alert.
   virtual void show(const AlertContent& alert, Closed closed) = 0;
   void show(std::string title, std::string message, std::string buttonLabel, Closed closed = {}) {
-    show(AlertContent{std::move(title), std::move(message), std::move(buttonLabel)}, std::move(closed));
+    show(
+        AlertContent{
+            .title = std::move(title), .message = std::move(message), .buttonLabel = std::move(buttonLabel)},
+        std::move(closed));
   }
   // The alert that is up, or nullptr. Transient: do not keep the pointer.
   virtual const AlertContent* current() const = 0;

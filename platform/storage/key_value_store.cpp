@@ -41,12 +41,6 @@ bool KeyValueStore::remove(const std::string& key) {
   return true;
 }
 
-void KeyValueStore::clear() {
-  if (values_.empty()) return;
-  values_ = nlohmann::json::object();
-  hasUnflushedChanges_ = true;
-}
-
 std::vector<std::string> KeyValueStore::keys() const {
   std::vector<std::string> out;
   for (auto it = values_.begin(); it != values_.end(); ++it) out.push_back(it.key());

@@ -21,15 +21,12 @@ inline constexpr int kMaxStoreJsonDepth = 64;
 
 class KeyValueStore {
  public:
-  const std::string& name() const { return name_; }
-
   // The value under `key`, or nullptr. Transient: invalid after the next set or remove.
   const nlohmann::json* find(const std::string& key) const;
   bool has(const std::string& key) const { return find(key) != nullptr; }
   void set(const std::string& key, nlohmann::json value);
   // Returns false when the key was absent.
   bool remove(const std::string& key);
-  void clear();
   std::vector<std::string> keys() const;
 
   // Writes the store to the device, atomically: after a crash the file holds either the old or
@@ -76,7 +73,6 @@ class KeyValueStores {
   // empty. A file that cannot be read (no permission, not a regular file) is reported and left
   // alone; the store starts empty for this run. Owned by this object.
   KeyValueStore& open(const std::string& name);
-  const std::filesystem::path& folder() const { return def_.folder; }
 
  private:
   KeyValueStoresDef def_;

@@ -53,9 +53,11 @@ class AppSession {
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
   AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
              Start start = Start::PanelDismissed, const pf::AppFactory& makeApp = app::makeCookingApp)
-      : host_(pf::HostFrontEndDef{withOutDir(std::move(options), outDir), std::move(assetsDir),
-                                  pf::HostClockKind::Virtual, pf::RuntimeOptions{60, 2},
-                                  pf::makeHeadlessServices}),
+      : host_(pf::HostFrontEndDef{.options = withOutDir(std::move(options), outDir),
+                                  .assetsDir = std::move(assetsDir),
+                                  .clock = pf::HostClockKind::Virtual,
+                                  .runtime = pf::RuntimeOptions{60, 2},
+                                  .makeServices = pf::makeHeadlessServices}),
         outDir_(std::move(outDir)) {
     host_.startApp(makeApp);
     player_.emplace(host_.runtime(), [this](int n) {

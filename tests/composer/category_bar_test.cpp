@@ -131,7 +131,9 @@ TEST(CategoryPick, GlowTopBarAndStripInTheirPlaces) {
   for (auto& b : c.categoryBar().buttons()) {
     if (b->name() == "syrup") {
       ASSERT_EQ(b->filters().size(), 1u);
-      EXPECT_EQ(b->filters()[0], (pf::GlowFilter{0xFFFFFF, 1, 6, 6, 12, 1}));
+      EXPECT_EQ(b->filters()[0],
+                (pf::GlowFilter{
+                    .color = 0xFFFFFF, .alpha = 1, .blurX = 6, .blurY = 6, .strength = 12, .quality = 1}));
     } else {
       EXPECT_TRUE(b->filters().empty()) << b->name();
     }
@@ -215,7 +217,7 @@ TEST(CategoryPick, ReopeningAStripLeavesEachItemOneHandler) {
     EXPECT_EQ(item->onTap.count(), 1u) << item->name();
   dish.tapItem("topScrollcontentBase", "topScrollcontentBase_classic");
   app.frames(dish.frames(kSlideSeconds));
-  EXPECT_EQ(dish.composer().stackBuilder().objArr().size(), 1u);
+  EXPECT_EQ(dish.composer().stackBuilder().items().size(), 1u);
 }
 
 TEST(SingleTap, TogglesTheStripAndIgnoresASecondTapDuringTheSlide) {

@@ -38,9 +38,10 @@ class DishFixture {
   AllFoodClass& open(const std::string& themeKey) {
     const auto* theme = app::findTheme(themeKey);
     EXPECT_TRUE(theme);
-    loader_ =
-        std::make_unique<PackageLoader>(PackageLoaderOptions{&runtime_, &registry_, COOKING_ASSETS_DIR});
-    composer_ = std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
+    loader_ = std::make_unique<PackageLoader>(
+        PackageLoaderOptions{.runtime = &runtime_, .registry = &registry_, .assetsDir = COOKING_ASSETS_DIR});
+    composer_ = std::make_unique<AllFoodClass>(
+        app::ComposerDef{.runtime = &runtime_, .services = &services_, .symbols = &registry_});
     loader_->load(theme->packagePath);
     for (int i = 0; i < 600 && !loader_->isLoaded() && loader_->state() != PackageLoader::State::Failed;
          ++i) {
@@ -55,7 +56,8 @@ class DishFixture {
   }
   // A composer as the dish screen creates it, before any package is handed to it.
   std::unique_ptr<AllFoodClass> create() {
-    return std::make_unique<AllFoodClass>(app::ComposerDef{&runtime_, &services_, &registry_});
+    return std::make_unique<AllFoodClass>(
+        app::ComposerDef{.runtime = &runtime_, .services = &services_, .symbols = &registry_});
   }
   Ref<Container> zoomall() const { return package_->childByName<Container>("zoomall"); }
   bool hasAssets() const { return document_.isLoaded(); }
@@ -98,11 +100,11 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     auto zoomall = dish.zoomall();
     ASSERT_TRUE(zoomall) << theme.key;
     if (theme.isStacking()) {
-      EXPECT_TRUE(composer.food_things().empty()) << theme.key;
+      EXPECT_TRUE(composer.layerTable().empty()) << theme.key;
       for (auto& child : zoomall->children())
         EXPECT_TRUE(child->isVisible()) << theme.key << " " << child->name();
     } else {
-      ASSERT_EQ(composer.food_things().size(), theme.layers.size()) << theme.key;
+      ASSERT_EQ(composer.layerTable().size(), theme.layers.size()) << theme.key;
       for (auto& name : theme.variantParts()) {
         auto part = zoomall->childByName(name);
         ASSERT_TRUE(part) << theme.key << " lacks " << name;
@@ -114,7 +116,7 @@ TEST(InitialDisplay, EveryThemeOpensWithItsDefaultsOnly) {
     EXPECT_EQ(composer.topScrollcontentArray().size(), theme.categories.size()) << theme.key;
     for (auto& strip : composer.topScrollcontentArray())
       EXPECT_FALSE(strip->isVisible()) << theme.key << " " << strip->name();
-    EXPECT_EQ(composer.bottomItemArr().size(), theme.categories.size());
+    EXPECT_EQ(composer.categoryNames().size(), theme.categories.size());
   }
 }
 

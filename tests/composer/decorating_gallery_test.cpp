@@ -170,7 +170,7 @@ TEST(DecoratingGallery, TenItemBurgerAndSandwich) {
     }
     dish.tapDish();
     app.frames(dish.frames(kSlideSeconds));
-    EXPECT_EQ(dish.composer().stackBuilder().objArr().size(), 10u) << themeKey;
+    EXPECT_EQ(dish.composer().stackBuilder().items().size(), 10u) << themeKey;
     EXPECT_EQ(dish.alertMessage(), "") << themeKey;
     save(app, std::string("stack-") + themeKey + ".png");
   }

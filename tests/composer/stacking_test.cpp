@@ -18,7 +18,7 @@ constexpr const char* kPatty = "topScrollcontentPatty";
 struct Stack {
   DishSession& dish;
   const app::StackBuilder& builder() { return dish.composer().stackBuilder(); }
-  size_t count() { return builder().objArr().size(); }
+  size_t count() { return builder().items().size(); }
   // The items' y in zoomall's coordinates, read from a dump of the display tree.
   std::vector<double> levelsFromDump(AppSession& app) {
     auto doc = nlohmann::json::parse(pf::dumpDisplayTree(app.stage(), {}));
@@ -96,13 +96,13 @@ TEST(Stacking, TheFirstItemMustBeABase) {
   dish.tapItem(kBase, "topScrollcontentBase_classic");
   EXPECT_EQ(dish.alertMessage(), "");
   EXPECT_EQ(stack.count(), 1u);
-  EXPECT_EQ(stack.builder().myArray(), std::vector<std::string>{"burg_base_classic"});
+  EXPECT_EQ(stack.builder().itemNames(), std::vector<std::string>{"burg_base_classic"});
   // Any later item may follow, a base too.
   dish.pick("patty");
   dish.tapItem(kPatty, "topScrollcontentPatty_beef");
   dish.pick("base");
   dish.tapItem(kBase, "topScrollcontentBase_pink");
-  EXPECT_EQ(stack.builder().myArray(),
+  EXPECT_EQ(stack.builder().itemNames(),
             (std::vector<std::string>{"burg_base_classic", "burg_patty_beef", "burg_base_pink"}));
   EXPECT_EQ(dish.alertMessage(), "");
 }
@@ -120,8 +120,8 @@ TEST(Stacking, TenItemsAtMostWhateverTheCategory) {
   dish.tapItem("topScrollcontentBread", "topScrollcontentBread_white");
   EXPECT_EQ(stack.count(), 10u);
   EXPECT_EQ(dish.alertMessage(), "");
-  EXPECT_EQ(stack.builder().itemCount(), 11);
-  EXPECT_EQ(stack.builder().objInx(), 12u);
+  EXPECT_EQ(stack.builder().itemCounter(), 11);
+  EXPECT_EQ(stack.builder().nextItemIndex(), 12u);
   const std::pair<const char*, const char*> later[] = {{"bread", "topScrollcontentBread_rye"},
                                                        {"base", "topScrollcontentBase_toast"},
                                                        {"cheese", "topScrollcontentCheese_swiss"}};
@@ -157,19 +157,19 @@ TEST(Stacking, EveryTapDropsItsOwnPictureToItsOwnLevel) {
   EXPECT_LE(app.runtime().nowMs() - start, 300);
   ASSERT_EQ(stack.count(), 5u);
   // The first is still in the air while the fifth starts its fall from above the dish.
-  EXPECT_LT(stack.builder().objArr()[0]->y(), stack.builder().objY() - 10);
+  EXPECT_LT(stack.builder().items()[0]->y(), stack.builder().originY() - 10);
   for (size_t i = 0; i < 5; ++i)
-    for (size_t j = i + 1; j < 5; ++j) EXPECT_NE(stack.builder().objArr()[i], stack.builder().objArr()[j]);
+    for (size_t j = i + 1; j < 5; ++j) EXPECT_NE(stack.builder().items()[i], stack.builder().items()[j]);
   app.frames(dish.frames(kSlideSeconds));
-  const double h = stack.builder().objArr()[0]->height();
+  const double h = stack.builder().items()[0]->height();
   auto plate = dish.zoomall().childByName("plate");
   ASSERT_LE(h, plate->height());
   std::vector<double> levels = stack.levelsFromDump(app);
   ASSERT_EQ(levels.size(), 5u);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_NEAR(levels[k], equalItemLevel(stack.builder().objY(), h, dish.H(), k), 1e-3) << k;
-    auto& item = *stack.builder().objArr()[k];
-    EXPECT_DOUBLE_EQ(item.x(), stack.builder().objX());
+    EXPECT_NEAR(levels[k], equalItemLevel(stack.builder().originY(), h, dish.H(), k), 1e-3) << k;
+    auto& item = *stack.builder().items()[k];
+    EXPECT_DOUBLE_EQ(item.x(), stack.builder().originX());
     EXPECT_NEAR(item.width(), 0.6 * plate->width(), 1e-9);
     EXPECT_EQ(dish.zoomall().childIndex(&item), 2 + k);
   }
@@ -191,9 +191,9 @@ TEST(Stacking, TheFirstItemLandsByItsHeightAgainstThePlate) {
     dish.pick("base");
     dish.tapItem(kBase, "topScrollcontentBase_brioche");
     app.frames(dish.frames(kSlideSeconds));
-    const double h = stack.builder().objArr()[0]->height();
+    const double h = stack.builder().items()[0]->height();
     const double plateH = dish.zoomall().childByName("plate")->height();
-    const double objY = stack.builder().objY();
+    const double objY = stack.builder().originY();
     const double expected = h > plateH ? objY - (0.7 * h - plateH / 2) : objY - 0.3 * h;
     EXPECT_EQ(h > plateH, plateScaleY < 1) << plateScaleY;
     EXPECT_NEAR(stack.levelsFromDump(app)[0], expected, 1e-3) << plateScaleY;
@@ -211,24 +211,24 @@ TEST(Stacking, ClearLastRaisesTheLevelAndAnEmptyPlateWantsABaseAgain) {
   dish.tapItem(kPatty, "topScrollcontentPatty_beef");
   dish.tapItem(kPatty, "topScrollcontentPatty_fish");
   app.frames(dish.frames(kSlideSeconds));
-  const double level = stack.builder().prevObjY();
-  const double h = stack.builder().objArr().back()->height();
+  const double level = stack.builder().landingLevel();
+  const double h = stack.builder().items().back()->height();
   app.tap("clearLastBtn1");
-  EXPECT_DOUBLE_EQ(stack.builder().prevObjY(), level + 0.3 * h);
-  EXPECT_EQ(stack.builder().myArray(), (std::vector<std::string>{"burg_base_classic", "burg_patty_beef"}));
+  EXPECT_DOUBLE_EQ(stack.builder().landingLevel(), level + 0.3 * h);
+  EXPECT_EQ(stack.builder().itemNames(), (std::vector<std::string>{"burg_base_classic", "burg_patty_beef"}));
   EXPECT_EQ(dish.zoomall().numChildren(), 4);
   app.tap("clearLastBtn1");
   app.tap("clearLastBtn1");
   EXPECT_EQ(stack.count(), 0u);
-  EXPECT_EQ(stack.builder().itemCount(), 1);
+  EXPECT_EQ(stack.builder().itemCounter(), 1);
   // With one item gone and the plate empty, the base-first rule is back.
   dish.tapItem(kPatty, "topScrollcontentPatty_beef");
   EXPECT_EQ(dish.alertMessage(), "Select base bread first");
   dish.closeAlert();
   // Clear last on the empty plate resets the level to the plate's.
   app.tap("clearLastBtn1");
-  EXPECT_DOUBLE_EQ(stack.builder().prevObjY(), stack.builder().objY());
-  EXPECT_EQ(stack.builder().objInx(), 2u);
+  EXPECT_DOUBLE_EQ(stack.builder().landingLevel(), stack.builder().originY());
+  EXPECT_EQ(stack.builder().nextItemIndex(), 2u);
 }
 
 // Clear all takes every item off at once, even those still falling, and closes the category.
@@ -240,7 +240,7 @@ TEST(Stacking, ClearAllDuringAFallAndAfterIt) {
   dish.pick("base");
   dish.tapItem(kBase, "topScrollcontentBase_rye");
   dish.tapItem(kBase, "topScrollcontentBase_toast");
-  std::vector<pf::Ref<>> falling = stack.builder().objArr();
+  std::vector<pf::Ref<>> falling = stack.builder().items();
   ASSERT_EQ(falling.size(), 2u);
   app.tap("clearAllBtn1");
   EXPECT_EQ(dish.zoomall().numChildren(), 2);
@@ -252,10 +252,10 @@ TEST(Stacking, ClearAllDuringAFallAndAfterIt) {
   app.frames(dish.frames(kSlideSeconds));
   for (size_t i = 0; i < falling.size(); ++i) EXPECT_DOUBLE_EQ(falling[i]->y(), ys[i]) << i;
   EXPECT_EQ(stack.count(), 0u);
-  EXPECT_TRUE(stack.builder().myArray().empty());
-  EXPECT_DOUBLE_EQ(stack.builder().prevObjY(), stack.builder().objY());
-  EXPECT_EQ(stack.builder().objInx(), 2u);
-  EXPECT_EQ(stack.builder().itemCount(), 1);
+  EXPECT_TRUE(stack.builder().itemNames().empty());
+  EXPECT_DOUBLE_EQ(stack.builder().landingLevel(), stack.builder().originY());
+  EXPECT_EQ(stack.builder().nextItemIndex(), 2u);
+  EXPECT_EQ(stack.builder().itemCounter(), 1);
   // No highlight, the top bar and every strip hidden; the same category opens afresh.
   for (auto& b : dish.composer().categoryBar().buttons()) EXPECT_TRUE(b->filters().empty());
   EXPECT_FALSE(dish.topBar().isVisible());
@@ -265,8 +265,8 @@ TEST(Stacking, ClearAllDuringAFallAndAfterIt) {
   EXPECT_TRUE(app.isShown(kBase));
   dish.tapItem(kBase, "topScrollcontentBase_white");
   app.frames(dish.frames(kSlideSeconds));
-  EXPECT_NEAR(stack.builder().objArr()[0]->y(),
-              stack.builder().objY() - 0.3 * stack.builder().objArr()[0]->height(), 1e-9);
+  EXPECT_NEAR(stack.builder().items()[0]->y(),
+              stack.builder().originY() - 0.3 * stack.builder().items()[0]->height(), 1e-9);
 }
 
 // Zoom and pan do not change where items land: stacking works in zoomall's coordinates.
@@ -290,7 +290,7 @@ TEST(Stacking, ItemsStackedWhileZoomedLandInTheDishsCoordinates) {
     dish.tapItem("topScrollcontentBurgerbread", "topScrollcontentBurgerbread_sesame");
     app.frames(dish.frames(kSlideSeconds));
     runs.push_back(stack.levelsFromDump(app));
-    EXPECT_NEAR(stack.builder().objArr()[0]->width(), 0.6 * dish.zoomall().childByName("plate")->width(),
+    EXPECT_NEAR(stack.builder().items()[0]->width(), 0.6 * dish.zoomall().childByName("plate")->width(),
                 1e-9);
   }
   ASSERT_EQ(runs[0].size(), 3u);
@@ -324,7 +324,7 @@ TEST(Stacking, BlankPlacesNothing) {
   dish.tapItem("topScrollcontentSauce", "BLANK");
   EXPECT_EQ(dish.alertMessage(), "");
   EXPECT_EQ(stack.count(), 1u);
-  EXPECT_EQ(stack.builder().itemCount(), 2);
+  EXPECT_EQ(stack.builder().itemCounter(), 2);
 }
 
 // The alerts in the dish's language, through the native alert with an empty title and "OK".

@@ -16,7 +16,7 @@ struct Swap {
 };
 Swap firstLayerSwap(AppSession& app) {
   auto* composer = app.shell().composer();
-  for (auto& layer : composer->food_things()) {
+  for (auto& layer : composer->layerTable()) {
     Swap s;
     for (auto& variant : layer) (variant->isVisible() ? s.shown : s.other) = variant;
     if (s.shown && s.other) return s;
@@ -69,14 +69,14 @@ TEST(Capture, ASecondCaptureNoLongerShowsWhatWasTakenOffSince) {
   dish.pick("patty");
   dish.tapItem("topScrollcontentPatty", "topScrollcontentPatty_beef");
   app.frames(dish.frames(kSlideSeconds));
-  ASSERT_EQ(dish.composer().stackBuilder().objArr().size(), 2u);
+  ASSERT_EQ(dish.composer().stackBuilder().items().size(), 2u);
   auto first = decodeFile(finishAndSave(app));
 
   // The child takes the patty off again.
   app.tap("backButton");
   app.tap("clearLastBtn1");
   app.frames(2);
-  ASSERT_EQ(dish.composer().stackBuilder().objArr().size(), 1u);
+  ASSERT_EQ(dish.composer().stackBuilder().items().size(), 1u);
   auto second = decodeFile(finishAndSave(app));
 
   // The same dish drawn once over a fresh fill: what the second picture must be.
@@ -115,7 +115,7 @@ TEST(Capture, TheFirstCaptureOfTheNextVisitStartsFromTheOrangeFill) {
   finishAndSave(app);
   app.tap("nextButton");
   app.waitForDish();
-  ASSERT_EQ(app.shell().target(), "cake1Thumb");
+  ASSERT_EQ(app.shell().themeKey(), "cake1Thumb");
   hideDishBackground(app);
   ASSERT_TRUE(pictureExport(app)->picture());
   for (uint32_t p : pictureExport(app)->picture()->pixels()) ASSERT_EQ(p, kFill);

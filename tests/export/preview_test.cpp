@@ -47,7 +47,15 @@ TEST(Preview, HidesAndShowsExactlyTheNamedControlsOnALayeredAndAStackingDish) {
     DishSession dish(app);
     dish.open(c.theme);
     const bool isStacking = app::isStackingTheme(c.theme);
-    expectShown(app, {true, true, false, false, false, true, isStacking}, theme + " editing");
+    expectShown(app,
+                {.home = true,
+                 .finish = true,
+                 .capture = false,
+                 .back = false,
+                 .next = false,
+                 .categoryBar = true,
+                 .clearButtons = isStacking},
+                theme + " editing");
     dish.pick(c.category);
     ASSERT_TRUE(app.isShown(c.strip)) << theme;
     pf::DisplayObject* content = dish.composer().content();
@@ -56,14 +64,30 @@ TEST(Preview, HidesAndShowsExactlyTheNamedControlsOnALayeredAndAStackingDish) {
     const std::string selected = dish.composer().selectedCategoryName();
 
     app.tap("saveBtn");
-    expectShown(app, {false, false, true, true, true, false, false}, theme + " preview");
+    expectShown(app,
+                {.home = false,
+                 .finish = false,
+                 .capture = true,
+                 .back = true,
+                 .next = true,
+                 .categoryBar = false,
+                 .clearButtons = false},
+                theme + " preview");
     expectNoStripOrTopBar(app, theme + " preview");
     EXPECT_TRUE(pictureExport(app)->isPreviewing());
     EXPECT_EQ(dish.composer().isTopbar(), wasTopbar) << "the preview leaves the open-strip flag";
     EXPECT_EQ(dish.composer().selectedCategoryName(), selected);
 
     app.tap("backButton");
-    expectShown(app, {true, true, false, false, false, true, isStacking}, theme + " back");
+    expectShown(app,
+                {.home = true,
+                 .finish = true,
+                 .capture = false,
+                 .back = false,
+                 .next = false,
+                 .categoryBar = true,
+                 .clearButtons = isStacking},
+                theme + " back");
     expectNoStripOrTopBar(app, theme + " back");
     EXPECT_FALSE(pictureExport(app)->isPreviewing());
     EXPECT_DOUBLE_EQ(content->x(), 0) << theme << ": the bar is at its left end at once";
@@ -138,7 +162,7 @@ TEST(Preview, NextFromTheLastDishOpensTheFirstInEditing) {
   app.tap("saveBtn");
   app.tap("nextButton");
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
-  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  EXPECT_EQ(app.shell().themeKey(), "burgerThumb");
   app.waitForDish();
   EXPECT_EQ(app.shell().composer()->curTheme()->key, "burgerThumb");
   EXPECT_TRUE(app.isShown("saveBtn"));

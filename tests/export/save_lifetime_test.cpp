@@ -49,7 +49,8 @@ class SaveLifetime : public testing::Test {
 
   test_support::TempFolder folder{"save-lifetime"};
   test_support::VirtualRuntime vr;
-  pf::HeadlessCameraRoll roll{vr.runtime, {folder / "gallery", {}, pf::PermissionStatus::Granted}};
+  pf::HeadlessCameraRoll roll{
+      vr.runtime, {.galleryFolder = folder / "gallery", .startPermission = pf::PermissionStatus::Granted}};
   RecordedAlerts alerts;
 };
 

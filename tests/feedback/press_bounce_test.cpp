@@ -43,10 +43,13 @@ std::vector<std::function<void(AppSession&, DishSession&)>> steps() {
 }
 
 TEST(PressBounce, OnceOverTheTreeIsExactlyAsWithoutBounces) {
+  app::CookingAppOptions withBounces, withoutBounces;
+  withBounces.hasPressBounces = true;
+  withoutBounces.hasPressBounces = false;
   AppSession bouncing(device(), freshFolder("bounces-on"), COOKING_ASSETS_DIR, Start::PanelDismissed,
-                      app::cookingAppFactory({.hasPressBounces = true}));
+                      app::cookingAppFactory(withBounces));
   AppSession still(device(), freshFolder("bounces-off"), COOKING_ASSETS_DIR, Start::PanelDismissed,
-                   app::cookingAppFactory({.hasPressBounces = false}));
+                   app::cookingAppFactory(withoutBounces));
   DishSession bouncingDish(bouncing), stillDish(still);
   int step = 0;
   for (auto& s : steps()) {
@@ -64,8 +67,8 @@ TEST(PressBounce, AButtonGrowsAboutItsMiddleAndComesBack) {
   AppSession app(device(), freshFolder("bounce-shows"));
   DishSession dish(app);
   dish.open("donutThumb");
-  ASSERT_GE(dish.composer().bottomItemArr().size(), 2u);
-  pf::DisplayObject& button = *dish.button(app::categoryKey(dish.composer().bottomItemArr()[1]));
+  ASSERT_GE(dish.composer().categoryNames().size(), 2u);
+  pf::DisplayObject& button = *dish.button(app::categoryKey(dish.composer().categoryNames()[1]));
   const double scale = button.scaleX();
   const pf::Point middle = button.bounds(button.parent()).center();
   app.tapNow("containerBottom." + button.name());
@@ -99,10 +102,11 @@ TEST(AppliedMark, TheItemAppliedLastIsMarkedInItsStripUntilAnotherIs) {
   AppSession app(device(), freshFolder("mark"));
   DishSession dish(app);
   dish.open("panCakeThumb");
-  const auto& names = dish.composer().bottomItemArr();
+  const auto& names = dish.composer().categoryNames();
   ASSERT_GE(names.size(), 2u);
-  const std::string first = dish.composer().setCategoryItem(app::categoryKey(names[0]))->name();
-  const std::string second = dish.composer().setCategoryItem(app::categoryKey(names[1]))->name();
+  const std::string first = dish.composer().categoryBar().setCategoryItem(app::categoryKey(names[0]))->name();
+  const std::string second =
+      dish.composer().categoryBar().setCategoryItem(app::categoryKey(names[1]))->name();
   dish.pick(app::categoryKey(names[0]));
   EXPECT_EQ(itemWithMark(app, first), nullptr) << "nothing applied yet";
   dish.tapItem(first, firstItem(app, first, 1));
@@ -123,7 +127,7 @@ TEST(AppliedMark, TheStackMarksItsLastIngredientAndClearAllTakesTheMarkOff) {
   DishSession dish(app);
   dish.open("sandwichThumb");
   dish.pick("base");
-  const std::string strip = dish.composer().setCategoryItem("base")->name();
+  const std::string strip = dish.composer().categoryBar().setCategoryItem("base")->name();
   dish.tapItem(strip, firstItem(app, strip, 1));
   ASSERT_NE(itemWithMark(app, strip), nullptr);
   EXPECT_EQ(itemWithMark(app, strip)->name(), firstItem(app, strip, 1));

@@ -27,7 +27,8 @@ std::optional<int> runSession(const fs::path& program, const fs::path& folder) {
   std::vector<std::string> argv = builtProgramCommand(program);
   argv.insert(argv.end(), {"--headless", "--script", (folder / "dish.session").string(), "--out",
                            (folder / "out").string(), "--gallery-permission", "granted"});
-  ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, folder / "session.log"});
+  ChildProcess run(ChildProcessDef{
+      .argv = argv, .setEnv = {{"SDL_VIDEODRIVER", "dummy"}}, .outputFile = folder / "session.log"});
   if (!run.isStarted()) return std::nullopt;
   return run.waitForExit(60000);
 }

@@ -35,7 +35,8 @@ std::string fieldText(AppSession& app, const std::string& path) {
 
 // The tree without the frame and clock of the header.
 nlohmann::json treeOf(AppSession& app) {
-  return nlohmann::json::parse(pf::dumpDisplayTree(app.stage(), {0, 0, app.shell().currentScene()}));
+  return nlohmann::json::parse(
+      pf::dumpDisplayTree(app.stage(), {.frame = 0, .clockMs = 0, .scene = app.shell().currentScene()}));
 }
 
 // The real program's headless host, with the app, on `script`; its exit code and what it said.

@@ -3,7 +3,10 @@
 #include <build_settings.h>
 
 #include "app_support/app_session.h"
+#include "gate_session.h"
+#include "localisation/gate_texts.h"
 #include "localisation/interface_texts.h"
+#include "localisation/language.h"
 #include "platform/assets/picture_loader.h"
 #include "platform/device/key_codes.h"
 #include "platform/display/text_field.h"
@@ -47,6 +50,13 @@ void collectTexts(const pf::DisplayObject& obj, std::vector<const pf::TextField*
   if (auto* field = dynamic_cast<const pf::TextField*>(&obj)) out.push_back(field);
   if (auto* c = dynamic_cast<const pf::Container*>(&obj))
     for (auto& child : c->children()) collectTexts(*child, out);
+}
+
+// The text shows whole in its box, a little clear of its sides.
+void expectFits(const pf::TextField& field, const std::string& lang) {
+  pf::TextLayoutInfo laid = field.layout();
+  EXPECT_LE(laid.textWidth, field.fieldWidth() - 4) << lang << ": '" << field.text() << "' is cut";
+  EXPECT_LE(laid.textHeight, field.fieldHeight()) << lang << ": '" << field.text() << "' is cut";
 }
 
 std::vector<std::string> events(AppSession& app, const std::string& prefix) {
@@ -111,9 +121,40 @@ TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEv
     collectTexts(*app.find("containerMoreApp1"), texts);
     for (const pf::TextField* field : texts) {
       EXPECT_NE(field->text(), promo.titles[6]) << lang << ": the seventh entry shows";
-      pf::TextLayoutInfo laid = field->layout();
-      EXPECT_LE(laid.textWidth, field->fieldWidth() - 4) << lang << ": '" << field->text() << "' is cut";
-      EXPECT_LE(laid.textHeight, field->fieldHeight()) << lang << ": '" << field->text() << "' is cut";
+      expectFits(*field, lang);
+    }
+  }
+}
+
+// The same for the grown-ups' gate over the panel, with every question it can ask.
+TEST(MoreAppsPanel, TheGrownUpsGateFitsEveryQuestionInEveryLanguage) {
+  for (const char* lang : kLanguages) {
+    AppSession app(phone(lang), freshFolder("gate-lang"), COOKING_ASSETS_DIR, Start::AsLaunched,
+                   testing_app::appWithGate());
+    app.frames(1);
+    app.tap("img0");
+    auto* card = dynamic_cast<pf::Container*>(app.find("grownUpsGate"));
+    ASSERT_TRUE(card) << lang;
+    const bool isDeviceFont = app::usesDeviceFonts(lang);
+    for (const char* translated : {"gatePrompt.txt", "gateQuestion", "gateClose.label"}) {
+      auto* field = dynamic_cast<pf::TextField*>(app.find(translated));
+      ASSERT_TRUE(field) << translated;
+      EXPECT_EQ(field->fontMode(), isDeviceFont ? pf::FontMode::Device : pf::FontMode::Embedded)
+          << lang << " " << translated;
+      if (isDeviceFont) {
+        EXPECT_EQ(field->rotation(), 0) << lang << " " << translated;
+      }
+    }
+    EXPECT_EQ(dynamic_cast<pf::TextField*>(app.find("gateClose.label"))->text(),
+              app::gateTexts(lang).closeLabel);
+    for (int left = app::kGateSmallestFactor; left <= app::kGateLargestFactor; ++left) {
+      for (int right = app::kGateSmallestFactor; right <= app::kGateLargestFactor; ++right) {
+        app::fillGateTexts(lang, *card, left, right);
+        std::vector<const pf::TextField*> texts;
+        collectTexts(*card, texts);
+        ASSERT_GE(texts.size(), 14u);  // prompt, question, two slots, ten keys, close
+        for (const pf::TextField* field : texts) expectFits(*field, lang);
+      }
     }
   }
 }

@@ -18,10 +18,12 @@ TEST(AdsHandler, AFailedInitialisationMakesNoAdvertsAndTheCountRuns) {
   serving.log = &log;
   pf::LocalAdsNetwork network(vr.runtime, serving);
   pf::ProfileDeviceCapabilities phone(pf::defaultDeviceProfile());
-  app::AdIds ids{"ca-app-pub-3940256099942544/3347511713",  // a unit id where the application id goes
-                 "ca-app-pub-3940256099942544/6300978111", "ca-app-pub-3940256099942544/1033173712",
-                 "ca-app-pub-3940256099942544/1033173712"};
-  app::AdsHandler adverts(vr.runtime, {&network, &phone, ids});
+  app::AdIds ids{
+      .applicationId = "ca-app-pub-3940256099942544/3347511713",  // a unit id where the application id goes
+      .bannerUnitId = "ca-app-pub-3940256099942544/6300978111",
+      .interstitialUnitId = "ca-app-pub-3940256099942544/1033173712",
+      .exitInterstitialUnitId = "ca-app-pub-3940256099942544/1033173712"};
+  app::AdsHandler adverts(vr.runtime, {.network = &network, .device = &phone, .ids = ids});
   vr.advanceMs(95000);
   adverts.setBannerPosition(true);
   adverts.refreshAdMobAd();

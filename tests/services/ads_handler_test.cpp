@@ -236,6 +236,32 @@ TEST(AdsHandler, AfterATapTheBannerStaysHiddenOnBothScreensUntilShowBannerAd) {
   EXPECT_EQ(links[0]["advertPlacement"], "banner");
 }
 
+// Held back (the grown-ups' gate), the banner is hidden however it is asked to show; let go, it is
+// as it would have been without the hold.
+TEST(AdsHandler, AHeldBackBannerHidesAndComesBackAsItWouldHaveBeen) {
+  AppSession app(device(pf::AdsMode::Ok), freshFolder("ads-banner-held"));
+  waitUntil(app, 1);
+  ASSERT_TRUE(isBannerShown(app));
+  adverts(app).setBannerHeldBack(true);
+  EXPECT_FALSE(isBannerShown(app));
+  waitUntil(app, 3);  // loads land meanwhile
+  adverts(app).showBannerAd();
+  adverts(app).adReq();
+  app.frames(2);
+  EXPECT_FALSE(isBannerShown(app));
+  adverts(app).setBannerHeldBack(false);
+  EXPECT_TRUE(isBannerShown(app));
+
+  // Opened by the child before the hold, it stays hidden after it, until the panel's play button.
+  app.tap("adsOverlay.adBanner");
+  adverts(app).setBannerHeldBack(true);
+  adverts(app).setBannerHeldBack(false);
+  app.frames(2);
+  EXPECT_FALSE(isBannerShown(app));
+  adverts(app).showBannerAd();
+  EXPECT_TRUE(isBannerShown(app));
+}
+
 TEST(AdsHandler, DesktopTestRunSendsNoPersonalisedRequestAndIgnoresPositionAndGoingHome) {
   AppSession app(device(pf::AdsMode::Ok, "desktop-test"), freshFolder("ads-desktop-test"));
   waitUntil(app, 1);

@@ -46,7 +46,8 @@ TEST_P(CrashSessions, RunAndLeaveTheAppSound) {
   options.isHeadless = true;
   options.deviceProfile = c.device;
   options.outDir = testing_app::freshFolder(std::string("crash-") + c.name).string();
-  pf::HeadlessHostDef def{options, COOKING_ASSETS_DIR, app::makeCookingApp};
+  pf::HeadlessHostDef def{
+      .options = options, .assetsDir = COOKING_ASSETS_DIR, .makeApp = app::makeCookingApp};
   std::ostringstream log;
   pf::HeadlessSession session(def, log);
   std::istringstream lines(c.script);

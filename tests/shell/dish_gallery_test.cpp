@@ -35,7 +35,7 @@ TEST(DishGallery, EachDishAsItOpens) {
   AppSession app(o, freshFolder("gallery"));
   for (const auto& theme : app::themeCatalogue()) {
     app.openDish(theme.key);
-    ASSERT_EQ(app.shell().target(), theme.key);
+    ASSERT_EQ(app.shell().themeKey(), theme.key);
     ASSERT_TRUE(app.shell().composer() && app.shell().composer()->packageDisplay()) << theme.key;
     EXPECT_TRUE(app.isShown("zoomall")) << theme.key;
     expectScreenLooksAsBefore(app, theme.key);

@@ -157,10 +157,10 @@ TEST(DishScreen, NextFromTheLastDishOpensTheFirst) {
   app.openDish("iceCream2Thumb");
   app.shell().nextImage();
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
-  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  EXPECT_EQ(app.shell().themeKey(), "burgerThumb");
   app.waitForDish();
   app.shell().nextImage();
-  EXPECT_EQ(app.shell().target(), "icecreamThumb");
+  EXPECT_EQ(app.shell().themeKey(), "icecreamThumb");
   app.close();
   auto names = app.analyticsEventNames();
   ASSERT_GE(names.size(), 4u);
@@ -176,12 +176,12 @@ TEST(DishScreen, NextOpensTheFollowingDishFromEveryPosition) {
   app.openDish(order[0]);
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE(order[i]);
-    ASSERT_EQ(app.shell().target(), order[i]);
+    ASSERT_EQ(app.shell().themeKey(), order[i]);
     EXPECT_EQ(app.shell().catalogueIndex(), static_cast<int>(i));
     app.shell().nextImage();
     app.waitForDish();
     EXPECT_EQ(app.shell().currentScene(), "Scene 2");
-    EXPECT_EQ(app.shell().target(), order[(i + 1) % order.size()]);
+    EXPECT_EQ(app.shell().themeKey(), order[(i + 1) % order.size()]);
     EXPECT_EQ(app.shell().catalogueIndex(), static_cast<int>((i + 1) % order.size()));
   }
 }

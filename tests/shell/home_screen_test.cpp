@@ -27,7 +27,7 @@ TEST(HomeScreen, ThumbnailsInCatalogueOrderAndATapOnAStillStripOpensItsDish) {
   EXPECT_NEAR(strip->height(), 0.5 * 1920, 1e-6);
   app.tap("icecreamThumb");
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
-  EXPECT_EQ(app.shell().target(), "icecreamThumb");
+  EXPECT_EQ(app.shell().themeKey(), "icecreamThumb");
   EXPECT_EQ(app.find("homeContainer"), nullptr);
 }
 
@@ -77,7 +77,7 @@ TEST(HomeScreen, TwoQuickTapsOpenOneDish) {
   input.pointerDown(2, second, 20);
   input.pointerUp(2, second, 30);
   app.frames(2);
-  EXPECT_EQ(app.shell().target(), "burgerThumb");
+  EXPECT_EQ(app.shell().themeKey(), "burgerThumb");
   app.close();
   int opened = 0;
   for (auto& name : app.analyticsEventNames()) opened += name == "Game Opened";

@@ -218,7 +218,7 @@ TEST(Language, ADishOpenedBeforeTheTextsArriveStillGetsThem) {
   app.framesNoWait(1);
   app.waitForDish();
   ASSERT_TRUE(app.shell().composer());
-  ASSERT_EQ(app.shell().composer()->bottomArr().size(), 9u);
-  EXPECT_EQ(app.shell().composer()->bottomArr()[1], "Pastetchen");
+  ASSERT_EQ(app.shell().composer()->categoryLabels().size(), 9u);
+  EXPECT_EQ(app.shell().composer()->categoryLabels()[1], "Pastetchen");
   EXPECT_EQ(app.shell().composer()->alertStr2(), "Wählen Sie zuerst die Basis Brot");
 }

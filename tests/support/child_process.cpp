@@ -123,7 +123,7 @@ ToolRun runTool(const std::vector<std::string>& argv, const std::map<std::string
   for (;;) {
     int leftMs = int(std::chrono::duration<double, std::milli>(deadline - SteadyClock::now()).count());
     if (leftMs <= 0) break;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{.fd = fds[0], .events = POLLIN, .revents = 0};
     if (poll(&p, 1, leftMs) <= 0) break;
     ssize_t n = read(fds[0], buffer, sizeof buffer);
     if (n <= 0) break;

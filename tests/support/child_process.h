@@ -12,9 +12,9 @@
 namespace pf::testing {
 
 struct ChildProcessDef {
-  std::vector<std::string> argv;              // argv[0] is looked up on PATH
-  std::map<std::string, std::string> setEnv;  // added to (or replacing) this process's environment
-  std::filesystem::path outputFile;           // stdout and stderr go here; empty: /dev/null
+  std::vector<std::string> argv;                // argv[0] is looked up on PATH
+  std::map<std::string, std::string> setEnv{};  // added to (or replacing) this process's environment
+  std::filesystem::path outputFile;             // stdout and stderr go here; empty: /dev/null
 };
 // Descriptors of this process without close-on-exec stay open in the child.
 

@@ -32,7 +32,7 @@ SpongeStyle spongeStyle(int index) {
                                            SpongePattern::kConfetti};
   const SpongePattern pattern = patterns[index % 5];
   const Colour accent = f.base.lightness() > 0.75 ? f.base.darker(0.25) : kWhite.mix(f.base, 0.15);
-  return {f.base, pattern, accent};
+  return {.colour = f.base, .pattern = pattern, .accent = accent};
 }
 
 Points tierFrontRow(const Tier& t, double rel, int n, double margin) {

@@ -32,9 +32,9 @@ Colour decorColour(int index) {
 
 // ---- "cakeThumb": three tiers on a stand, decorations on each tier, candles and toys on top.
 
-const Tier kBottomTier{375, 600, 215, 42, 148};
-const Tier kMiddleTier{375, 482, 160, 32, 118};
-const Tier kTopTier{375, 384, 108, 23, 98};
+const Tier kBottomTier{.cx = 375, .cy = 600, .rx = 215, .ry = 42, .h = 148};
+const Tier kMiddleTier{.cx = 375, .cy = 482, .rx = 160, .ry = 32, .h = 118};
+const Tier kTopTier{.cx = 375, .cy = 384, .rx = 108, .ry = 23, .h = 98};
 
 void tierSide(Svg& svg, const Tier& tier, int index, int colourShift) {
   sideDecoration(svg, tier, static_cast<SideDecor>(index % kSideDecorKinds), decorColour(index + colourShift),
@@ -43,7 +43,7 @@ void tierSide(Svg& svg, const Tier& tier, int index, int colourShift) {
 
 // ---- "cake1Thumb": one big cake with a filling, icings and toppings.
 
-const Tier kBigCake{375, 470, 240, 58, 226};
+const Tier kBigCake{.cx = 375, .cy = 470, .rx = 240, .ry = 58, .h = 226};
 
 void filling(Svg& svg, int index) {
   static const std::vector<Colour> colours = {c("#e8234a"), c("#fff8ec"), c("#5a3220"), c("#ffe066"),
@@ -54,7 +54,8 @@ void filling(Svg& svg, int index) {
   const double y1 = kBigCake.h * 0.42, y2 = kBigCake.h * 0.58;
   cylinderBand(svg, kBigCake.cx, kBigCake.cy, kBigCake.rx - 2, kBigCake.ry, y1, y2,
                Paint::outlined(svg.soft(col, 0.3, 0.1), col.outline(), kThin));
-  const Tier band{kBigCake.cx, kBigCake.cy + y1, kBigCake.rx, kBigCake.ry, y2 - y1};
+  const Tier band{
+      .cx = kBigCake.cx, .cy = kBigCake.cy + y1, .rx = kBigCake.rx, .ry = kBigCake.ry, .h = y2 - y1};
   // The pattern turns one further every five fillings, so no two fillings share colour and pattern.
   const int kind = (index + index / 5) % 5;
   if (kind == 1)  // fruit pieces
@@ -125,14 +126,18 @@ void sideIcing(Svg& svg, int index) {
 
 // ---- "sundaeCakeThumb": a two-tier cake on a board.
 
-const Tier kLowerTier{375, 565, 220, 48, 160};
-const Tier kUpperTier{375, 425, 160, 36, 140};
+const Tier kLowerTier{.cx = 375, .cy = 565, .rx = 220, .ry = 48, .h = 160};
+const Tier kUpperTier{.cx = 375, .cy = 425, .rx = 160, .ry = 36, .h = 140};
 
 }  // namespace
 
 LayeredDishArt tieredCakeArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#ffd6e7"), c("#ffffff"), c("#b07a52"), Backdrop::Pattern::kHearts, false};
+  art.backdrop = {.wall = c("#ffd6e7"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#b07a52"),
+                  .kind = Backdrop::Pattern::kHearts,
+                  .gingham = false};
   auto tierStyle = [](int index, int shift) { return tierStyles()[static_cast<size_t>(index + shift) % 6]; };
   art.parts = {
       {"stand", false,
@@ -180,9 +185,13 @@ LayeredDishArt tieredCakeArt() {
 
 LayeredDishArt filledCakeArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#fff1c1"), c("#ffd07a"), c("#8fd3ff"), Backdrop::Pattern::kDots, true};
+  art.backdrop = {.wall = c("#fff1c1"),
+                  .pattern = c("#ffd07a"),
+                  .table = c("#8fd3ff"),
+                  .kind = Backdrop::Pattern::kDots,
+                  .gingham = true};
   const Painter plainCake = [](Svg& svg) {
-    spongeTier(svg, kBigCake, {c("#f3e3c8"), SpongePattern::kPlain, {}}, 1);
+    spongeTier(svg, kBigCake, {.colour = c("#f3e3c8"), .pattern = SpongePattern::kPlain}, 1);
   };
   const Painter cakeTop = [](Svg& svg) {
     svg.ellipse(kBigCake.cx, kBigCake.cy, kBigCake.rx, kBigCake.ry, Paint::outlined(c("#f3e3c8"), kLine));
@@ -248,7 +257,11 @@ LayeredDishArt filledCakeArt() {
 
 LayeredDishArt layerCakeArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#e4d4ff"), c("#ffffff"), c("#a9745a"), Backdrop::Pattern::kStars, false};
+  art.backdrop = {.wall = c("#e4d4ff"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#a9745a"),
+                  .kind = Backdrop::Pattern::kStars,
+                  .gingham = false};
   static const std::vector<SpongeStyle> lower = {{c("#9a5b3a"), SpongePattern::kPlain, {}},
                                                  {c("#ffadc6"), SpongePattern::kStripes, c("#ffffff")},
                                                  {c("#fff0c9"), SpongePattern::kDots, c("#ff9fc0")},
@@ -260,10 +273,10 @@ LayeredDishArt layerCakeArt() {
                                                  {c("#fff07a"), SpongePattern::kZigzag, c("#ffffff")},
                                                  {c("#a8e3ff"), SpongePattern::kConfetti, {}}};
   const Painter lowerPlain = [](Svg& svg) {
-    spongeTier(svg, kLowerTier, {c("#f3e3c8"), SpongePattern::kPlain, {}}, 1);
+    spongeTier(svg, kLowerTier, {.colour = c("#f3e3c8"), .pattern = SpongePattern::kPlain}, 1);
   };
   const Painter upperPlain = [](Svg& svg) {
-    spongeTier(svg, kUpperTier, {c("#f3e3c8"), SpongePattern::kPlain, {}}, 1);
+    spongeTier(svg, kUpperTier, {.colour = c("#f3e3c8"), .pattern = SpongePattern::kPlain}, 1);
   };
   auto side = [](const Tier& tier, int i) {
     return [tier, i](Svg& svg) {

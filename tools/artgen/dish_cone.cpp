@@ -272,8 +272,11 @@ void paintFruits(Svg& svg, int index) {
 
 LayeredDishArt coneIceCreamArt() {
   LayeredDishArt art;
-  art.backdrop = {Colour::hex("#bdeeff"), Colour::hex("#ffffff"), Colour::hex("#ff9ec4"),
-                  Backdrop::Pattern::kDots, true};
+  art.backdrop = {.wall = Colour::hex("#bdeeff"),
+                  .pattern = Colour::hex("#ffffff"),
+                  .table = Colour::hex("#ff9ec4"),
+                  .kind = Backdrop::Pattern::kDots,
+                  .gingham = true};
   const Painter scoop2Shape = [](Svg& svg) { paintScoop(svg, kScoop2Y, kScoop2R, 3, 5); };
   const Painter scoop1Shape = [](Svg& svg) { paintScoop(svg, kScoop1Y, kScoop1R, 3, 5); };
   const Painter coneShape = [](Svg& svg) { paintCone(svg, 0); };

@@ -273,7 +273,11 @@ void paintDecoration(Svg& svg, int index) {
 
 LayeredDishArt cupcakeArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#d7f4ff"), c("#ffffff"), c("#f4a7c8"), Backdrop::Pattern::kHearts, true};
+  art.backdrop = {.wall = c("#d7f4ff"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#f4a7c8"),
+                  .kind = Backdrop::Pattern::kHearts,
+                  .gingham = true};
   const Painter cupShape = [](Svg& svg) {
     paintCupBack(svg, 6);
     paintCup(svg, 6);

@@ -172,7 +172,11 @@ void paintTopping(Svg& svg, int index) {
 
 LayeredDishArt donutArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#ffe2f1"), c("#ffffff"), c("#c08a5a"), Backdrop::Pattern::kStripes, false};
+  art.backdrop = {.wall = c("#ffe2f1"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#c08a5a"),
+                  .kind = Backdrop::Pattern::kStripes,
+                  .gingham = false};
   const Painter plain = [](Svg& svg) { paintDough(svg, 0); };
   art.parts = {
       {"plate", false,

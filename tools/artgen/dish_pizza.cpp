@@ -175,7 +175,11 @@ void pepperStrip(Svg& svg, double x, double y, const Colour& colour, double angl
 
 LayeredDishArt pizzaArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#fff0d6"), c("#ffc3a0"), c("#ff6b6b"), Backdrop::Pattern::kDots, true};
+  art.backdrop = {.wall = c("#fff0d6"),
+                  .pattern = c("#ffc3a0"),
+                  .table = c("#ff6b6b"),
+                  .kind = Backdrop::Pattern::kDots,
+                  .gingham = true};
   const Painter plainBase = [](Svg& svg) { paintBase(svg, 0); };
   using Piece = std::function<void(Svg&, double, double, double, Rng&)>;
   art.parts = {

@@ -199,7 +199,11 @@ void paintDecoration(Svg& svg, int index) {
 
 LayeredDishArt scoopsArt() {
   LayeredDishArt art;
-  art.backdrop = {c("#fff5c2"), c("#ffffff"), c("#7ed0ff"), Backdrop::Pattern::kDots, true};
+  art.backdrop = {.wall = c("#fff5c2"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#7ed0ff"),
+                  .kind = Backdrop::Pattern::kDots,
+                  .gingham = true};
   art.parts = {
       {"glassBack", false, [](Svg& svg, int) { glassBack(svg); }, nullptr},
       {"decorations", true, [](Svg& svg, int i) { paintDecoration(svg, i); }, nullptr},

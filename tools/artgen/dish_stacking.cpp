@@ -444,7 +444,11 @@ Ingredient make(const std::string& word, double thickness, Painter paint) {
 
 StackingDishArt burgerArt() {
   StackingDishArt art;
-  art.backdrop = {c("#ffe39a"), c("#fff6d8"), c("#c98b52"), Backdrop::Pattern::kStars, false};
+  art.backdrop = {.wall = c("#ffe39a"),
+                  .pattern = c("#fff6d8"),
+                  .table = c("#c98b52"),
+                  .kind = Backdrop::Pattern::kStars,
+                  .gingham = false};
   art.plate = [](Svg& svg) { roundPlate(svg, c("#ff7b54")); };
   const Colour golden = c("#eda44d");
   art.strips = {
@@ -502,7 +506,11 @@ StackingDishArt burgerArt() {
 
 StackingDishArt sandwichArt() {
   StackingDishArt art;
-  art.backdrop = {c("#c8f2d4"), c("#ffffff"), c("#7fc7ff"), Backdrop::Pattern::kStripes, true};
+  art.backdrop = {.wall = c("#c8f2d4"),
+                  .pattern = c("#ffffff"),
+                  .table = c("#7fc7ff"),
+                  .kind = Backdrop::Pattern::kStripes,
+                  .gingham = true};
   art.plate = [](Svg& svg) { woodBoard(svg); };
   const Colour whiteCrumb = c("#fff4dc"), whiteCrust = c("#d99a4e");
   const Colour grainCrumb = c("#f0d3a0"), grainCrust = c("#a86a34");

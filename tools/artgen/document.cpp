@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/gate_art.h"
 #include "tools/artgen/motifs.h"
 #include "tools/artgen/promo_art.h"
 #include "tools/artgen/ui_art.h"
@@ -340,11 +341,13 @@ Package buildDocument(const std::vector<DishPreview>& previews) {
        roundButton(package, "backButton", Icon::kBack, c("#b36bff"), kStageW * 0.02, bottom),
        roundButton(package, "nextButton", Icon::kNext, c("#ff5fa2"), kStageW * 0.98 - 170, bottom)});
 
-  // The app's own symbols: the clear buttons of the stacking dishes.
+  // The app's own symbols: the clear buttons of the stacking dishes, and the grown-ups' gate that any
+  // screen puts up before a link leaves the app.
   package.addSymbol("clearAllBtn", clearButton(package, "clearAllBtn", "clearAllTF", "Clear All",
                                                Icon::kTrash, c("#ff6b6b"), true));
   package.addSymbol("clearLastBtn", clearButton(package, "clearLastBtn", "clearLastTF", "Clear Last",
                                                 Icon::kUndo, c("#ffa94d"), false));
+  package.addSymbol("grownUpsGate", grownUpsGateNode(package));
   return package;
 }
 

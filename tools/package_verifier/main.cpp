@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "package_verifier: not listed: %s\n", read.error.c_str());
       continue;
     }
-    pf::VerifiedPackage entry{label, bytes.size(), pf::packageContentHash(bytes)};
+    pf::VerifiedPackage entry{
+        .label = label, .sizeBytes = bytes.size(), .hash = pf::packageContentHash(bytes)};
     const fs::path twinFile = file.string() + std::string(pf::kBinaryTwinSuffix);
     if (auto twin = pf::binaryTwinOf(bytes); twin && writeAtomically(twinFile, *twin)) {
       entry.twinSizeBytes = twin->size();

@@ -23,7 +23,7 @@ StateVariableFilter::Outputs StateVariableFilter::process(double input, double c
   const double low = g * band + s2_;
   s1_ = 2 * band - s1_;
   s2_ = 2 * low - s2_;
-  return {low, band, high};
+  return {.low = low, .band = band, .high = high};
 }
 
 Biquad::Biquad(double b0, double b1, double b2, double a0, double a1, double a2)

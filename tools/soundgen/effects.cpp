@@ -156,7 +156,12 @@ Signal savedChime() {
   Signal out(samplesFor(1.3), 0.0);
   const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
   for (int i = 0; i < 4; ++i)
-    addNote(out, musicBox(), {0.09 * i, noteFrequency(notes[i]), i == 3 ? 0.9 : 0.7, 1.2}, false);
+    addNote(out, musicBox(),
+            {.start = 0.09 * i,
+             .frequency = noteFrequency(notes[i]),
+             .velocity = i == 3 ? 0.9 : 0.7,
+             .hold = 1.2},
+            false);
   out = reverb(out, 0.22, 1.0);
   fadeTail(out, 0.35);
   return finished(out);

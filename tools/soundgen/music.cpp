@@ -16,7 +16,7 @@ namespace {
 
 // The home tune, in C: four bars of marimba before the tune (A), a middle part (B) and the tune
 // again on the music box; it ends on C, so the start follows as it began.
-constexpr LoopTiming kHomeTiming{100, 4, 28};
+constexpr LoopTiming kHomeTiming{.bpm = 100, .beatsPerBar = 4, .bars = 28};
 constexpr std::string_view kHomeChords =
     "C | Am | F | G |"
     " C | G | Am | F | C | F | G | C |"
@@ -31,7 +31,7 @@ constexpr std::string_view kHomeTuneB =
     " F5:1 E5:1 D5:1 F5:1 | D5:1 E5:0.5 D5:0.5 B4:1 D5:1 | C5:1 E5:1 G5:1 E5:1 | D5:2 B4:1 D5:1";
 
 // The dish waltz, in F: A, B, A, and a part of its own (C) that leads back to A.
-constexpr LoopTiming kDishTiming{90, 3, 32};
+constexpr LoopTiming kDishTiming{.bpm = 90, .beatsPerBar = 3, .bars = 32};
 constexpr std::string_view kDishChordsA = "F | Dm | Gm | C | F | Dm | Bb | C";
 constexpr std::string_view kDishChordsB = "Bb | C | Am | Dm | Gm | C | F | F";
 constexpr std::string_view kDishChordsC = "Dm | Am | Bb | F | Gm | Dm | Bb | C";
@@ -62,7 +62,12 @@ class LoopWriter {
 
   void note(const Timbre& timbre, double beat, int midi, double velocity, double beats) {
     const double life = 1 + 0.06 * noise_.next();
-    addNote(out_, timbre, {beat * beat_, noteFrequency(midi), velocity * life, beats * beat_}, true);
+    addNote(out_, timbre,
+            {.start = beat * beat_,
+             .frequency = noteFrequency(midi),
+             .velocity = velocity * life,
+             .hold = beats * beat_},
+            true);
   }
 
   void chord(const Timbre& timbre, double beat, const std::vector<int>& notes, double velocity,

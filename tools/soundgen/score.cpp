@@ -70,7 +70,7 @@ std::vector<ScoreNote> parseMelody(std::string_view text, int beatsPerBar) {
       int midi = 12 * (letterOctave + 1) + pc;
       if (token[0] == 'C' && token[1] == 'b') midi -= 12;
       if (token[0] == 'B' && token[1] == '#') midi += 12;
-      notes.push_back({beat, beats, midi, bar});
+      notes.push_back({.beat = beat, .beats = beats, .midi = midi, .bar = bar});
     }
     beat += beats;
   }

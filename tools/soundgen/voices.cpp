@@ -76,24 +76,40 @@ double noteFrequency(double midi) {
 }
 
 const Timbre& marimba() {
-  static const Timbre timbre{{{1, 1.0, 1.3}, {3.93, 0.22, 0.35}, {9.4, 0.05, 0.12}}, 0.003, 0.08, 0, 1.4};
+  static const Timbre timbre{.partials = {{1, 1.0, 1.3}, {3.93, 0.22, 0.35}, {9.4, 0.05, 0.12}},
+                             .attack = 0.003,
+                             .release = 0.08,
+                             .detuneCents = 0,
+                             .ring = 1.4};
   return timbre;
 }
 
 const Timbre& musicBox() {
   static const Timbre timbre{
-      {{1, 1.0, 1.8}, {2.0, 0.28, 0.9}, {3.01, 0.08, 0.45}, {4.17, 0.04, 0.25}}, 0.004, 0.15, 0, 1.9};
+      .partials = {{1, 1.0, 1.8}, {2.0, 0.28, 0.9}, {3.01, 0.08, 0.45}, {4.17, 0.04, 0.25}},
+      .attack = 0.004,
+      .release = 0.15,
+      .detuneCents = 0,
+      .ring = 1.9};
   return timbre;
 }
 
 const Timbre& softPad() {
   static const Timbre timbre{
-      {{1, 1.0, 0}, {2, 0.32, 0}, {3, 0.14, 0}, {4, 0.06, 0}, {5, 0.03, 0}}, 0.35, 0.6, 6, 0};
+      .partials = {{1, 1.0, 0}, {2, 0.32, 0}, {3, 0.14, 0}, {4, 0.06, 0}, {5, 0.03, 0}},
+      .attack = 0.35,
+      .release = 0.6,
+      .detuneCents = 6,
+      .ring = 0};
   return timbre;
 }
 
 const Timbre& softBass() {
-  static const Timbre timbre{{{1, 1.0, 1.4}, {2, 0.45, 0.8}, {3, 0.15, 0.4}}, 0.006, 0.12, 0, 0};
+  static const Timbre timbre{.partials = {{1, 1.0, 1.4}, {2, 0.45, 0.8}, {3, 0.15, 0.4}},
+                             .attack = 0.006,
+                             .release = 0.12,
+                             .detuneCents = 0,
+                             .ring = 0};
   return timbre;
 }
 

@@ -14,8 +14,9 @@ DesktopCameraRoll::~DesktopCameraRoll() {
 
 void DesktopCameraRoll::showQuestion() {
   hideQuestion();
-  question_ = makePermissionQuestionView(
-      {double(stage_.stageWidth()), double(stage_.stageHeight()), laterAnswerer()});
+  question_ = makePermissionQuestionView({.stageWidthPx = double(stage_.stageWidth()),
+                                          .stageHeightPx = double(stage_.stageHeight()),
+                                          .onAnswer = laterAnswerer()});
   stage_.overlay(Stage::OverlayLevel::System).addChild(question_);
 }
 

@@ -74,13 +74,17 @@ class HeadlessServiceSet : public HeadlessServices {
         application_(context.runtime),
         fullScreen_(device_.profile().hasFullScreenExtension),
         stores_(KeyValueStoresDef{storesFolder(dataDir)}),
-        cameraRoll_(context.runtime,
-                    FolderCameraRollDef{outDir / "gallery", permissionFile(dataDir),
-                                        startPermissionFrom(context.options.galleryPermission)}),
+        cameraRoll_(
+            context.runtime,
+            FolderCameraRollDef{.galleryFolder = outDir / "gallery",
+                                .permissionFile = permissionFile(dataDir),
+                                .startPermission = startPermissionFrom(context.options.galleryPermission)}),
         alert_(context.runtime, alertsLog_),
         urls_(context.runtime, urlsLog_),
-        ads_(context.runtime,
-             LocalAdsNetworkDef{availabilityFrom(context.options.ads), {}, 300, &adsLog_, &urlsLog_}),
+        ads_(context.runtime, LocalAdsNetworkDef{.availability = availabilityFrom(context.options.ads),
+                                                 .loadDelayMs = 300,
+                                                 .log = &adsLog_,
+                                                 .linkLog = &urlsLog_}),
         analytics_(context.runtime.clock(), analyticsLog_, AnalyticsSinkDef{context.options.isAnalyticsOn}),
         audio_(makeAudio(context, soundsLog_)) {
     bundle_.device = &device_;

@@ -24,7 +24,7 @@ inline constexpr const char* kTestAdvertLinkUrl = "https://example.com/test-adve
 
 struct LocalAdsNetworkDef {
   AdsAvailability availability = AdsAvailability::Serving;
-  AdsSafety safety;
+  AdsSafety safety{};
   double loadDelayMs = 300;
   JsonlLog* log = nullptr;      // ads.jsonl; nullptr records nothing. Must outlive the placements.
   JsonlLog* linkLog = nullptr;  // urls.jsonl: the links of followed adverts; likewise

@@ -24,8 +24,6 @@ class JsonlAnalyticsSink : public AnalyticsSink {
   ServiceStatus startSession() override;
   ServiceStatus logEvent(const std::string& name, const AnalyticsParams& params = {}) override;
 
-  bool isSessionStarted() const { return isSessionStarted_; }
-
  private:
   ServiceStatus refuse(std::string message) const;
 

@@ -63,7 +63,7 @@ void FolderCameraRoll::failLater(std::string reason, GalleryAddDone done) {
   runtime_.post(life_.guard([this, reason = std::move(reason), done = std::move(done)] {
     --pendingAdds_;
     onAddFailed.emit(reason);
-    if (done) done(GalleryAddOutcome{false, {}, reason});
+    if (done) done(GalleryAddOutcome{.isSaved = false, .reason = reason});
   }));
 }
 
@@ -113,7 +113,8 @@ void FolderCameraRoll::writeInBackground(GalleryWrite write, GalleryAddDone done
         std::fprintf(stderr, "gallery: picture not saved: %s\n", status.message.c_str());
         onAddFailed.emit(status.message);
       }
-      if (done) done(GalleryAddOutcome{status.isOk, saved.string(), status.message});
+      if (done)
+        done(GalleryAddOutcome{.isSaved = status.isOk, .where = saved.string(), .reason = status.message});
     }));
   });
 }

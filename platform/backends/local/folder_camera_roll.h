@@ -19,7 +19,7 @@ class Runtime;
 struct FolderCameraRollDef {
   std::filesystem::path galleryFolder;  // created when the first picture is saved
   // Where the device keeps the permission between runs; empty keeps it for this run only.
-  std::filesystem::path permissionFile;
+  std::filesystem::path permissionFile{};
   // The state to start from (--gallery-permission), replacing and updating the remembered one.
   std::optional<PermissionStatus> startPermission;
   bool isAddSupported = true;
@@ -42,8 +42,6 @@ class FolderCameraRoll : public CameraRoll {
   using CameraRoll::addPng;
   void addPng(std::vector<uint8_t> png, GalleryAddDone done) override;
   int pendingAdds() const override { return pendingAdds_; }
-
-  const std::filesystem::path& galleryFolder() const { return def_.galleryFolder; }
 
  protected:
   FolderCameraRoll(Runtime& runtime, FolderCameraRollDef def);

@@ -98,8 +98,11 @@ TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempAssetsDir assets;
-    pf::VerifiedPackage entry{kLabel, json.size(), pf::packageContentHash(json), twin.size(),
-                              pf::packageContentHash(twin)};
+    pf::VerifiedPackage entry{.label = kLabel,
+                              .sizeBytes = json.size(),
+                              .hash = pf::packageContentHash(json),
+                              .twinSizeBytes = twin.size(),
+                              .twinHash = pf::packageContentHash(twin)};
     assets.write(std::string(pf::kVerifiedPackagesFile), pf::verifiedPackagesText({entry}));
     if (!c.twinOnDisk.empty()) assets.write(kLabel + std::string(pf::kBinaryTwinSuffix), c.twinOnDisk);
     pf::PackageReadOptions options;

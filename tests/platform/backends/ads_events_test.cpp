@@ -32,8 +32,11 @@ void recordEvents(AdPlacement& placement, const std::string& name, std::vector<s
 class AdsTest : public testing::Test {
  protected:
   void makeNetwork(AdsAvailability availability, AdsSafety safety = {}) {
-    network = std::make_unique<LocalAdsNetwork>(
-        vr.runtime, LocalAdsNetworkDef{availability, safety, 300, &log, &linkLog});
+    network = std::make_unique<LocalAdsNetwork>(vr.runtime, LocalAdsNetworkDef{.availability = availability,
+                                                                               .safety = safety,
+                                                                               .loadDelayMs = 300,
+                                                                               .log = &log,
+                                                                               .linkLog = &linkLog});
   }
   // Initialises, then creates and loads both placements with plain requests, as the app does.
   void startBoth(const std::string& appId = kAppId, const std::string& bannerId = kBannerId,

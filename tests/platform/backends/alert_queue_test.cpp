@@ -116,7 +116,8 @@ TEST_F(AlertTest, AClosedCallbackMayShowTheNextAlert) {
 }
 
 TEST_F(AlertTest, TheAlertIsDrawnOverTheAdvertsAndTakesTheirTaps) {
-  LocalAdsNetwork ads(vr.runtime, {AdsAvailability::Serving, {}, 300, nullptr});
+  LocalAdsNetwork ads(vr.runtime,
+                      {.availability = AdsAvailability::Serving, .loadDelayMs = 300, .log = nullptr});
   ASSERT_TRUE(ads.initializeAdMob("ca-app-pub-3940256099942544~3347511713"));
   auto banner = ads.createBannerView();
   int bannerTaps = 0;

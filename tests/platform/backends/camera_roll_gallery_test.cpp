@@ -32,7 +32,7 @@ BitmapData noisyPicture(int width, int height) {
 class CameraRollGallery : public testing::Test {
  protected:
   FolderCameraRollDef def(PermissionStatus start = PermissionStatus::Granted) {
-    FolderCameraRollDef d{gallery(), {}, start};
+    FolderCameraRollDef d{.galleryFolder = gallery(), .startPermission = start};
     d.wallClock = [] { return kSavedAt; };
     return d;
   }

@@ -15,7 +15,9 @@ namespace {
 class CameraRollPermission : public testing::Test {
  protected:
   FolderCameraRollDef def(std::optional<PermissionStatus> start = std::nullopt) {
-    return {folder.path() / "gallery", folder.path() / "device" / "permissions.json", start};
+    return {.galleryFolder = folder.path() / "gallery",
+            .permissionFile = folder.path() / "device" / "permissions.json",
+            .startPermission = start};
   }
   void recordAnswers(CameraRoll& roll) {
     recording +=

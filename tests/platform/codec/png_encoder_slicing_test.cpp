@@ -55,8 +55,10 @@ SliceRun encodeInSlices(int widthPx, int heightPx, double budgetMs, std::functio
   double lastMs = 0;
   auto record = [&](const PngEncodeProgress& p, bool isCompletion) {
     double now = work.read();
-    run.slices.push_back(
-        {now - lastMs, int((p.pixelsEncoded - lastPixels) / widthPx), isCompletion, p.pixelsEncoded});
+    run.slices.push_back({.spentMs = now - lastMs,
+                          .rows = int((p.pixelsEncoded - lastPixels) / widthPx),
+                          .isCompletion = isCompletion,
+                          .pixelsReported = p.pixelsEncoded});
     run.pixelsTotal = p.pixelsTotal;
     lastPixels = p.pixelsEncoded;
     lastMs = now;

@@ -41,9 +41,10 @@ TEST(DeviceStage, IsTheFrontEndsStage) {
   pf::HostOptions options;
   options.deviceProfile = "android-no-fullscreen";
   pf::HostFrontEnd host(pf::HostFrontEndDef{
-      options, COOKING_ASSETS_DIR, pf::HostClockKind::Virtual, {}, [](const pf::HostServicesContext&) {
-        return std::make_unique<pf::HostServices>();
-      }});
+      .options = options,
+      .assetsDir = COOKING_ASSETS_DIR,
+      .clock = pf::HostClockKind::Virtual,
+      .makeServices = [](const pf::HostServicesContext&) { return std::make_unique<pf::HostServices>(); }});
   EXPECT_EQ(host.stage().stageWidth(), 1080);
   EXPECT_EQ(host.stage().stageHeight(), 1794);
 }

@@ -13,11 +13,30 @@ HostOptionsParse parse(std::vector<std::string_view> args) {
 }
 
 TEST(HostOptions, ParsesEveryOption) {
-  auto p = parse({"--headless", "--script",   "s.session", "--device",    "android-tablet",
-                  "--lang",     "pt-BR",      "--arch",    "armv7l",      "--size",
-                  "720x1280",   "--data-dir", "d",         "--out=o",     "--gallery-permission",
-                  "denied",     "--ads",      "fail",      "--analytics", "off",
-                  "--sound",    "effects"});
+  auto p = parse({"--headless",
+                  "--script",
+                  "s.session",
+                  "--device",
+                  "android-tablet",
+                  "--lang",
+                  "pt-BR",
+                  "--arch",
+                  "armv7l",
+                  "--size",
+                  "720x1280",
+                  "--data-dir",
+                  "d",
+                  "--out=o",
+                  "--gallery-permission",
+                  "denied",
+                  "--ads",
+                  "fail",
+                  "--analytics",
+                  "off",
+                  "--sound",
+                  "effects",
+                  "--grown-ups-gate",
+                  "on"});
   ASSERT_TRUE(p.isOk()) << p.error;
   const HostOptions& o = p.options;
   EXPECT_TRUE(o.isHeadless);
@@ -33,6 +52,8 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.ads, AdsMode::Fail);
   EXPECT_FALSE(o.isAnalyticsOn);
   EXPECT_EQ(o.sound, SoundMode::Effects);
+  EXPECT_EQ(o.grownUpsGate, true);
+  EXPECT_EQ(parse({"--grown-ups-gate=off"}).options.grownUpsGate, false);
 }
 
 TEST(HostOptions, AnEmptyLanguageIsADeviceThatReportsNone) {
@@ -52,6 +73,7 @@ TEST(HostOptions, DefaultsPlayAnAndroidPhoneInAWindow) {
   EXPECT_EQ(p.options.ads, AdsMode::Ok);
   EXPECT_TRUE(p.options.isAnalyticsOn);
   EXPECT_EQ(p.options.sound, SoundMode::On);
+  EXPECT_FALSE(p.options.grownUpsGate.has_value());  // the device and the build decide
 }
 
 TEST(HostOptions, RefusesBadArgumentsNamingThem) {
@@ -65,6 +87,7 @@ TEST(HostOptions, RefusesBadArgumentsNamingThem) {
       {{"--gallery-permission", "yes"}, "granted|denied|prompt"},
       {{"--analytics", "1"}, "on|off"},
       {{"--sound", "loud"}, "on|off|effects"},
+      {{"--grown-ups-gate", "yes"}, "--grown-ups-gate 'yes': must be one of on|off"},
       {{"--lang"}, "--lang needs a value"},
       {{"--headless"}, "--headless needs --script"},
       {{"--script", "s"}, "add --headless"},
@@ -86,7 +109,8 @@ TEST(HostOptions, HelpListsEveryOption) {
   for (const char* option :
        {"--headless", "--script FILE", "--device PROFILE", "android-tablet", "--lang CODE", "--arch NAME",
         "--size WxH", "--data-dir DIR", "--out DIR", "--gallery-permission granted|denied|prompt",
-        "--ads ok|fail|off", "--analytics on|off", "--sound on|off|effects", "--help"})
+        "--ads ok|fail|off", "--analytics on|off", "--sound on|off|effects", "--grown-ups-gate on|off",
+        "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

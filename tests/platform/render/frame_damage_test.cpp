@@ -155,7 +155,12 @@ TEST_F(FrameDamageTest, OpaqueRastersCopiedWithoutBlendingMatchBlending) {
       SDL_FillRect(target.get(), nullptr, under);
       RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
       TexturePtr texture = makeTexture(sdl.get(), card.get());
-      TextureSource source{texture.get(), nullptr, nextTextureSerial(), card->w, card->h, isMarkedOpaque};
+      TextureSource source{.texture = texture.get(),
+                           .raster = nullptr,
+                           .serial = nextTextureSerial(),
+                           .widthPx = card->w,
+                           .heightPx = card->h,
+                           .isOpaque = isMarkedOpaque};
       for (Matrix m : {Matrix{1, 0, 0, 1, 10, 10}, Matrix{1.37, 0, 0, 0.8, 20.3, 50.6}}) {
         DrawOp op = makeTextureOp(source, Rect{0, 0, 64, 48}, m, 1.0, nullptr);
         EXPECT_EQ(op.isOpaque, isMarkedOpaque);

@@ -9,7 +9,7 @@ namespace pf::test {
 namespace {
 
 TEST(BoxBlur, SpreadsEvenlyOverTheBoxAndKeepsTheTotal) {
-  CoverageImage line{9, 1, {0, 0, 0, 0, 255, 0, 0, 0, 0}};
+  CoverageImage line{.width = 9, .height = 1, .alpha = {0, 0, 0, 0, 255, 0, 0, 0, 0}};
   boxBlur(line, 1, 0, 1);
   EXPECT_EQ(line.alpha, (std::vector<uint8_t>{0, 0, 0, 85, 85, 85, 0, 0, 0}));
   boxBlur(line, 1, 0, 1);  // a second pass widens it again
@@ -36,7 +36,7 @@ class GlowTest : public RenderTest {
     return drawStage();
   }
   static GlowFilter white(double strength = 2, double alpha = 1) {
-    return {0xFFFFFF, alpha, 8, 8, strength, 1};
+    return {.color = 0xFFFFFF, .alpha = alpha, .blurX = 8, .blurY = 8, .strength = strength, .quality = 1};
   }
 };
 

@@ -50,7 +50,9 @@ class RenderTest : public ::testing::Test {
     surface_ = makeArgbSurface(width, height);
     sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     renderer_ = std::make_unique<StageRenderer>(
-        sdlRenderer_.get(), env_->fonts(), StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
+        sdlRenderer_.get(), env_->fonts(),
+        StageRendererDef{
+            .rasterTiming = RasterTiming::Immediate, .isTargetKept = true, .softwareTarget = surface_.get()});
     return *stage_;
   }
   BitmapData drawStage() {

@@ -92,7 +92,12 @@ TEST_P(SoftCompositorFormats, BlendsEveryValueAsSdlsRendererDoes) {
 
   EveryBlend::fillTarget(byCompositor.get());
   TexturePtr otherTexture = makeTexture(other.get(), every.source.get());
-  TextureSource source{otherTexture.get(), nullptr, 1, EveryBlend::kW, EveryBlend::kH, false};
+  TextureSource source{.texture = otherTexture.get(),
+                       .raster = nullptr,
+                       .serial = 1,
+                       .widthPx = EveryBlend::kW,
+                       .heightPx = EveryBlend::kH,
+                       .isOpaque = false};
   DrawOp op = makeTextureOp(source, Rect{0, 0, double(EveryBlend::kW), double(EveryBlend::kH)}, Matrix{}, 1.0,
                             nullptr);
   ASSERT_TRUE(compositor.draw(op, nullptr));
@@ -128,8 +133,20 @@ TEST_P(SoftCompositorFormats, CutCopiesMatchSdlsAtEveryPlace) {
       SDL_Rect cut{int(random() % 100), int(random() % 80), 60 + int(random() % 100),
                    50 + int(random() % 80)};
       Rect local{0, 0, 90, 70};
-      DrawOp bySdlOp = makeTextureOp({sdlTexture.get(), nullptr, 1, 90, 70, isOpaque}, local, at, 1.0, &clip);
-      DrawOp ownOp = makeTextureOp({nullptr, &raster, 1, 90, 70, isOpaque}, local, at, 1.0, &clip);
+      DrawOp bySdlOp = makeTextureOp({.texture = sdlTexture.get(),
+                                      .raster = nullptr,
+                                      .serial = 1,
+                                      .widthPx = 90,
+                                      .heightPx = 70,
+                                      .isOpaque = isOpaque},
+                                     local, at, 1.0, &clip);
+      DrawOp ownOp = makeTextureOp({.texture = nullptr,
+                                    .raster = &raster,
+                                    .serial = 1,
+                                    .widthPx = 90,
+                                    .heightPx = 70,
+                                    .isOpaque = isOpaque},
+                                   local, at, 1.0, &clip);
       if (ownOp.quad.call == QuadCall::None) continue;  // wholly outside its clip
       drawOp(sdl.get(), bySdlOp, &cut);
       SDL_RenderFlush(sdl.get());
@@ -171,8 +188,22 @@ TEST(SoftCompositor, StretchedStandInsWithRowSpansDrawWhatTheyDrawWithout) {
               scale * (0.8 + (random() % 100) / 200.0),
               double(int(random() % 260) - 60),
               double(int(random() % 200) - 60)};
-    DrawOp opA = makeTextureOp({nullptr, &spanned, 1, 60, 45, false, true}, local, at, 1.0, nullptr);
-    DrawOp opB = makeTextureOp({nullptr, &plain, 1, 60, 45, false, true}, local, at, 1.0, nullptr);
+    DrawOp opA = makeTextureOp({.texture = nullptr,
+                                .raster = &spanned,
+                                .serial = 1,
+                                .widthPx = 60,
+                                .heightPx = 45,
+                                .isOpaque = false,
+                                .isStandIn = true},
+                               local, at, 1.0, nullptr);
+    DrawOp opB = makeTextureOp({.texture = nullptr,
+                                .raster = &plain,
+                                .serial = 1,
+                                .widthPx = 60,
+                                .heightPx = 45,
+                                .isOpaque = false,
+                                .isStandIn = true},
+                               local, at, 1.0, nullptr);
     if (opA.quad.call == QuadCall::None) continue;
     ASSERT_TRUE(a.draw(opA, nullptr));
     ASSERT_TRUE(b.draw(opB, nullptr));
@@ -195,7 +226,14 @@ TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
   Matrix stretch{3, 0, 0, 3, -50, -20};
   Rect local{0, 0, 40, 30};
   SDL_Rect clip{10, 5, 60, 50};
-  DrawOp standIn = makeTextureOp({nullptr, &raster, 1, 40, 30, true, true}, local, stretch, 1.0, &clip);
+  DrawOp standIn = makeTextureOp({.texture = nullptr,
+                                  .raster = &raster,
+                                  .serial = 1,
+                                  .widthPx = 40,
+                                  .heightPx = 30,
+                                  .isOpaque = true,
+                                  .isStandIn = true},
+                                 local, stretch, 1.0, &clip);
   ASSERT_TRUE(compositor.draw(standIn, nullptr));
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
@@ -204,12 +242,23 @@ TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
     }
   }
   // The same stretch made for its own transform is SDL's to draw, as are faded and turned steps.
-  DrawOp exact = makeTextureOp({nullptr, &raster, 1, 40, 30, true, false}, local, stretch, 1.0, &clip);
+  DrawOp exact = makeTextureOp({.texture = nullptr,
+                                .raster = &raster,
+                                .serial = 1,
+                                .widthPx = 40,
+                                .heightPx = 30,
+                                .isOpaque = true,
+                                .isStandIn = false},
+                               local, stretch, 1.0, &clip);
   EXPECT_FALSE(compositor.draw(exact, nullptr));
-  DrawOp faded = makeTextureOp({nullptr, &raster, 1, 40, 30, true}, local, Matrix{}, 0.5, nullptr);
+  DrawOp faded = makeTextureOp(
+      {.texture = nullptr, .raster = &raster, .serial = 1, .widthPx = 40, .heightPx = 30, .isOpaque = true},
+      local, Matrix{}, 0.5, nullptr);
   EXPECT_FALSE(compositor.draw(faded, nullptr));
   Matrix turned = Matrix{0.8, 0.6, -0.6, 0.8, 30, 10};
-  DrawOp rotated = makeTextureOp({nullptr, &raster, 1, 40, 30, true}, local, turned, 1.0, nullptr);
+  DrawOp rotated = makeTextureOp(
+      {.texture = nullptr, .raster = &raster, .serial = 1, .widthPx = 40, .heightPx = 30, .isOpaque = true},
+      local, turned, 1.0, nullptr);
   EXPECT_FALSE(compositor.draw(rotated, nullptr));
 }
 

@@ -24,7 +24,7 @@ TEST(SvgRaster, FillsExactlyTheAskedSizeEvenWhenStretched) {
 }
 
 TEST(SvgRaster, PlanSizesTheRootAndCarriesTheContent) {
-  RasterPlan plan{Matrix{2, 0, 0, 2, -4, 0}, 16, 8};
+  RasterPlan plan{.toRaster = Matrix{2, 0, 0, 2, -4, 0}, .widthPx = 16, .heightPx = 8};
   auto out = withRasterPlan(
       "<?xml version=\"1.0\"?><svg width=\"10\" id='a>b' viewBox=\"0 0 1 1\" height=\"5\"><g/></svg>", plan);
   ASSERT_TRUE(out);

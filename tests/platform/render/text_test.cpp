@@ -12,7 +12,11 @@ class TextTest : public RenderTest {
   Ref<TextField> makeField(const std::string& text, double width, bool wrap,
                            FontMode mode = FontMode::Embedded) {
     auto f = std::make_shared<TextField>();
-    f->setDefaultFormat(TextFormat{std::string("Body"), 20.0, 0xFFFFFFu, TextAlign::Left, false});
+    f->setDefaultFormat(TextFormat{.font = std::string("Body"),
+                                   .size = 20.0,
+                                   .color = 0xFFFFFFu,
+                                   .align = TextAlign::Left,
+                                   .bold = false});
     f->setText(text);
     f->setFieldSize(width, 400);
     f->setWordWrap(wrap);
@@ -119,7 +123,8 @@ TEST_F(TextTest, DeviceFamilyFollowsTheLanguage) {
   for (auto [language, family] : cases) {
     SCOPED_TRACE(language);
     EXPECT_EQ(deviceFamilyFor(language), family);
-    FontFace face = fonts().faceFor(FontChoice{FontMode::Device, "Body", language, false}, "abc");
+    FontFace face = fonts().faceFor(
+        FontChoice{.mode = FontMode::Device, .name = "Body", .language = language, .isBold = false}, "abc");
     EXPECT_EQ(face.family, family);  // the system has each of them (fonts-noto-cjk, fonts-dejavu-core)
   }
 }

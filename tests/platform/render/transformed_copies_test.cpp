@@ -82,11 +82,20 @@ TEST_P(TransformedCopiesFormats, MatchSdlsCopiesAtEveryTurnStretchAndPlace) {
     const bool isClipped = trial % 4 == 1;
     Rect local{0, 0, double(texW), double(texH)};
     const uint64_t serial = nextTextureSerial();
-    DrawOp sdlOp = makeTextureOp({sdlTexture.get(), nullptr, serial, texW, texH, isOpaque}, local, at, 1.0,
-                                 isClipped ? &clip : nullptr);
-    DrawOp ownOp = makeTextureOp(
-        {isRaster ? nullptr : ownTexture.get(), isRaster ? &raster : nullptr, serial, texW, texH, isOpaque},
-        local, at, 1.0, isClipped ? &clip : nullptr);
+    DrawOp sdlOp = makeTextureOp({.texture = sdlTexture.get(),
+                                  .raster = nullptr,
+                                  .serial = serial,
+                                  .widthPx = texW,
+                                  .heightPx = texH,
+                                  .isOpaque = isOpaque},
+                                 local, at, 1.0, isClipped ? &clip : nullptr);
+    DrawOp ownOp = makeTextureOp({.texture = isRaster ? nullptr : ownTexture.get(),
+                                  .raster = isRaster ? &raster : nullptr,
+                                  .serial = serial,
+                                  .widthPx = texW,
+                                  .heightPx = texH,
+                                  .isOpaque = isOpaque},
+                                 local, at, 1.0, isClipped ? &clip : nullptr);
     if (!TransformedCopies::isTransformedCopy(ownOp)) continue;
     // SDL cuts a stretch by sampling the cut part: such a stretch, or a nearest one, stays SDL's.
     const bool isTurn = ownOp.quad.call == QuadCall::CopyRotated;
@@ -129,12 +138,17 @@ struct TurnedFixture {
   RowBlend blend = rowBlend(BlendFormula::ShiftEachTerm, BlendKernel::Plain);
   TurnedFixture() {
     SDL_FillRect(texels.get(), nullptr, 0xFF336699);
-    view = {texels->pixels, texels->pitch, 40, 20};
+    view = {.pixels = texels->pixels, .pitch = texels->pitch, .width = 40, .height = 20};
   }
   DrawOp turned(double degrees, uint64_t serial = 7) const {
     double t = degrees * 3.141592653589793 / 180;
     Matrix at{std::cos(t), std::sin(t), -std::sin(t), std::cos(t), 50, 40};
-    return makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, serial, 40, 20, false},
+    return makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                          .raster = nullptr,
+                          .serial = serial,
+                          .widthPx = 40,
+                          .heightPx = 20,
+                          .isOpaque = false},
                          Rect{0, 0, 40, 20}, at, 1.0, nullptr);
   }
   bool frame(const DrawOp& op) {
@@ -165,11 +179,21 @@ TEST(TransformedCopies, AreKeptOnlyWhileAFrameShowsThemAndWithinTheirBudget) {
                           f.blend));
   // Faded turns and plain copies are not this part's.
   EXPECT_FALSE(TransformedCopies::isTransformedCopy(
-      makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, 7, 40, 20, false}, Rect{0, 0, 40, 20},
-                    Matrix{0.8, 0.6, -0.6, 0.8, 5, 5}, 0.5, nullptr)));
-  EXPECT_FALSE(TransformedCopies::isTransformedCopy(
-      makeTextureOp({reinterpret_cast<SDL_Texture*>(1), nullptr, 7, 40, 20, false}, Rect{0, 0, 40, 20},
-                    Matrix{}, 1.0, nullptr)));
+      makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                     .raster = nullptr,
+                     .serial = 7,
+                     .widthPx = 40,
+                     .heightPx = 20,
+                     .isOpaque = false},
+                    Rect{0, 0, 40, 20}, Matrix{0.8, 0.6, -0.6, 0.8, 5, 5}, 0.5, nullptr)));
+  EXPECT_FALSE(
+      TransformedCopies::isTransformedCopy(makeTextureOp({.texture = reinterpret_cast<SDL_Texture*>(1),
+                                                          .raster = nullptr,
+                                                          .serial = 7,
+                                                          .widthPx = 40,
+                                                          .heightPx = 20,
+                                                          .isOpaque = false},
+                                                         Rect{0, 0, 40, 20}, Matrix{}, 1.0, nullptr)));
 }
 
 }  // namespace

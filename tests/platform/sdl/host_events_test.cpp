@@ -27,7 +27,8 @@ class HostEventsTest : public ::testing::Test {
   Runtime runtime{*stage, clock, RuntimeOptions{60, 1}};
   NativeApplication application{runtime};
   int fullScreenToggles = 0;
-  HostEvents events{HostEventsDef{runtime, application, [this] { ++fullScreenToggles; }}};
+  HostEvents events{HostEventsDef{
+      .runtime = runtime, .application = application, .toggleFullScreen = [this] { ++fullScreenToggles; }}};
   LetterboxView view{{360, 640}, {720, 640}, {720, 640}};
   std::vector<Touch> downs, moves, ups;
   int taps = 0;
@@ -51,23 +52,58 @@ class HostEventsTest : public ::testing::Test {
   EventEffect mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button = SDL_MouseButtonEvent{type, 0, 1, which, SDL_BUTTON_LEFT, state, 1, 0, x, y};
+    e.button = SDL_MouseButtonEvent{.type = type,
+                                    .timestamp = 0,
+                                    .windowID = 1,
+                                    .which = which,
+                                    .button = SDL_BUTTON_LEFT,
+                                    .state = state,
+                                    .clicks = 1,
+                                    .padding1 = 0,
+                                    .x = x,
+                                    .y = y};
     return send(e);
   }
   EventEffect mouseMotion(int x, int y, Uint32 which = 0) {
     SDL_Event e{};
-    e.motion = SDL_MouseMotionEvent{SDL_MOUSEMOTION, 0, 1, which, SDL_BUTTON_LMASK, x, y, 0, 0};
+    e.motion = SDL_MouseMotionEvent{.type = SDL_MOUSEMOTION,
+                                    .timestamp = 0,
+                                    .windowID = 1,
+                                    .which = which,
+                                    .state = SDL_BUTTON_LMASK,
+                                    .x = x,
+                                    .y = y,
+                                    .xrel = 0,
+                                    .yrel = 0};
     return send(e);
   }
   EventEffect finger(Uint32 type, SDL_FingerID id, float fractionX, float fractionY) {
     SDL_Event e{};
-    e.tfinger = SDL_TouchFingerEvent{type, 0, 7, id, fractionX, fractionY, 0, 0, 1, 1};
+    e.tfinger = SDL_TouchFingerEvent{.type = type,
+                                     .timestamp = 0,
+                                     .touchId = 7,
+                                     .fingerId = id,
+                                     .x = fractionX,
+                                     .y = fractionY,
+                                     .dx = 0,
+                                     .dy = 0,
+                                     .pressure = 1,
+                                     .windowID = 1};
     return send(e);
   }
   EventEffect wheel(float notches, int x, int y) {
     SDL_Event e{};
-    e.wheel = SDL_MouseWheelEvent{SDL_MOUSEWHEEL,        0, 1,       0, 0, int(notches),
-                                  SDL_MOUSEWHEEL_NORMAL, 0, notches, x, y};
+    e.wheel = SDL_MouseWheelEvent{.type = SDL_MOUSEWHEEL,
+                                  .timestamp = 0,
+                                  .windowID = 1,
+                                  .which = 0,
+                                  .x = 0,
+                                  .y = int(notches),
+                                  .direction = SDL_MOUSEWHEEL_NORMAL,
+                                  .preciseX = 0,
+                                  .preciseY = notches,
+                                  .mouseX = x,
+                                  .mouseY = y};
     return send(e);
   }
   EventEffect key(SDL_Keycode sym, bool isRepeat = false) {

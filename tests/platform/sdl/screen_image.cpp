@@ -47,7 +47,8 @@ RgbImage readXwdScreen(const std::filesystem::path& file, std::string& error) {
     error = "unexpected XWD layout in " + file.string() + " (want a 24-bit screen: -screen 0 WxHx24)";
     return {};
   }
-  RgbImage image{int(width), int(height), std::vector<uint32_t>(size_t(width) * height)};
+  RgbImage image{
+      .width = int(width), .height = int(height), .pixels = std::vector<uint32_t>(size_t(width) * height)};
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
       size_t at = pixelsAt + size_t(y) * bytesPerLine + size_t(x) * 4;
@@ -73,7 +74,8 @@ RgbImage readPng(const std::filesystem::path& file, std::string& error) {
     error = "cannot convert " + file.string();
     return {};
   }
-  RgbImage image{argb->w, argb->h, std::vector<uint32_t>(size_t(argb->w) * argb->h)};
+  RgbImage image{
+      .width = argb->w, .height = argb->h, .pixels = std::vector<uint32_t>(size_t(argb->w) * argb->h)};
   for (int y = 0; y < argb->h; ++y) {
     auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
                                                   size_t(y) * argb->pitch);
@@ -84,14 +86,15 @@ RgbImage readPng(const std::filesystem::path& file, std::string& error) {
 }
 
 RgbImage crop(const RgbImage& image, int x, int y, int w, int h) {
-  RgbImage out{w, h, std::vector<uint32_t>(size_t(w) * h)};
+  RgbImage out{.width = w, .height = h, .pixels = std::vector<uint32_t>(size_t(w) * h)};
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) out.pixels[size_t(row) * w + col] = image.at(x + col, y + row);
   return out;
 }
 
 RgbImage turnedLeft(const RgbImage& image) {
-  RgbImage out{image.height, image.width, std::vector<uint32_t>(image.pixels.size())};
+  RgbImage out{
+      .width = image.height, .height = image.width, .pixels = std::vector<uint32_t>(image.pixels.size())};
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x)
       out.pixels[size_t(y) * out.width + x] = image.at(image.width - 1 - y, x);

@@ -192,7 +192,8 @@ class WindowHostXvfbTest : public ::testing::Test {
                              (folder / "headless").string()});
     argv.insert(argv.end(), options.begin(), options.end());
     fs::path log = folder / (name + ".log");
-    ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, log});
+    ChildProcess run(
+        ChildProcessDef{.argv = argv, .setEnv = {{"SDL_VIDEODRIVER", "dummy"}}, .outputFile = log});
     ASSERT_TRUE(run.isStarted()) << run.error();
     ASSERT_EQ(run.waitForExit(60000), 0) << "the headless run failed; see " << log;
   }
@@ -256,7 +257,8 @@ class WindowHostXvfbTest : public ::testing::Test {
     argv.insert(argv.end(), options.begin(), options.end());
     env["DISPLAY"] = display.name();
     env["SDL_VIDEODRIVER"] = "x11";
-    return std::make_unique<ChildProcess>(ChildProcessDef{argv, env, folder / "window.log"});
+    return std::make_unique<ChildProcess>(
+        ChildProcessDef{.argv = argv, .setEnv = env, .outputFile = folder / "window.log"});
   }
 
   fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
@@ -281,8 +283,9 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   ASSERT_TRUE(display.isReady()) << display.error();
   std::vector<std::string> argv = builtProgramCommand(binary);
   for (auto& o : commonOptions("window-data")) argv.push_back(o);
-  ChildProcess app(ChildProcessDef{
-      argv, {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}}, folder / "window.log"});
+  ChildProcess app(ChildProcessDef{.argv = argv,
+                                   .setEnv = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}},
+                                   .outputFile = folder / "window.log"});
   ASSERT_TRUE(app.isStarted()) << app.error();
   WindowDriver window(display.name());
   ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
@@ -410,8 +413,9 @@ TEST_F(WindowHostXvfbTest, ThePictureSavedInTheWindowIsTheOneAHeadlessRunSaves) 
                 kCaptureY = 601;
   constexpr int kCupX = 72, kCakeX = 208, kBarY = 608, kThirdItemX = 144, kFourthItemX = 199, kItemY = 544;
   auto click = [](const char* name, int x, int y) {
-    return Step{name, "tap " + std::to_string(x) + " " + std::to_string(y),
-                [x, y](WindowDriver& w) { w.click(x, y); }};
+    return Step{.name = name,
+                .scriptLines = "tap " + std::to_string(x) + " " + std::to_string(y),
+                .drive = [x, y](WindowDriver& w) { w.click(x, y); }};
   };
   std::vector<Step> plan = {
       click("play", kPlayButtonX, kPlayButtonY),  swipeToTheEnd("strip-end"),

@@ -17,11 +17,10 @@ XvfbDisplay::XvfbDisplay(const std::filesystem::path& folder, const std::string&
     return;
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  server_ = std::make_unique<ChildProcess>(
-      ChildProcessDef{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screenSize + "x24",
-                       "-fbdir", folder_.string(), "-nolisten", "tcp", "-noreset"},
-                      {},
-                      folder_ / "xvfb.log"});
+  server_ = std::make_unique<ChildProcess>(ChildProcessDef{
+      .argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screenSize + "x24", "-fbdir",
+               folder_.string(), "-nolisten", "tcp", "-noreset"},
+      .outputFile = folder_ / "xvfb.log"});
   close(fds[1]);
   if (!server_->isStarted()) {
     error_ = server_->error();
@@ -30,7 +29,7 @@ XvfbDisplay::XvfbDisplay(const std::filesystem::path& folder, const std::string&
   }
   std::string number;
   constexpr int kStartTimeoutMs = 20000;
-  pollfd p{fds[0], POLLIN, 0};
+  pollfd p{.fd = fds[0], .events = POLLIN, .revents = 0};
   char c = 0;
   while (poll(&p, 1, kStartTimeoutMs) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);

@@ -111,7 +111,7 @@ class RecordingFileSystem : public pf::FileSystem {
   // Records the call; true (with errno set) when it is to fail.
   bool fails(FileCall call, const std::string& path, bool isOfWrittenFile = false) {
     std::lock_guard lock(mutex_);
-    records_.push_back({call, path, isOfWrittenFile});
+    records_.push_back({.call = call, .path = path, .isOfWrittenFile = isOfWrittenFile});
     if (failing_ != call) return false;
     errno = error_;
     return true;

@@ -101,7 +101,8 @@ TEST(StoreWrite, ADamagedFileThatCannotBeSetAsideIsNotReplaced) {
 class GalleryWrite : public testing::Test {
  protected:
   FolderCameraRollDef def() {
-    FolderCameraRollDef d{folder.path() / "gallery", {}, PermissionStatus::Granted};
+    FolderCameraRollDef d{.galleryFolder = folder.path() / "gallery",
+                          .startPermission = PermissionStatus::Granted};
     d.wallClock = [] { return std::time_t(1714566896); };
     d.fileSystem = &files;
     return d;
