@@ -1,20 +1,21 @@
-// Every screen on every device profile and on a table of screen shapes from 3:4 to 9:22, in four
-// languages, checked from the tree as the child would meet it: no two tap targets overlap, a tap
-// at the middle of each reaches it through the real hit test, every tap target and text lies on
-// the screen (rows that scroll and parked panels aside), the panel and the exit question are whole
-// and the panel hides the home screen, the banner keeps clear of every tap target and text, and
-// the dish's food (every shown part of zoomall but its background) is on the screen at its fitted
-// scale. On the 20:9 phone each screen is also written to <build>/screenshots/ and compared with
-// its reference picture.
+// Every screen (the grown-ups' gate included) on every device profile and on a table of screen
+// shapes from 3:4 to 9:22, in four languages, checked from the tree as the child would meet it: no two tap
+// targets overlap, a tap at the middle of each reaches it through the real hit test, every tap target and
+// text lies on the screen (rows that scroll and parked panels aside), the panel and the exit question are
+// whole and the panel hides the home screen, the banner keeps clear of every tap target and text, and the
+// dish's food (every shown part of zoomall but its background) is on the screen at its fitted scale. On the
+// 20:9 phone each screen is also written to <build>/screenshots/ and compared with its reference picture.
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "app_support/dish_session.h"
 #include "app_support/reference_pictures.h"
+#include "gate/grown_ups_gate.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/key_codes.h"
 #include "platform/display/text_field.h"
+#include "shell/cooking_app.h"
 
 using testing_app::AppSession;
 using testing_app::DishSession;
@@ -128,9 +129,16 @@ class ScreenTour {
       : shape_(shape),
         lang_(lang),
         app_(options(shape, lang), freshFolder("layout-" + shape.name + "-" + lang), COOKING_ASSETS_DIR,
-             testing_app::Start::AsLaunched),
+             testing_app::Start::AsLaunched, withGate()),
         dish_(app_),
         isPictured_(shape.profile == kPicturedProfile && shape.width == 0 && lang == "en") {}
+
+  // The grown-ups' gate on, so that a tile's tap shows it on every device.
+  static pf::AppFactory withGate() {
+    app::CookingAppOptions options;
+    options.grownUpsGate = true;
+    return app::cookingAppFactory(options);
+  }
 
   static pf::HostOptions options(const Shape& shape, const std::string& lang) {
     pf::HostOptions o;
@@ -148,6 +156,12 @@ class ScreenTour {
     for (int i = 0; i < 120 && app_.shell().moreApps().iconsLoading() > 0; ++i) app_.frames(1);
     app_.frames(kAdvertLoadFrames);
     check("panel");
+    app_.tap("img0");
+    app_.frames(2);
+    EXPECT_TRUE(app_.shell().grownUpsGate() && app_.shell().grownUpsGate()->isShowing()) << where("gate");
+    check("gate");
+    app_.tap("gateClose");
+    app_.frames(2);
     const bool hasBackKey = app_.services().bundle().device->processorFamily() == "ARM";
     if (hasBackKey) {
       backKey();
@@ -275,7 +289,7 @@ class ScreenTour {
     Screen s;
     s.area = {0, 0, double(app_.stage().stageWidth()), double(app_.stage().stageHeight())};
     s.tree.visit(app_.stage());
-    for (const char* name : {"systemOverlay", "adsOverlay.adInterstitial", "savingView"})
+    for (const char* name : {"systemOverlay", "adsOverlay.adInterstitial", "savingView", "grownUpsGateView"})
       if (auto* o = app_.find(name); o && o->isVisibleOnStage() && !o->visibleBounds(nullptr).isEmpty())
         s.covers.push_back(o);
     if (app_.shell().moreApps().isShown()) s.covers.push_back(app_.shell().placed("containerMoreApp").get());
