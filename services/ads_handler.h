@@ -107,7 +107,7 @@ class AdsHandler {
   bool bool_bannerTop = false;
   bool isBannerHeld_ = false;
   bool isBannerShownOnRelease_ = false;  // what the banner's visibility would be now, unheld
-  bool isBannerPlacedAtTop_ = true;  // where the network was last asked to put it
+  bool isBannerPlacedAtTop_ = true;      // where the network was last asked to put it
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;
   LoadBackoff interstitialBackoff_;
