@@ -15,6 +15,8 @@
 #include "platform/device/device_capabilities.h"
 #include "platform/device/key_codes.h"
 #include "platform/display/text_field.h"
+#include "platform/render/capture.h"
+#include "platform/render/render_environment.h"
 #include "shell/cooking_app.h"
 
 using testing_app::AppSession;
@@ -227,27 +229,23 @@ class ScreenTour {
     }
   }
 
-  // Ten items and the alert that an eleventh raises.
+  // Ten items and the alert that an eleventh raises. Every stacked item shows the same box, so ten
+  // of the base strip's items (a base may go anywhere on the stack) stand as high as any ten.
   void stackTen(const app::ThemeDefinition& theme) {
-    std::pair<std::string, std::string> lastItem;  // strip and item
+    const std::string& strip = theme.categories.front().strip;
+    auto* row = dynamic_cast<pf::Container*>(app_.find(strip));
+    ASSERT_TRUE(row && row->numChildren() > 0) << strip;
+    std::vector<std::string> items;
+    for (auto& child : row->children())
+      if (child->name() != "blank") items.push_back(child->name());
     for (size_t i = 0; i < 10; ++i) {
-      const app::CategoryDefinition& category = theme.categories[i % theme.categories.size()];
-      dish_.pick(category.key());
-      auto* strip = dynamic_cast<pf::Container*>(app_.find(category.strip));
-      ASSERT_TRUE(strip && strip->numChildren() > 0) << category.strip;
-      // The first item that puts something on the plate.
-      lastItem = {category.strip, ""};
-      for (auto& child : strip->children())
-        if (child->name() != "blank") {
-          lastItem.second = child->name();
-          break;
-        }
-      dish_.tapItem(lastItem.first, lastItem.second);
+      dish_.tapItem(strip, items[i % items.size()]);
+      app_.frames(6);
     }
     app_.frames(dish_.frames(testing_app::kSlideSeconds));
     EXPECT_EQ(dish_.composer().stackBuilder().items().size(), 10u) << where("stack");
     check("stack-" + theme.key, true);
-    dish_.tapItem(lastItem.first, lastItem.second);
+    dish_.tapItem(strip, items.front());
     app_.frames(2);
     // The stack-full alert: up, and not the base-first one.
     EXPECT_NE(dish_.alertMessage(), "") << where("stack");
@@ -283,6 +281,13 @@ class ScreenTour {
     bool isCovered(const pf::DisplayObject& o) const {
       return std::any_of(covers.begin(), covers.end(), [&](auto* c) { return tree.isUnder(o, *c); });
     }
+    // What shows of `o` on the screen, measured once.
+    const pf::Rect& shown(const pf::DisplayObject& o) const {
+      auto [at, isNew] = shownAreas.try_emplace(&o);
+      if (isNew) at->second = pf::visibleAreaOnStage(o);
+      return at->second;
+    }
+    mutable std::map<const pf::DisplayObject*, pf::Rect> shownAreas;
   };
 
   Screen look() {
@@ -293,7 +298,7 @@ class ScreenTour {
       if (auto* o = app_.find(name); o && o->isVisibleOnStage() && !o->visibleBounds(nullptr).isEmpty())
         s.covers.push_back(o);
     if (app_.shell().moreApps().isShown()) s.covers.push_back(app_.shell().placed("containerMoreApp").get());
-    auto isHidden = [&s](auto* o) { return s.isCovered(*o) || pf::visibleAreaOnStage(*o).isEmpty(); };
+    auto isHidden = [&s](auto* o) { return s.isCovered(*o) || s.shown(*o).isEmpty(); };
     std::erase_if(s.tree.targets, isHidden);
     std::erase_if(s.tree.texts, isHidden);
     return s;
@@ -313,7 +318,7 @@ class ScreenTour {
   void expectTargetsApartAndReachable(const Screen& s) {
     const auto& targets = s.tree.targets;
     for (auto* t : targets) {
-      const pf::Point middle = pf::visibleAreaOnStage(*t).center();
+      const pf::Point middle = s.shown(*t).center();
       pf::DisplayObject* hit = app_.stage().hitTest(middle);
       pf::DisplayObject* reached = hit;
       while (reached && !isTapTarget(*reached)) reached = reached->parent();
@@ -325,7 +330,7 @@ class ScreenTour {
       for (size_t j = i + 1; j < targets.size(); ++j) {
         auto *a = targets[i], *b = targets[j];
         if (isAncestorOf(*a, *b) || isAncestorOf(*b, *a)) continue;
-        const pf::Rect ra = pf::visibleAreaOnStage(*a), rb = pf::visibleAreaOnStage(*b);
+        const pf::Rect &ra = s.shown(*a), &rb = s.shown(*b);
         EXPECT_FALSE(overlaps(ra, rb))
             << pathOf(*a) << " " << describe(ra) << " overlaps " << pathOf(*b) << " " << describe(rb);
       }
@@ -354,14 +359,13 @@ class ScreenTour {
     const pf::Rect kept{band.x - m, band.y - m, band.width + 2 * m, band.height + 2 * m};
     for (auto* t : s.tree.targets) {
       if (t == banner || isAncestorOf(*banner, *t)) continue;
-      EXPECT_FALSE(overlaps(kept, pf::visibleAreaOnStage(*t)))
-          << pathOf(*t) << " " << describe(pf::visibleAreaOnStage(*t)) << " is within " << m
-          << " px of the banner " << describe(band);
+      EXPECT_FALSE(overlaps(kept, s.shown(*t))) << pathOf(*t) << " " << describe(s.shown(*t)) << " is within "
+                                                << m << " px of the banner " << describe(band);
     }
     for (auto* t : s.tree.texts) {
       if (isAncestorOf(*banner, *t)) continue;
-      EXPECT_FALSE(overlaps(band, pf::visibleAreaOnStage(*t)))
-          << "text " << pathOf(*t) << " \"" << t->text() << "\" " << describe(pf::visibleAreaOnStage(*t))
+      EXPECT_FALSE(overlaps(band, s.shown(*t)))
+          << "text " << pathOf(*t) << " \"" << t->text() << "\" " << describe(s.shown(*t))
           << " lies under the banner " << describe(band);
     }
   }
@@ -395,7 +399,14 @@ class ScreenTour {
   }
 
   void expectPictureAsBefore(const std::string& screen) {
-    pf::BitmapData picture = app_.picture();
+    // Drawn as AppSession::picture draws, by one capture kept for the session, whose rasters the
+    // next screen's picture uses again.
+    pf::Stage& stage = app_.stage();
+    if (!capture_)
+      capture_ = std::make_unique<pf::CaptureRenderer>(
+          stage.stageWidth(), stage.stageHeight(), app_.host().render().fonts(), pf::RasterTiming::Immediate);
+    pf::BitmapData picture(stage.stageWidth(), stage.stageHeight(), 0xFF000000u | stage.backgroundColor);
+    capture_->draw(picture, stage);
     const std::string name = "layout-20x9-" + screen;
     auto status = app_.savePicture(picture, kShots / (name + ".png"));
     EXPECT_TRUE(status) << status.message;
@@ -411,6 +422,7 @@ class ScreenTour {
   DishSession dish_;
   bool isPictured_;
   bool sawInterstitial_ = false;
+  std::unique_ptr<pf::CaptureRenderer> capture_;  // before the app goes
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
