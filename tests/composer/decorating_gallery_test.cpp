@@ -1,5 +1,5 @@
 // Dishes as a child decorates them, written as screenshots under <build>/screenshots/ for people to
-// look at: each layered dish after several changes, the bar with a category picked and its strip
+// look at: each layered dish with an item of every category, the bar with a category picked and its strip
 // up in English and Japanese, and a burger and a sandwich of ten items. The checks here are only
 // that each picture was written and that the taps did what a child would see.
 #include "app_support/dish_session.h"
@@ -20,17 +20,19 @@ struct Pick {
   const char* item;
 };
 
-// Several changes per layered dish, in the order a child might make them.
+// An item of every category of each layered dish, in the order a child might pick them: each
+// dish fully decorated.
 const std::pair<const char*, std::vector<Pick>> kDecorations[] = {
     {"icecreamThumb",
      {{"cone", "Cone3"},
       {"scoop1", "Scoop105"},
       {"scoop2", "Scoop209"},
       {"sprinkles1", "Sprinkles12"},
+      {"sprinkles2", "Sprinkles23"},
       {"syrup", "Syrup2"},
       {"toppings", "Toppings4"},
       {"fruits", "Fruits1"},
-      {"decorations", "Decorations3"}}},
+      {"decorations", "Decorations2"}}},
     {"cakeThumb",
      {{"bottomlayer", "bottomlayer2"},
       {"bottomicing", "bottomicing3"},
@@ -39,23 +41,28 @@ const std::pair<const char*, std::vector<Pick>> kDecorations[] = {
       {"toplayer", "toplayer1"},
       {"topicing", "topicing5"},
       {"decorations1", "decoration12"},
+      {"decorations2", "decoration23"},
+      {"decorations3", "decoration32"},
+      {"decorations4", "decoration48"},
       {"toys", "toys3"}}},
     {"pizzaThumb",
      {{"base", "base3"},
       {"cheese", "cheese2"},
       {"mushrooms", "mushroom1"},
       {"pepperoni", "pepperoni2"},
+      {"herbs", "herbs4"},
       {"olives", "olive3"},
+      {"onions", "onion2"},
       {"tomatoes", "tomato2"},
-      {"bellpeppers", "bellpeppers1"},
-      {"herbs", "herbs4"}}},
+      {"veggies", "veggies1"},
+      {"bellpeppers", "bellpeppers1"}}},
     {"cake1Thumb",
      {{"cake", "cake4"},
       {"topicing", "ic7"},
       {"topfilling", "topfill3"},
       {"sidefilling", "side_fill_5"},
       {"sideicing", "side_icing_2"},
-      {"topping", "topp6"}}},
+      {"topping", "topp1"}}},
     {"panCakeThumb",
      {{"cup", "cup5"},
       {"cake", "cake3"},
@@ -71,7 +78,7 @@ const std::pair<const char*, std::vector<Pick>> kDecorations[] = {
       {"sidedecorations2", "sidedec_2_3"},
       {"topdecorations", "topdec2"},
       {"bottomdecorations", "bott_dec5"},
-      {"toppings", "topi3"}}},
+      {"toppings", "topi2"}}},
     {"donutThumb",
      {{"donut", "donut3"}, {"syrup", "syrup6"}, {"sprinkles", "sprinkle4"}, {"toppings", "topping2"}}},
     {"iceCream2Thumb",
@@ -96,7 +103,7 @@ void save(AppSession& app, const std::string& name) {
 
 }  // namespace
 
-TEST(DecoratingGallery, EachLayeredDishAfterSeveralChanges) {
+TEST(DecoratingGallery, EachLayeredDishWithAnItemOfEveryCategory) {
   AppSession app(headlessDevice(), freshFolder("decorated"));
   for (const auto& [themeKey, picks] : kDecorations) {
     DishSession dish(app);

@@ -66,8 +66,19 @@ void spongeTier(Svg& svg, const Tier& t, const SpongeStyle& style, uint64_t seed
   cylinder(svg, t.cx, t.cy, t.rx, t.ry, t.h, body, col.lighter(0.4), col.outline());
   const double inset = 10;
   switch (style.pattern) {
-    case SpongePattern::kPlain:
+    case SpongePattern::kPlain: {
+      // A plain sponge still looks baked: a golden top and the crumb's small holes on its side.
+      svg.ellipse(t.cx, t.cy, t.rx * 0.97, t.ry * 0.94, Paint::solid(col.mix(c("#e0a557"), 0.35)));
+      svg.ellipse(t.cx, t.cy, t.rx * 0.82, t.ry * 0.74, Paint::solid(col.mix(c("#e0a557"), 0.2)));
+      Rng rng(seed);
+      for (const Point& p : scatter(seed, static_cast<int>(t.rx * t.h / 480), t.h * 0.09,
+                                    cylinderFront(t.cx, t.cy, t.rx, t.ry, t.h, inset), t.cx - t.rx, t.cy,
+                                    t.cx + t.rx, t.cy + t.h + t.ry)) {
+        const double w = rng.range(1.5, 3.2);
+        svg.ellipse(p.first, p.second, w * 1.4, w, Paint::solid(col.darker(0.14)).withOpacity(0.7));
+      }
       break;
+    }
     case SpongePattern::kStripes:
       for (double rel : {0.36, 0.68})
         cylinderBand(svg, t.cx, t.cy, t.rx - 2.5, t.ry, rel * t.h, (rel + 0.12) * t.h,
@@ -162,17 +173,43 @@ void sideDecoration(Svg& svg, const Tier& t, SideDecor kind, const Colour& colou
   }
 }
 
-void topDecoration(Svg& svg, const Tier& t, TopDecor kind, const Colour& colour) {
-  // A ring of spots on the top face, drawn back to front.
-  const int n =
-      kind == TopDecor::kBigCherry ? 1 : (kind == TopDecor::kCandles || kind == TopDecor::kLollipops ? 5 : 7);
-  Points ring;
-  for (int i = 0; i < n; ++i) {
-    const double a = -M_PI / 2 + 2 * M_PI * i / n + 0.3;
-    ring.emplace_back(t.cx + t.rx * 0.66 * std::cos(a), t.cy + t.ry * 0.55 * std::sin(a));
+namespace {
+
+// Where the things of a top decoration stand on a tier's top face, back to front. Tall things
+// (candles, lollipops) stand in a row across the face's middle, each clear of the next; the rest lie
+// in a ring. With `centreClear` the middle is left to a toy standing there, so nothing hides behind
+// or in front of it.
+Points topSpots(const Tier& t, TopDecor kind, bool centreClear) {
+  Points spots;
+  if (kind == TopDecor::kBigCherry) return {{t.cx, t.cy}};
+  if (kind == TopDecor::kCandles || kind == TopDecor::kLollipops) {
+    static const double row[] = {-0.78, -0.39, 0.0, 0.39, 0.78};
+    static const double clearRow[] = {-0.8, -0.52, 0.52, 0.8};
+    const double* shares = centreClear ? clearRow : row;
+    const int n = centreClear ? 4 : 5;
+    for (int i = 0; i < n; ++i)
+      spots.emplace_back(t.cx + t.rx * shares[i], t.cy + t.ry * (i % 2 == 0 ? 0.12 : -0.12));
+  } else if (centreClear) {  // three on each side of the middle
+    for (double side : {-1.0, 1.0}) {
+      spots.emplace_back(t.cx + side * t.rx * 0.84, t.cy);
+      spots.emplace_back(t.cx + side * t.rx * 0.6, t.cy - t.ry * 0.42);
+      spots.emplace_back(t.cx + side * t.rx * 0.6, t.cy + t.ry * 0.42);
+    }
+  } else {
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+      const double a = -M_PI / 2 + 2 * M_PI * i / n + 0.3;
+      spots.emplace_back(t.cx + t.rx * 0.66 * std::cos(a), t.cy + t.ry * 0.55 * std::sin(a));
+    }
   }
-  if (n == 1) ring = {{t.cx, t.cy}};
-  std::sort(ring.begin(), ring.end(), [](const Point& a, const Point& b) { return a.second < b.second; });
+  std::sort(spots.begin(), spots.end(), [](const Point& a, const Point& b) { return a.second < b.second; });
+  return spots;
+}
+
+}  // namespace
+
+void topDecoration(Svg& svg, const Tier& t, TopDecor kind, const Colour& colour, bool centreClear) {
+  const Points ring = topSpots(t, kind, centreClear);
   const double s = std::min(t.rx * 0.32, 70.0);
   int i = 0;
   for (const Point& p : ring) {

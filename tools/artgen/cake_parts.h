@@ -54,7 +54,8 @@ enum class TopDecor {
   kBigCherry
 };
 inline constexpr int kTopDecorKinds = 15;
-void topDecoration(Svg& svg, const Tier& tier, TopDecor kind, const Colour& colour);
+// With `centreClear` the middle of the face is left free for a toy standing there.
+void topDecoration(Svg& svg, const Tier& tier, TopDecor kind, const Colour& colour, bool centreClear = false);
 
 // Eight toy figurines standing on (x, baseY).
 inline constexpr int kToyKinds = 8;

@@ -175,7 +175,7 @@ LayeredDishArt tieredCakeArt() {
          static const TopDecor kinds[] = {TopDecor::kCandles,  TopDecor::kStrawberries, TopDecor::kCherries,
                                           TopDecor::kRosettes, TopDecor::kFlowers,      TopDecor::kHearts,
                                           TopDecor::kStars,    TopDecor::kLollipops};
-         topDecoration(svg, kTopTier, kinds[i], decorColour(i));
+         topDecoration(svg, kTopTier, kinds[i], decorColour(i), true);
        },
        [](Svg& svg) { spongeTier(svg, kTopTier, tierStyles()[0], 1); }},
       {"toys", true, [](Svg& svg, int i) { toyFigure(svg, 375, kTopTier.cy + 12, 120, i); }, nullptr},
@@ -185,7 +185,7 @@ LayeredDishArt tieredCakeArt() {
 
 LayeredDishArt filledCakeArt() {
   LayeredDishArt art;
-  art.backdrop = {.wall = c("#fff1c1"),
+  art.backdrop = {.wall = c("#ffe4ef"),
                   .pattern = c("#ffd07a"),
                   .table = c("#8fd3ff"),
                   .kind = Backdrop::Pattern::kDots,
@@ -198,7 +198,7 @@ LayeredDishArt filledCakeArt() {
   };
   art.parts = {
       {"board", false,
-       [](Svg& svg, int) { cakeBoard(svg, 375, kBigCake.cy + kBigCake.h, 280, 66, c("#ffb3d1")); }, nullptr},
+       [](Svg& svg, int) { cakeBoard(svg, 375, kBigCake.cy + kBigCake.h, 280, 66, c("#8edcc4")); }, nullptr},
       {"cake", true, [](Svg& svg, int i) { spongeTier(svg, kBigCake, spongeStyle(i), 40 + i); }, nullptr},
       {"side filling", true, [](Svg& svg, int i) { filling(svg, i); }, plainCake},
       {"side icing", true, [](Svg& svg, int i) { sideIcing(svg, i); }, plainCake},

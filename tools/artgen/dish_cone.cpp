@@ -105,33 +105,41 @@ void paintConeHolder(Svg& svg) {
   for (int i = -1; i <= 1; ++i) svg.path(heartPath(kCx + i * 30, 782, 18), Paint::solid(band));
 }
 
+// Decorations keep to the part of the cone that shows: below the first scoop's skirt and above the
+// holder's rim, which hides the cone's lower part.
+constexpr double kConeShownTop = kConeTop + 36, kConeShownBottom = 724;
+
+double coneHalfWidth(double y) {
+  return kConeHalf * (kConeTip - y) / (kConeTip - kConeTop);
+}
+
 void paintConeDecoration(Svg& svg, int index) {
   auto onCone = [](double x, double y) {
-    if (y < kConeTop + 30 || y > kConeTip - 60) return false;
-    const double half = kConeHalf * (kConeTip - y) / (kConeTip - kConeTop) - 18;
-    return std::abs(x - kCx) < half;
+    return y > kConeShownTop && y < kConeShownBottom - 8 && std::abs(x - kCx) < coneHalfWidth(y) - 18;
   };
   switch (index) {
     case 0: {  // chocolate drizzle zigzag
       Path zig;
-      zig.moveTo(kCx - 105, kConeTop + 40);
-      for (int i = 0; i < 7; ++i) {
-        const double y = kConeTop + 40 + i * 26;
-        const double half = kConeHalf * (kConeTip - y) / (kConeTip - kConeTop) - 8;
-        zig.lineTo(i % 2 == 0 ? kCx + half : kCx - half, y + 13);
+      const int turns = 5;
+      const double step = (kConeShownBottom - 10 - kConeShownTop) / turns;
+      zig.moveTo(kCx - coneHalfWidth(kConeShownTop) + 16, kConeShownTop);
+      for (int i = 0; i < turns; ++i) {
+        const double y = kConeShownTop + (i + 1) * step;
+        const double half = coneHalfWidth(y) - 10;
+        zig.lineTo(i % 2 == 0 ? kCx + half : kCx - half, y);
       }
       svg.path(zig, Paint::line(Colour::hex("#3e2016"), 16));
       svg.path(zig, Paint::line(Colour::hex("#7a4a30"), 9));
       break;
     }
-    case 1:  // heart stickers
+    case 1:  // heart stickers, each wholly on the cone above the holder
       for (const Point& p :
-           Points{{kCx - 55, kConeTop + 60}, {kCx + 45, kConeTop + 95}, {kCx - 8, kConeTop + 160}})
-        heartCandy(svg, p.first, p.second, 48, Colour::hex("#ff4f8b"), -10);
+           Points{{kCx - 50, kConeTop + 66}, {kCx + 46, kConeTop + 84}, {kCx - 4, kConeTop + 128}})
+        heartCandy(svg, p.first, p.second, 44, Colour::hex("#ff4f8b"), -10);
       break;
     case 2: {  // a band of sugar pearls round the cone, below the scoop
       const double y = kConeTop + 62;
-      const double half = kConeHalf * (kConeTip - y) / (kConeTip - kConeTop) - 16;
+      const double half = coneHalfWidth(y) - 16;
       for (int i = 0; i < 7; ++i)
         sprinkle(svg, SprinkleShape::kPearl, kCx - half + i * half / 3, y + (i % 2) * 4, 34, 0,
                  i % 2 == 0 ? Colour::hex("#ff6fb5") : Colour::hex("#ffffff"));
@@ -142,8 +150,8 @@ void paintConeDecoration(Svg& svg, int index) {
       break;
     default:  // star sprinkles on the cone
       sprinkleField(svg, 55, SprinkleShape::kStar,
-                    {Colour::hex("#ffd23f"), Colour::hex("#ffffff"), Colour::hex("#3fc1ff")}, 16, 30, onCone,
-                    kCx - kConeHalf, kConeTop, kCx + kConeHalf, kConeTip);
+                    {Colour::hex("#ffd23f"), Colour::hex("#ffffff"), Colour::hex("#3fc1ff")}, 14, 30, onCone,
+                    kCx - kConeHalf, kConeTop, kCx + kConeHalf, kConeShownBottom);
       break;
   }
 }
@@ -238,31 +246,34 @@ void paintTopping(Svg& svg, int index) {
   }
 }
 
+// Fruit rests on the ice cream: two pieces on the first scoop's shoulders against the second
+// scoop's skirt, two pressed into the second scoop's sides, one on the first scoop's front.
 void paintFruits(Svg& svg, int index) {
-  const Points spots = {{kCx - 120, kScoop1Y - 50},
-                        {kCx + 118, kScoop1Y - 40},
-                        {kCx - 100, kScoop2Y - 40},
-                        {kCx + 96, kScoop2Y - 62},
-                        {kCx + 10, kScoop1Y + 40}};
+  const double ledge = kScoop2Y + kScoop2R * 0.7;
+  const Points spots = {{kCx - 96, ledge},
+                        {kCx + 98, ledge + 6},
+                        {kCx - 70, kScoop2Y - 30},
+                        {kCx + 72, kScoop2Y - 44},
+                        {kCx + 12, kScoop1Y + 60}};
   for (size_t i = 0; i < spots.size(); ++i) {
     const double x = spots[i].first, y = spots[i].second;
     const double tilt = (i % 2 == 0 ? -20.0 : 20.0);
     switch (index) {
       case 0:
-        strawberryHalf(svg, x, y, 62, tilt);
+        strawberryHalf(svg, x, y, 58, tilt);
         break;
       case 1:
-        bananaSlice(svg, x, y, 28);
+        bananaSlice(svg, x, y, 26);
         break;
       case 2:
-        blueberry(svg, x - 10, y, 17);
-        blueberry(svg, x + 14, y + 8, 15);
+        blueberry(svg, x - 10, y, 16);
+        blueberry(svg, x + 13, y + 7, 14);
         break;
       case 3:
-        kiwiSlice(svg, x, y, 30, tilt);
+        kiwiSlice(svg, x, y, 28, tilt);
         break;
       default:
-        citrusSlice(svg, x, y, 30, Colour::hex("#ff9800"), Colour::hex("#ffb74d"), tilt);
+        citrusSlice(svg, x, y, 28, Colour::hex("#ff9800"), Colour::hex("#ffb74d"), tilt);
         break;
     }
   }

@@ -37,30 +37,46 @@ Points wavy(double rx, double ry, int count, int waves, double amplitude, double
   return points;
 }
 
-// A drizzle going round the ring, its `points` corners alternating between two shares of the way
-// from the hole to the outer edge.
-Path ringZigzag(int points, double outerShare, double innerShare) {
-  Path zig;
-  for (int i = 0; i <= points; ++i) {
-    const double a = 2 * M_PI * i / points;
-    const double r = i % 2 == 0 ? outerShare : innerShare;
-    const double x = kCx + std::cos(a) * ((kRx - kHoleRx) * r + kHoleRx);
-    const double y = kCy + std::sin(a) * ((kRy - kHoleRy) * r + kHoleRy);
-    if (i == 0)
-      zig.moveTo(x, y);
-    else
-      zig.lineTo(x, y);
+// Lines of drizzle across the donut, kept to the glaze: each line runs at a slant with a gentle
+// wave and is drawn only where it lies over the glaze ring, as drizzle piped over the top.
+std::vector<Path> drizzleLines(int count, double slant, double inset) {
+  std::vector<Path> lines;
+  const double dx = std::cos(slant), dy = std::sin(slant);
+  const double spacing = 2 * kRx / (count + 1);
+  for (int k = 0; k < count; ++k) {
+    const double offset = -kRx + spacing * (k + 1);
+    Points run;
+    auto flush = [&] {
+      if (run.size() >= 3) lines.push_back(Path::smoothOpen(run));
+      run.clear();
+    };
+    for (double t = -kRx * 1.3; t <= kRx * 1.3; t += 16) {
+      const double wave = 9 * std::sin(t / 26 + k);
+      const double x = kCx + t * dx - (offset + wave) * dy, y = kCy + t * dy + (offset + wave) * dx;
+      if (onRing(x, y, inset))
+        run.emplace_back(x, y);
+      else
+        flush();
+    }
+    flush();
   }
-  return zig;
+  return lines;
 }
 
+// The dough, seen from above: fried golden at the top, the pale band round its side where it floated
+// in the fryer, and the thin shine of a sugar glaze, so that the bare donut is already a plain glazed
+// one.
 void paintDough(Svg& svg, int index) {
-  static const Colour colours[] = {c("#e9a95a"), c("#8b5433"), c("#f7a8c4"), c("#a9cf6e"), c("#d99a5c")};
+  static const Colour colours[] = {c("#eeae5e"), c("#8b5433"), c("#f7a8c4"), c("#a9cf6e"), c("#d99a5c")};
   const Colour col = colours[index];
-  svg.path(ringPath(ellipsePoints(kCx, kCy, kRx, kRy, 32), ellipsePoints(kCx, kCy, kHoleRx, kHoleRy, 20)),
-           Paint::outlined(
-               svg.radial({{0, col.darker(0.2)}, {0.45, col.lighter(0.2)}, {0.8, col}, {1, col.darker(0.2)}}),
-               col.outline(), kLine));
+  const Points outer = ellipsePoints(kCx, kCy, kRx, kRy, 32),
+               hole = ellipsePoints(kCx, kCy, kHoleRx, kHoleRy, 20);
+  svg.path(ringPath(outer, hole), Paint::outlined(svg.radial({{0, col.darker(0.25)},
+                                                              {0.42, col.lighter(0.12)},
+                                                              {0.7, col},
+                                                              {0.9, col.lighter(0.35)},
+                                                              {1, col.darker(0.1)}}),
+                                                  col.outline(), kLine));
   // Through the hole the plate shows, with the ring's shadow along the hole's upper edge.
   Path shadow;
   shadow.moveTo(kCx - kHoleRx, kCy)
@@ -69,11 +85,19 @@ void paintDough(Svg& svg, int index) {
                kCx - kHoleRx, kCy)
       .close();
   svg.path(shadow, Paint::solid(c("#000000")).withOpacity(0.12));
-  if (index == 4)  // cinnamon sugar
+  if (index == 4) {  // cinnamon sugar
     for (const Point& p : scatter(
              44, 120, 14, [](double x, double y) { return onRing(x, y, 14); }, kCx - kRx, kCy - kRy,
              kCx + kRx, kCy + kRy))
       svg.circle(p.first, p.second, 2.5, Paint::solid(c("#fff7e6")));
+    return;
+  }
+  // The sugar glaze's shine along the top of the ring.
+  Path shine;
+  shine.moveTo(kCx - kRx * 0.72, kCy - kRy * 0.2)
+      .quadTo(kCx - kRx * 0.55, kCy - kRy * 0.78, kCx + kRx * 0.05, kCy - kRy * 0.74);
+  svg.path(shine, Paint::line(c("#ffffff"), 14).withOpacity(0.35));
+  svg.path(shine, Paint::line(c("#ffffff"), 5).withOpacity(0.45));
 }
 
 const std::vector<Colour>& glazeColours() {
@@ -82,24 +106,38 @@ const std::vector<Colour>& glazeColours() {
   return colours;
 }
 
+// Three styles of glaze in each colour: smooth, smooth with a drizzle of another colour across it,
+// and poured thick so that it runs over the outer edge in drips.
 void paintGlaze(Svg& svg, int index) {
   const Colour col = glazeColours()[static_cast<size_t>(index) % 8];
   const int style = index / 8;
+  const Points inner = wavy(kHoleRx + 16, kHoleRy + 14, 24, 5, 0.06, index * 0.3);
+  Points outer;
   if (style < 2) {
-    const Points outer = wavy(kRx - 22, kRy - 20, 48, 9, 0.045, index * 0.7);
-    const Points inner = wavy(kHoleRx + 16, kHoleRy + 14, 24, 5, 0.06, index * 0.3);
-    svg.path(ringPath(outer, inner), Paint::outlined(svg.glossy(col, 0.35, 0.08), col.outline(), kThin + 1));
-    gloss(svg, kCx - 120, kCy - 110, 60, 22, 0.5, -30);
-    if (style == 1) {  // a drizzle of a second colour over the glaze
-      const Colour second = glazeColours()[static_cast<size_t>(index + 3) % 8];
-      const Path zig = ringZigzag(36, 0.78, 0.45);
-      svg.path(zig, Paint::line(second.outline(), 12));
-      svg.path(zig, Paint::line(second, 8));
+    outer = wavy(kRx - 22, kRy - 20, 48, 9, 0.045, index * 0.7);
+  } else {
+    // Round-ended tongues of glaze running over the outer edge, between gentle waves.
+    constexpr int kDrips = 7;
+    constexpr double kDripWidth = 0.17;  // in radians, either side of a drip's middle
+    for (int i = 0; i < 84; ++i) {
+      const double a = 2 * M_PI * i / 84;
+      const double phase = a - index * 0.9;
+      const double step = 2 * M_PI / kDrips;
+      const double fromDrip = phase - step * std::round(phase / step);
+      const double share = fromDrip / kDripWidth;
+      const double tongue = std::sqrt(std::max(0.0, 1 - share * share));
+      const double k = 0.9 + 0.012 * std::sin(a * 17) + 0.11 * tongue;
+      outer.emplace_back(kCx + std::cos(a) * kRx * k, kCy + std::sin(a) * kRy * k);
     }
-  } else {  // only a zigzag drizzle over the bare dough
-    const Path zig = ringZigzag(44, 0.86, 0.22);
-    svg.path(zig, Paint::line(col.outline(), 16));
-    svg.path(zig, Paint::line(col, 11));
+  }
+  svg.path(ringPath(outer, inner), Paint::outlined(svg.glossy(col, 0.35, 0.08), col.outline(), kThin + 1));
+  gloss(svg, kCx - 120, kCy - 110, 60, 22, 0.5, -30);
+  if (style == 1) {  // a drizzle of a second colour over the glaze
+    const Colour second = glazeColours()[static_cast<size_t>(index + 3) % 8];
+    for (const Path& line : drizzleLines(7, -0.5, 30)) {
+      svg.path(line, Paint::line(second.outline(), 11));
+      svg.path(line, Paint::line(second, 7));
+    }
   }
 }
 

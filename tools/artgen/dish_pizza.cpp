@@ -1,5 +1,5 @@
-// "pizzaThumb": a round pizza seen from above on a wooden board. The base carries the sauce; every
-// topping layer scatters its pieces over the sauce with its own seed, so layers do not line up.
+// "pizzaThumb": a round pizza seen from above on a plate. The base carries the sauce and melted cheese;
+// every topping layer scatters its pieces over it with its own seed, so layers do not line up.
 #include <cmath>
 
 #include "tools/artgen/dish.h"
@@ -20,6 +20,37 @@ Points spots(uint64_t seed, int count, double spacing) {
       seed, count, spacing,
       [](double x, double y) { return insideEllipse(x, y, kCx, kCy, kRx - 58, kRy - 54); }, kCx - kRx,
       kCy - kRy, kCx + kRx, kCy + kRy);
+}
+
+// Every base comes baked with a layer of melted cheese over its sauce, the sauce showing round its
+// edge and through a few gaps: a plain cheese pizza that a child tops, not a bare disc of sauce.
+void meltedCheese(Svg& svg, double rim, const Colour& sauce, int index) {
+  const Colour cheese = c("#ffe08a");
+  Points edge;
+  Rng rng(static_cast<uint64_t>(index) + 21);
+  for (int i = 0; i < 30; ++i) {
+    const double a = i * 2 * M_PI / 30;
+    const double wobble = rng.range(0, 18);
+    const double r = (i % 3 == 0 ? 34 : 22) + wobble;
+    edge.emplace_back(kCx + std::cos(a) * (kRx - rim - r), kCy + std::sin(a) * (kRy - rim - r));
+  }
+  svg.path(Path::smoothClosed(edge), Paint::outlined(svg.glossy(cheese, 0.35, 0.06), c("#e0b24a"), kThin));
+  // Sauce through a few holes in the cheese, golden baked spots and the sheen of melted cheese.
+  for (const Point& p : scatter(
+           31 + static_cast<uint64_t>(index), 6, 110,
+           [](double x, double y) { return insideEllipse(x, y, kCx, kCy, kRx - 110, kRy - 100); }, kCx - kRx,
+           kCy - kRy, kCx + kRx, kCy + kRy)) {
+    const double w = rng.range(12, 20);
+    svg.ellipse(p.first, p.second, w, w * 0.7, Paint::solid(sauce).withOpacity(0.85));
+  }
+  for (const Point& p : scatter(
+           41 + static_cast<uint64_t>(index), 18, 60,
+           [](double x, double y) { return insideEllipse(x, y, kCx, kCy, kRx - 90, kRy - 86); }, kCx - kRx,
+           kCy - kRy, kCx + kRx, kCy + kRy)) {
+    const double w = rng.range(7, 13);
+    svg.ellipse(p.first, p.second, w, w * 0.75, Paint::solid(c("#f2b84b")).withOpacity(0.7));
+  }
+  gloss(svg, kCx - 80, kCy - 90, 70, 20, 0.35, -18);
 }
 
 void paintBase(Svg& svg, int index) {
@@ -49,6 +80,7 @@ void paintBase(Svg& svg, int index) {
   }
   svg.path(Path::smoothClosed(edge),
            Paint::outlined(svg.glossy(b.sauce, 0.2, 0.1), b.sauce.outline(), kThin));
+  meltedCheese(svg, b.rim, b.sauce, index);
   if (index == 2)  // pesto has basil bits
     for (const Point& p : spots(9, 30, 30)) svg.circle(p.first, p.second, 4, Paint::solid(c("#2e7d32")));
   if (index == 1) {  // the thick crust's golden bubbles and a sauce flecked with herbs
@@ -83,31 +115,49 @@ void paintCheese(Svg& svg, int index) {
         svg.pop();
       }
       break;
-    case 2: {  // melted sheet
+    case 2: {  // melted cheddar, orange over the pale cheese, with browned bubbles
       Points edge;
       for (int i = 0; i < 22; ++i) {
         const double a = i * 2 * M_PI / 22;
         const double r = (i % 2 == 0 ? 0 : 14);
-        edge.emplace_back(kCx + std::cos(a) * (kRx - 48 - r), kCy + std::sin(a) * (kRy - 46 - r));
+        edge.emplace_back(kCx + std::cos(a) * (kRx - 60 - r), kCy + std::sin(a) * (kRy - 58 - r));
       }
       svg.path(Path::smoothClosed(edge),
-               Paint::outlined(svg.glossy(c("#ffdc5c"), 0.3, 0.05), c("#d4a017"), kThin));
+               Paint::outlined(svg.glossy(c("#ffa726"), 0.3, 0.05), c("#c76d00"), kThin));
       for (const Point& p : spots(103, 14, 60))
-        svg.circle(p.first, p.second, rng.range(6, 12), Paint::solid(c("#ffb93b")).withOpacity(0.7));
+        svg.circle(p.first, p.second, rng.range(6, 12), Paint::solid(c("#d9771a")).withOpacity(0.7));
       break;
     }
-    case 3:  // parmesan flakes
-      for (const Point& p : spots(104, 60, 28)) {
-        const double s = rng.range(10, 18);
-        svg.polygon({{p.first - s, p.second + s * 0.4},
-                     {p.first + s * 0.2, p.second - s * 0.7},
-                     {p.first + s, p.second + s * 0.5}},
-                    Paint::outlined(c("#fff6d5"), c("#cbb98a"), 1.5));
+    case 3:  // shaved parmesan: thin pale-straw curls, each with its curled edge
+      for (const Point& p : spots(104, 30, 44)) {
+        const double a = rng.range(0, 180);
+        const double len = rng.range(20, 28);
+        svg.push(Affine::rotate(a, p.first, p.second));
+        Path curl;
+        curl.moveTo(p.first - len, p.second + 3)
+            .quadTo(p.first - len * 0.3, p.second - 12, p.first + len, p.second - 4)
+            .quadTo(p.first + len * 0.4, p.second + 8, p.first - len, p.second + 3)
+            .close();
+        svg.path(curl, Paint::outlined(c("#f7e7a8"), c("#c9a85a"), 1.5));
+        Path lip;
+        lip.moveTo(p.first - len * 0.7, p.second - 1)
+            .quadTo(p.first, p.second - 9, p.first + len * 0.8, p.second - 4);
+        svg.path(lip, Paint::line(c("#fffbe6"), 2));
+        svg.pop();
       }
       break;
-    default:  // feta cubes
-      for (const Point& p : spots(105, 34, 40))
-        svg.rect(p.first - 12, p.second - 12, 24, 24, 5, Paint::outlined(c("#ffffff"), c("#c9c1b0"), 2));
+    default:  // crumbled feta: soft, uneven crumbs with a toasted side
+      for (const Point& p : spots(105, 30, 42)) {
+        Points crumb;
+        for (int k = 0; k < 6; ++k) {
+          const double a = k * 2 * M_PI / 6 + 0.3;
+          const double r = rng.range(9, 16);
+          crumb.emplace_back(p.first + std::cos(a) * r, p.second + std::sin(a) * r * 0.8);
+        }
+        svg.path(Path::smoothClosed(crumb),
+                 Paint::outlined(svg.glossy(c("#fffcf2"), 0.0, 0.1), c("#c9b990"), 2));
+        svg.ellipse(p.first + 4, p.second + 5, 5, 3, Paint::solid(c("#f3d9a0")).withOpacity(0.8));
+      }
       break;
   }
 }
@@ -185,12 +235,14 @@ LayeredDishArt pizzaArt() {
   art.parts = {
       {"board", false,
        [](Svg& svg, int) {
-         const Colour wood = c("#a8693a");
+         // A white plate with a red rim: against it the golden crust and every topping keep their
+         // own colours.
+         const Colour rim = c("#ef5350");
          svg.ellipse(kCx, kCy + 30, kRx + 40, kRy + 40, Paint::solid(c("#000000")).withOpacity(0.12));
-         svg.rect(kCx - 40, kCy + kRy + 10, 80, 90, 20,
-                  Paint::outlined(svg.soft(wood), wood.outline(), kLine));
-         svg.ellipse(kCx, kCy + 12, kRx + 34, kRy + 34,
-                     Paint::outlined(svg.soft(wood, 0.2, 0.1), wood.outline(), kLine));
+         svg.ellipse(
+             kCx, kCy + 12, kRx + 36, kRy + 34,
+             Paint::outlined(svg.linear({{0, c("#ffffff")}, {1, c("#f3ede6")}}), rim.outline(), kLine));
+         svg.ellipse(kCx, kCy + 12, kRx + 22, kRy + 21, Paint::line(rim, 7));
        },
        nullptr},
       {"base", true, [](Svg& svg, int i) { paintBase(svg, i); }, nullptr},

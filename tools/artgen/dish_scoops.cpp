@@ -60,15 +60,57 @@ void paintScoops(Svg& svg, int index) {
 
 const Painter scoopShapes = [](Svg& svg) { paintScoops(svg, 3); };
 
+// Syrup poured over one of the lower scoops: over its crown, with round drips running down its
+// front, the ice cream showing between them. Where the top scoop stands in front of it, the syrup stops at
+// the top scoop's edge, so it follows the scoop it is on instead of capping a ball of its own.
+void lowerScoopSyrup(Svg& svg, const Scoop& s, const Colour& colour, int drips, uint64_t seed) {
+  const Scoop& front = kScoops[2];
+  const double rr = s.r + 3, level = -0.3 * s.r;
+  const double half = std::sqrt(rr * rr - level * level);
+  const double tilt = std::asin(level / rr);
+  Points outline;
+  for (int i = 0; i <= 40; ++i) {
+    const double a = M_PI - tilt + (M_PI + 2 * tilt) * i / 40;  // from the left end over the crown
+    outline.emplace_back(s.x + rr * std::cos(a), s.y + rr * std::sin(a));
+  }
+  struct Drip {
+    double centre, halfWidth, length;
+  };
+  std::vector<Drip> list;
+  Rng rng(seed);
+  for (int i = 0; i < drips; ++i) {
+    const double centre = s.x + half * (0.75 - 1.5 * (i + 0.5) / drips);
+    const double width = rng.range(9, 13);
+    const double length = rng.range(0.3, 0.6) * s.r;
+    list.push_back({.centre = centre, .halfWidth = width, .length = length});
+  }
+  for (double x = s.x + half; x >= s.x - half; x -= 4) {
+    double y = s.y + level + 5 * std::sin((x - s.x) / s.r * 6);
+    for (const Drip& d : list) {
+      const double share = (x - d.centre) / d.halfWidth;
+      if (std::abs(share) < 1) y += d.length * std::sqrt(1 - share * share);
+    }
+    outline.emplace_back(x, y);
+  }
+  for (Point& p : outline) {
+    const double dx = p.first - front.x, dy = p.second - front.y;
+    const double d = std::sqrt(dx * dx + dy * dy), edge = front.r + 2;
+    if (d < edge) p = {front.x + dx / d * edge, front.y + dy / d * edge};
+  }
+  svg.path(Path::polygon(outline),
+           Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kLine * 0.7));
+  gloss(svg, s.x - s.r * 0.45, s.y - s.r * 0.45, s.r * 0.16, s.r * 0.07, 0.5, -35);
+}
+
+// Syrup over all three scoops: poured over the crown of each, running down in drips.
 void paintSyrup(Svg& svg, int index) {
   static const Colour colours[] = {c("#6b3a22"), c("#ff3d6e"), c("#e39a3b"), c("#5868e0"), c("#5fd68a"),
                                    c("#b36bff"), c("#ffffff"), c("#ffd23f"), c("#ff8c42")};
-  syrupCap(svg, kScoops[2].x, kScoops[2].y, kScoops[2].r, 0.05 * kScoops[2].r, 6, 50, colours[index],
-           30 + static_cast<uint64_t>(index));
-  if (index % 2 == 0)
-    for (int i = 0; i < 2; ++i)
-      syrupCap(svg, kScoops[i].x + (i == 0 ? -20 : 20), kScoops[i].y + 10, kScoops[i].r * 0.8,
-               0.1 * kScoops[i].r, 3, 40, colours[index], 40 + static_cast<uint64_t>(index + i));
+  const int drips = 4 + index % 2;
+  for (int i = 0; i < 2; ++i)
+    lowerScoopSyrup(svg, kScoops[i], colours[index], drips, 40 + static_cast<uint64_t>(index * 2 + i));
+  syrupCap(svg, kScoops[2].x, kScoops[2].y, kScoops[2].r, -0.3 * kScoops[2].r, 6, 0.6 * kScoops[2].r,
+           colours[index], 30 + static_cast<uint64_t>(index));
 }
 
 void paintSprinkles(Svg& svg, int index) {
@@ -133,8 +175,10 @@ void paintTopping(Svg& svg, int index) {
   }
 }
 
+// Fruit rests on the scoops: two pieces where the lower scoops meet the rim, one in the dip between
+// them under the top scoop.
 void paintFruit(Svg& svg, int index) {
-  const Points spots = {{kCx - 205, kRimY - 20}, {kCx + 205, kRimY - 20}, {kCx - 10, 612}};
+  const Points spots = {{kCx - 172, kRimY - 34}, {kCx + 172, kRimY - 34}, {kCx, 524}};
   int i = 0;
   for (const Point& p : spots) {
     const double x = p.first, y = p.second, tilt = i == 0 ? -25 : (i == 1 ? 25 : 0);

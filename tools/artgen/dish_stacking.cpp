@@ -1,8 +1,11 @@
-// "burgerThumb" and "sandwichThumb": the stacking dishes. Every ingredient is painted side-on in a
-// 400 x 200 box, resting on the bottom edge; when another ingredient lands on it, its lower band
-// (about y 134 to 192) stays in sight, so each painter keeps its character there and fills that
-// band across its width, reaching up to about y 120 so that it meets the one above.
+// "burgerThumb" and "sandwichThumb": the stacking dishes. Every ingredient is painted from the same
+// view, from the side and a little from above, in a 400 x 200 box, resting on the bottom edge across
+// its width so that it sits on what is under it. When another ingredient lands on it, its lower band
+// (about y 134 to 192) stays in sight, so each painter keeps its character there and fills that band
+// across its width, reaching up to about y 120 so that it meets the one above.
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "tools/artgen/dish.h"
 #include "tools/artgen/motifs.h"
@@ -30,21 +33,30 @@ Painter thick(double factor, Painter paint) {
 
 // ---- Breads
 
+// A bun's base seen from the side: a flat cut face on top (a thin band of crumb, seen a little from
+// above), the crust puffing out a little below it and curving under to a flat bottom, so that it
+// reads as bread, and ten of them as a pile of buns rather than of bowls.
 void bunBottom(Svg& svg, const Colour& crust) {
   Path p;
-  p.moveTo(34, 112)
-      .quadTo(200, 100, 366, 112)
-      .quadTo(378, 114, 378, 130)
-      .cubicTo(378, 178, 350, kBottom, 300, kBottom)
-      .lineTo(100, kBottom)
-      .cubicTo(50, kBottom, 22, 178, 22, 130)
-      .quadTo(22, 114, 34, 112)
+  p.moveTo(34, 118)
+      .lineTo(366, 118)
+      .cubicTo(380, 118, 386, 132, 386, 148)
+      .cubicTo(386, 172, 372, 186, 340, 189)
+      .quadTo(200, 196, 60, 189)
+      .cubicTo(28, 186, 14, 172, 14, 148)
+      .cubicTo(14, 132, 20, 118, 34, 118)
       .close();
-  svg.path(p, Paint::outlined(svg.soft(crust, 0.15, 0.15), crust.outline(), kLine));
+  svg.path(p, Paint::outlined(svg.linear({{0, crust.lighter(0.2)}, {0.45, crust}, {1, crust.darker(0.18)}}),
+                              crust.outline(), kLine));
   Path crumb;
-  crumb.moveTo(30, 118).quadTo(200, 104, 370, 118).quadTo(200, 134, 30, 118).close();
-  svg.path(crumb, Paint::solid(c("#ffe9b8")));
-  gloss(svg, 120, 160, 60, 9, 0.3);
+  crumb.moveTo(36, 121).quadTo(200, 114, 364, 121).quadTo(200, 131, 36, 121).close();
+  svg.path(crumb, Paint::solid(c("#ffe6b0")));
+  // The baked skin catches the light along its middle; a darker line marks where it turns under.
+  gloss(svg, 112, 150, 56, 7, 0.28);
+  gloss(svg, 262, 152, 40, 6, 0.2);
+  Path under;
+  under.moveTo(48, 176).quadTo(200, 186, 352, 176);
+  svg.path(under, Paint::line(crust.darker(0.25), 3).withOpacity(0.6));
 }
 
 void bunTop(Svg& svg, const Colour& crust, int topping) {
@@ -86,63 +98,250 @@ void bunTop(Svg& svg, const Colour& crust, int topping) {
   gloss(svg, 140, 76, 56, 16, 0.45, -12);
 }
 
+// A slice of bread lying flat, seen from the side: crust round a band of crumb. The bottom slice is
+// flat; the top one is the loaf's domed top, its crust browner there. Both rest on their whole
+// width.
 void breadSlice(Svg& svg, const Colour& crumb, const Colour& crust, bool top, bool seeds) {
+  const double topY = top ? 96 : 112;
   Path p;
   if (top) {
-    p.moveTo(20, kBottom - 8)
-        .lineTo(20, 110)
-        .cubicTo(20, 60, 70, 50, 110, 62)
-        .cubicTo(150, 40, 250, 40, 290, 62)
-        .cubicTo(330, 50, 380, 60, 380, 110)
-        .lineTo(380, kBottom - 8)
-        .quadTo(380, kBottom, 370, kBottom)
-        .lineTo(30, kBottom)
-        .quadTo(20, kBottom, 20, kBottom - 8)
+    p.moveTo(18, 184)
+        .lineTo(18, 122)
+        .cubicTo(18, 100, 70, 92, 200, 92)
+        .cubicTo(330, 92, 382, 100, 382, 122)
+        .lineTo(382, 184)
+        .quadTo(382, kBottom, 372, kBottom)
+        .lineTo(28, kBottom)
+        .quadTo(18, kBottom, 18, 184)
         .close();
   } else {
-    p.moveTo(20, 120)
-        .quadTo(20, 110, 32, 110)
-        .lineTo(368, 110)
-        .quadTo(380, 110, 380, 120)
+    p.moveTo(20, 122)
+        .quadTo(20, topY, 32, topY)
+        .lineTo(368, topY)
+        .quadTo(380, topY, 380, 122)
         .lineTo(380, 180)
         .quadTo(380, kBottom, 366, kBottom)
         .lineTo(34, kBottom)
         .quadTo(20, kBottom, 20, 180)
         .close();
   }
-  svg.path(p, Paint::outlined(svg.soft(crust, 0.1, 0.15), crust.outline(), kLine));
-  // The crumb face inside the crust.
+  svg.path(p, Paint::outlined(svg.soft(top ? crust.darker(0.05) : crust, 0.1, 0.15), crust.outline(), kLine));
+  // The crumb inside the crust.
   Path face;
   if (top) {
-    face.moveTo(34, kBottom - 12)
-        .lineTo(34, 112)
-        .cubicTo(34, 72, 74, 66, 112, 76)
-        .cubicTo(150, 56, 250, 56, 288, 76)
-        .cubicTo(326, 66, 366, 72, 366, 112)
-        .lineTo(366, kBottom - 12)
+    face.moveTo(32, 178)
+        .lineTo(32, 126)
+        .cubicTo(32, 112, 80, 106, 200, 106)
+        .cubicTo(320, 106, 368, 112, 368, 126)
+        .lineTo(368, 178)
         .close();
   } else {
     face.moveTo(32, 122).lineTo(368, 122).lineTo(368, 180).lineTo(32, 180).close();
   }
   svg.path(face, Paint::solid(crumb));
+  if (top) gloss(svg, 130, 99, 60, 3.5, 0.35);
   Rng rng(3);
+  const double holesFrom = top ? 114 : 128;
   for (const Point& h : scatter(
            top ? 21 : 22, 16, 34,
-           [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; }, 40, 80,
-           360, 178)) {
+           [&](double x, double y) { return y > holesFrom && y < 174 && x > 44 && x < 356; }, 40, 80, 360,
+           178)) {
     const double ry = rng.range(2, 3.5);
     const double rx = rng.range(3, 6);
     svg.ellipse(h.first, h.second, rx, ry, Paint::solid(crumb.darker(0.12)));
   }
   if (seeds)
     for (const Point& s : scatter(
-             9, 20, 24,
-             [&](double x, double y) { return y > (top ? 90 : 128) && y < 174 && x > 44 && x < 356; }, 40, 80,
-             360, 178)) {
+             9, 20, 24, [&](double x, double y) { return y > holesFrom && y < 174 && x > 44 && x < 356; }, 40,
+             80, 360, 178)) {
       svg.push(Affine::rotate(rng.range(0, 180), s.first, s.second));
       svg.ellipse(s.first, s.second, 6, 3, Paint::solid(c("#7a5a32")));
       svg.pop();
     }
+}
+
+// ---- Round slices
+//
+// Tomato, cucumber, pickle, onion, egg, salami, mozzarella and pepper rings are round slices lying
+// flat, drawn as everything on the stack is: from the side and a little from above, each showing its
+// thin edge and, above it, its top face as a flat ellipse. They lie in overlapping rows, the back
+// one higher up and the front one on the resting edge, so that together they fill the box from
+// y 114 down and a child sees their faces.
+
+constexpr double kSliceTop = 114;
+constexpr double kSliceBottom = 192;
+
+// The face's pattern, drawn inside the face ellipse (cx, cy, rx, ry).
+using FacePainter = std::function<void(Svg&, double cx, double cy, double rx, double ry)>;
+
+struct SliceLook {
+  Colour edge{};  // the slice's side
+  Colour face{};  // its cut face
+  FacePainter pattern;
+  double thickness = 10;   // of the edge
+  double flatness = 0.26;  // face height over width: how far from above the slice is seen
+};
+
+// One slice whose face is centred on (cx, faceY); `side` is the fill of its edge.
+void roundSlice(Svg& svg, double cx, double faceY, double rx, const SliceLook& look,
+                const std::string& side) {
+  const double ry = rx * look.flatness;
+  const Colour line = look.edge.outline();
+  Path edge;
+  edge.moveTo(cx - rx, faceY).lineTo(cx - rx, faceY + look.thickness);
+  lowerArc(edge, cx, faceY + look.thickness, rx, ry);
+  edge.lineTo(cx + rx, faceY);
+  upperArcReverse(edge, cx, faceY, rx, ry);
+  edge.close();
+  svg.path(edge, Paint::outlined(side, line, kThin));
+  svg.ellipse(cx, faceY, rx, ry, Paint::outlined(look.face, line, kThin * 0.8));
+  if (look.pattern) look.pattern(svg, cx, faceY, rx, ry);
+}
+
+// A row of `count` slices of radius rx across the box, each a little over the one on its left.
+void sliceRow(Svg& svg, int count, double rx, double faceY, const SliceLook& look, const std::string& side) {
+  const double first = 6 + rx, last = 394 - rx;
+  for (int i = 0; i < count; ++i)
+    roundSlice(svg, first + (last - first) * i / (count - 1), faceY, rx, look, side);
+}
+
+// Rows from the back, each a little smaller and with one slice more than the row in front of it so
+// that its slices lie between those, down to the front row resting on the edge: as many rows as it
+// takes for each to overlap the next, with no gap between them.
+void sliceHeap(Svg& svg, int frontCount, double rx, const SliceLook& look) {
+  constexpr double kOverlap = 10;
+  // Their edges, rounded by the light from the left (one gradient, in each slice's own box).
+  const std::string side = svg.linear(
+      {{0, look.edge.darker(0.12)}, {0.3, look.edge.lighter(0.18)}, {1, look.edge.darker(0.2)}}, 0, 0, 1, 0);
+  const double frontHeight = look.thickness + 2 * rx * look.flatness;
+  const double span = kSliceBottom - frontHeight - kSliceTop;  // from the back row's top to the front's
+  int rows = 2;
+  while (span / (rows - 1) > look.thickness + 2 * rx * 0.85 * look.flatness - kOverlap) ++rows;
+  for (int row = 0; row < rows; ++row) {
+    const double share = double(row) / (rows - 1);
+    const double rowRx = rx * (0.85 + 0.15 * share);
+    const int count = (rows - 1 - row) % 2 == 1 ? frontCount + 1 : frontCount;
+    sliceRow(svg, count, rowRx, kSliceTop + span * share + rowRx * look.flatness, look, side);
+  }
+}
+
+// Bright flesh with its skin round it, seed chambers of pale jelly with yellow seeds between pale
+// walls, and a pale core.
+SliceLook tomatoLook(const Colour& skin, const Colour& flesh, const Colour& seedJelly) {
+  return {.edge = skin,
+          .face = flesh,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                for (int k = 0; k < 4; ++k) {
+                  const double a = k * M_PI / 2 + 0.5;
+                  const double x = cx + std::cos(a) * rx * 0.48, y = cy + std::sin(a) * ry * 0.46;
+                  svg.ellipse(x, y, rx * 0.22, ry * 0.32, Paint::solid(seedJelly));
+                  svg.ellipse(x, y, rx * 0.1, ry * 0.1, Paint::solid(c("#ffe680")));
+                }
+                svg.ellipse(cx, cy, rx * 0.16, ry * 0.24, Paint::solid(flesh.lighter(0.45)));
+              },
+          .thickness = 11};
+}
+
+SliceLook cucumberLook() {
+  const Colour skin = c("#2e8b3a");
+  return {.edge = skin,
+          .face = c("#d8f5b8"),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                svg.ellipse(cx, cy, rx * 0.55, ry * 0.55, Paint::solid(c("#c2e89a")));
+                for (int k = 0; k < 6; ++k) {
+                  const double a = k * M_PI / 3;
+                  svg.ellipse(cx + std::cos(a) * rx * 0.36, cy + std::sin(a) * ry * 0.36, 4, 2,
+                              Paint::solid(c("#f4ffe4")));
+                }
+              },
+          .thickness = 10};
+}
+
+SliceLook pickleLook() {
+  const Colour skin = c("#6f8f26");
+  return {.edge = skin,
+          .face = c("#b9d36b"),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                // A crinkle-cut rim and a few pale seeds.
+                Points rim;
+                for (int k = 0; k < 24; ++k) {
+                  const double a = k * M_PI / 12, inset = k % 2 == 0 ? 3 : 6;
+                  rim.emplace_back(cx + std::cos(a) * (rx - inset), cy + std::sin(a) * (ry - inset * 0.5));
+                }
+                svg.path(Path::polygon(rim), Paint::line(skin, 4));
+                for (int k = 0; k < 3; ++k) {
+                  const double a = k * 2 * M_PI / 3 + 0.4;
+                  svg.ellipse(cx + std::cos(a) * rx * 0.3, cy + std::sin(a) * ry * 0.3, 3.5, 2,
+                              Paint::solid(c("#e8f2b0")));
+                }
+              },
+          .thickness = 9};
+}
+
+SliceLook onionLook(const Colour& skin, const Colour& flesh) {
+  return {.edge = flesh.mix(skin, 0.25),
+          .face = flesh,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy, rx - 3, ry - 1.5, Paint::line(skin, 5));
+                svg.ellipse(cx, cy, rx * 0.68, ry * 0.68, Paint::line(skin.lighter(0.25), 3));
+                svg.ellipse(cx, cy, rx * 0.4, ry * 0.4, Paint::line(skin.lighter(0.4), 2.5));
+              },
+          .thickness = 8};
+}
+
+SliceLook eggSliceLook() {
+  return {.edge = c("#fffdf6"),
+          .face = c("#ffffff"),
+          .pattern =
+              [](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy + 1, rx * 0.52, ry * 0.56, Paint::outlined(c("#ffc933"), c("#d9a000"), 2));
+              },
+          .thickness = 12};
+}
+
+SliceLook salamiLook() {
+  const Colour red = c("#b3262a");
+  return {.edge = c("#7e2a22"),
+          .face = red,
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                Rng rng(static_cast<uint64_t>(cx));
+                for (int k = 0; k < 7; ++k) {
+                  const double a = rng.range(0, 2 * M_PI);
+                  const double d = rng.range(0.15, 0.75);
+                  svg.ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, 3, 1.6,
+                              Paint::solid(c("#ffe8e0")));
+                }
+                gloss(svg, cx - rx * 0.3, cy - ry * 0.3, rx * 0.3, ry * 0.18, 0.35);
+              },
+          .thickness = 8};
+}
+
+SliceLook mozzarellaLook() {
+  return {.edge = c("#f7f0dc"),
+          .face = c("#fffdf5"),
+          .pattern = [](Svg& svg, double cx, double cy, double rx,
+                        double ry) { gloss(svg, cx - rx * 0.25, cy - ry * 0.2, rx * 0.35, ry * 0.25, 0.9); },
+          .thickness = 12};
+}
+
+// Rings cut across a pepper: its hollow shows as the darker inner wall.
+SliceLook pepperRingLook(const Colour& colour) {
+  return {.edge = colour,
+          .face = colour.lighter(0.1),
+          .pattern =
+              [=](Svg& svg, double cx, double cy, double rx, double ry) {
+                svg.ellipse(cx, cy + 1, rx * 0.74, ry * 0.62,
+                            Paint::outlined(colour.darker(0.3), colour.outline(), 2));
+                gloss(svg, cx - rx * 0.5, cy - ry * 0.4, rx * 0.16, ry * 0.12, 0.6);
+              },
+          .thickness = 10};
 }
 
 // ---- Fillings
@@ -179,15 +378,15 @@ void cheeseSlice(Svg& svg, const Colour& cheese, bool holes) {
   p.moveTo(8, 120)
       .lineTo(392, 120)
       .lineTo(398, 140)
-      .lineTo(380, 190)
-      .lineTo(358, 176)
-      .quadTo(340, 194, 320, 177)
-      .lineTo(246, 178)
-      .quadTo(228, 194, 210, 178)
-      .lineTo(134, 177)
-      .quadTo(114, 194, 96, 176)
-      .lineTo(44, 176)
-      .lineTo(20, 190)
+      .lineTo(382, 194)
+      .lineTo(360, 184)
+      .quadTo(340, 198, 320, 185)
+      .lineTo(246, 186)
+      .quadTo(228, 198, 210, 186)
+      .lineTo(134, 185)
+      .quadTo(114, 198, 96, 184)
+      .lineTo(42, 184)
+      .lineTo(18, 194)
       .lineTo(2, 140)
       .close();
   svg.path(p, Paint::outlined(svg.soft(cheese, 0.3, 0.1), cheese.outline(), kThin + 1));
@@ -196,92 +395,80 @@ void cheeseSlice(Svg& svg, const Colour& cheese, bool holes) {
   top.moveTo(10, 122).lineTo(390, 122).lineTo(394, 134).lineTo(6, 134).close();
   svg.path(top, Paint::solid(cheese.lighter(0.35)));
   if (holes)
-    for (const Point& h : Points{{70, 150}, {150, 162}, {236, 148}, {318, 158}, {360, 140}, {112, 138}})
+    for (const Point& h : Points{{70, 154}, {150, 166}, {236, 152}, {318, 162}, {360, 144}, {112, 142}})
       svg.ellipse(h.first, h.second, 13, 7, Paint::solid(cheese.darker(0.2)));
 }
 
-void sauce(Svg& svg, const Colour& colour) {
+struct SauceLook {
+  Colour top{};     // where the light falls
+  Colour bottom{};  // in its own shade
+  Colour line{};
+};
+
+// A spread of sauce lying on what is under it, seen from the side: an uneven glossy top, thinning
+// out at both ends, its lower edge on the resting edge and drips of different lengths running down
+// over the front of the ingredient below.
+void sauce(Svg& svg, const SauceLook& look) {
+  static const double crest[] = {118, 112, 117, 110, 116, 111, 118, 113};
   Path band;
-  band.moveTo(20, 146);
-  for (int i = 0; i < 8; ++i) band.quadTo(45 + i * 45, 126 + (i % 2) * 40, 65 + i * 45, 146);
-  band.lineTo(380, 158);
-  for (int i = 7; i >= 0; --i) {
-    const double x = 20 + i * 45;
-    if (i % 3 == 1) {
-      band.lineTo(x + 30, 168).lineTo(x + 30, 178).quadTo(x + 22, 192, x + 14, 178).lineTo(x + 14, 168);
-    }
-    band.quadTo(x + 22, 162 + (i % 2) * 14, x, 160);
+  band.moveTo(6, 178).quadTo(8, 140, 30, 128);
+  for (int i = 0; i < 8; ++i) {
+    const double x = 30 + i * 43;
+    band.quadTo(x + 21, crest[i] - 6, x + 43, crest[i] + 2);
   }
-  band.close();
-  svg.path(band, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin + 1));
-  gloss(svg, 110, 142, 30, 4, 0.5);
-  gloss(svg, 270, 146, 30, 4, 0.5);
+  band.quadTo(392, 138, 394, 178);
+  // The lower edge, right to left, with a drip at each of these places (centre, length).
+  static const double drips[][2] = {{352, 6}, {300, 10}, {236, 4}, {180, 9}, {120, 5}, {62, 8}};
+  double x = 394;
+  for (const auto& drip : drips) {
+    const double centre = drip[0], bottom = 188 + drip[1];
+    band.quadTo((x + centre) / 2 + 6, 191, centre + 9, 188);
+    band.cubicTo(centre + 10, bottom + 3, centre - 10, bottom + 3, centre - 9, 188);
+    x = centre - 9;
+  }
+  band.quadTo(26, 190, 6, 178).close();
+  svg.path(band, Paint::outlined(
+                     svg.linear({{0, look.top}, {0.4, look.top.mix(look.bottom, 0.45)}, {1, look.bottom}}),
+                     look.line, kThin + 1));
+  // Where the light runs along its top, and a streak on its front.
+  Path shine;
+  shine.moveTo(40, 134).quadTo(120, 124, 200, 130).quadTo(270, 136, 350, 126);
+  svg.path(shine, Paint::line(c("#ffffff"), 5).withOpacity(0.5));
+  gloss(svg, 110, 158, 30, 4, 0.35, -3);
+  gloss(svg, 286, 162, 22, 3.5, 0.3, 2);
 }
 
+// A fried egg seen from the side: the white spread flat with a crisp golden edge, the yolk a glossy
+// dome standing up out of it.
 void friedEgg(Svg& svg) {
-  svg.path(Path::smoothClosed({{20, 160},
-                               {60, 130},
-                               {130, 140},
-                               {200, 126},
-                               {280, 138},
-                               {350, 128},
-                               {384, 160},
-                               {340, 186},
-                               {250, 180},
-                               {180, 190},
-                               {90, 182}}),
-           Paint::outlined(c("#ffffff"), c("#c9b9a0"), kThin + 1));
-  svg.ellipse(206, 150, 62, 30,
-              Paint::outlined(svg.glossy(c("#ffb300"), 0.35, 0.1), c("#d08000"), kThin + 1));
-  gloss(svg, 188, 140, 20, 7, 0.7);
-}
-
-void eggSlices(Svg& svg) {
-  for (int i = 0; i < 4; ++i) {
-    const double x = 64 + i * 90;
-    svg.ellipse(x, 160, 52, 28, Paint::outlined(c("#ffffff"), c("#c9b9a0"), kThin + 1));
-    svg.ellipse(x, 160, 24, 14, Paint::outlined(c("#ffc933"), c("#d9a000"), 2));
-  }
-}
-
-void slices(Svg& svg, const Colour& skin, const Colour& flesh, const Colour& seed, int kind) {
-  // kind 0: tomato-like slices with seed chambers, 1: cucumber, 2: pickles (ridged), 3: rings.
-  for (int i = 0; i < 3; ++i) {
-    const double x = 88 + i * 112, y = 158;
-    const double rx = kind == 3 ? 74 : 68, ry = kind == 3 ? 24 : 30;
-    if (kind == 3) {  // onion slices: rings of skin around the pale flesh, lying flat
-      svg.ellipse(x, y, rx, ry, Paint::outlined(flesh, skin.outline(), kThin + 1));
-      svg.ellipse(x, y, rx - 4, ry - 3, Paint::line(skin, 8));
-      svg.ellipse(x, y, rx - 22, ry - 9, Paint::line(skin.lighter(0.3), 4));
-      svg.ellipse(x, y, rx - 40, ry - 15, Paint::line(skin.lighter(0.45), 3));
-      continue;
-    }
-    svg.ellipse(x, y, rx, ry, Paint::outlined(skin, kThin + 1));
-    svg.ellipse(x, y - 2, rx - 8, ry - 7, Paint::solid(flesh));
-    if (kind == 0) {
-      for (int k = 0; k < 4; ++k) {
-        const double a = k * M_PI / 2 + 0.6;
-        svg.ellipse(x + std::cos(a) * 30, y - 2 + std::sin(a) * 12, 14, 7, Paint::solid(seed));
-        svg.circle(x + std::cos(a) * 30, y - 2 + std::sin(a) * 12, 2.5, Paint::solid(c("#fff4c2")));
-      }
-    } else if (kind == 1) {
-      for (int k = 0; k < 6; ++k) {
-        const double a = k * M_PI / 3;
-        svg.ellipse(x + std::cos(a) * 18, y - 2 + std::sin(a) * 8, 4, 2.5, Paint::solid(seed));
-      }
-    } else {
-      for (int k = -2; k <= 2; ++k)
-        svg.lineSegment(x + k * 18, y - 18, x + k * 20, y + 14, skin.darker(0.2), 3, 0.7);
-    }
-  }
+  svg.path(Path::smoothClosed({{10, 168},
+                               {22, 122},
+                               {80, 114},
+                               {150, 118},
+                               {250, 113},
+                               {330, 118},
+                               {386, 124},
+                               {392, 176},
+                               {350, 190},
+                               {250, 186},
+                               {160, 191},
+                               {60, 188}}),
+           Paint::outlined(svg.soft(c("#fffdf8"), 0.5, 0.03), c("#c9a870"), kThin + 1));
+  Path crisp;
+  crisp.moveTo(26, 182).quadTo(110, 194, 200, 186).quadTo(290, 180, 376, 184);
+  svg.path(crisp, Paint::line(c("#e0a040"), 5).withOpacity(0.75));
+  Path yolk;
+  yolk.moveTo(136, 164).cubicTo(132, 108, 268, 108, 264, 164).quadTo(200, 176, 136, 164).close();
+  svg.path(yolk, Paint::outlined(svg.glossy(c("#ffb300"), 0.35, 0.1), c("#d08000"), kThin + 1));
+  gloss(svg, 180, 132, 20, 8, 0.75, -10);
 }
 
 void leafyBand(Svg& svg, const Colour& leafColour, bool jagged) {
   std::vector<std::pair<double, double>> pts;
   pts.emplace_back(8, 150);
-  for (int i = 0; i <= 10; ++i) pts.emplace_back(20 + i * 36, i % 2 == 0 ? 128 : 140);
+  for (int i = 0; i <= 10; ++i) pts.emplace_back(20 + i * 36, i % 2 == 0 ? 126 : 134);
   pts.emplace_back(394, 150);
-  for (int i = 11; i >= 0; --i) pts.emplace_back(12 + i * 34, i % 2 == 0 ? (jagged ? 194 : 186) : 168);
+  for (int i = 11; i >= 0; --i) pts.emplace_back(12 + i * 34, i % 2 == 0 ? (jagged ? 196 : 192) : 184);
   svg.path(Path::smoothClosed(pts),
            Paint::outlined(svg.soft(leafColour, 0.25, 0.15), leafColour.outline(), kThin + 1));
   for (int i = 0; i < 8; ++i) {
@@ -290,82 +477,96 @@ void leafyBand(Svg& svg, const Colour& leafColour, bool jagged) {
   }
 }
 
-void pepperStrips(Svg& svg, const Colour& colour) {
-  for (int i = 0; i < 5; ++i) {
-    const double x = 30 + i * 70;
-    Path strip;
-    strip.moveTo(x, 150).quadTo(x + 40, 128, x + 80, 150).quadTo(x + 40, 140, x, 162).close();
-    svg.path(strip, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
-  }
-  svg.rect(24, 156, 352, 32, 14, Paint::outlined(svg.soft(colour, 0.3, 0.1), colour.outline(), kThin));
-  gloss(svg, 140, 168, 60, 5, 0.5);
+// A rocket leaf: narrow, its edges in rounded lobes.
+void rocketLeaf(Svg& svg, double x, double y, double length, double angle, const Colour& colour) {
+  constexpr double kWidth = 15;
+  static const double upper[] = {0.45, 0.2, 0.8, 0.3, 1.0, 0.4, 0.85};
+  static const double lower[] = {0.35, 0.7, 0.25, 0.9, 0.35, 0.8, 0.3};
+  Points outline = {{x, y}};
+  for (int k = 0; k < 7; ++k) outline.emplace_back(x + length * (0.1 + 0.12 * k), y - kWidth * upper[k]);
+  outline.emplace_back(x + length, y);
+  for (int k = 6; k >= 0; --k) outline.emplace_back(x + length * (0.14 + 0.12 * k), y + kWidth * lower[k]);
+  svg.push(Affine::rotate(angle, x, y));
+  svg.path(Path::smoothClosed(outline),
+           Paint::outlined(svg.soft(colour, 0.2, 0.1), colour.outline(), kThin * 0.7));
+  svg.lineSegment(x, y, x + length * 0.9, y, colour.darker(0.3), 2);
+  svg.pop();
 }
 
-// Two overlapping rows of leaves, dense enough that nothing shows through between them.
-void herbLeaves(Svg& svg, const Colour& colour, int kind) {
-  for (int row = 0; row < 2; ++row) {
-    const double y = row == 0 ? 150 : 170;
-    // A leaf grows rightwards from its stem: stems from 16 to 392 less a leaf's length keep every
-    // leaf inside the box; the second row fills the gaps.
-    const double length = kind == 0 ? 84 : kind == 1 ? 72 : 0;
-    const int count = (kind == 1 ? 10 : 8) - row;
-    const double first = kind == 2 ? 50 : 16, last = kind == 2 ? 350 : 392 - length;
-    const double step = (last - first) / ((kind == 1 ? 10 : 8) - 1);
+// A sprig of curly parsley or cress: a scalloped round.
+void curlySprig(Svg& svg, double x, double y, double r, const Colour& colour) {
+  Points edge;
+  for (int k = 0; k < 10; ++k) {
+    const double a = k * 2 * M_PI / 10;
+    const double rr = r * (k % 2 == 0 ? 1.0 : 0.84);
+    edge.emplace_back(x + std::cos(a) * rr, y + std::sin(a) * rr * 0.85);
+  }
+  svg.path(Path::smoothClosed(edge),
+           Paint::outlined(svg.glossy(colour, 0.3, 0.1), colour.outline(), kThin * 0.7));
+  svg.circle(x - r * 0.2, y - r * 0.2, r * 0.25, Paint::solid(colour.lighter(0.3)));
+}
+
+// A bed of herbs seen from the side: leaves lying over each other in three rows, the front ones
+// hanging over the edge onto what is below, on a band of darker leaves that keeps the bed whole.
+// kind 0: broad basil leaves, 1: lobed rocket, 2: curly parsley or cress in small sprigs.
+void herbBed(Svg& svg, const Colour& colour, int kind) {
+  const Colour under = colour.darker(0.1);
+  svg.rect(26, 118, 348, 68, 22, Paint::outlined(under, under.outline(), kThin * 0.8));
+  for (int row = 0; row < 3; ++row) {
+    const double y = 134 + row * 17;
+    const Colour shade = row == 1 ? colour.darker(0.08) : colour.lighter(row == 0 ? 0.1 : 0.0);
+    if (kind == 2) {
+      const int count = row == 1 ? 8 : 9;
+      for (int i = 0; i < count; ++i) curlySprig(svg, 34 + i * 41.5 + (row == 1 ? 20 : 0), y + 2, 19, shade);
+      continue;
+    }
+    // Leaves grow out from a stem towards one side or the other, inside the box; the front row droops.
+    const double length = kind == 0 ? 96 : 100;
+    const int count = row == 1 ? 4 : 5;
+    const double step = (372 - length) / 4;
     for (int i = 0; i < count; ++i) {
-      const double x = first + i * step + row * step / 2;
-      const double angle = ((i + row) % 2 == 0) ? -14 : 12;
-      const Colour shade = row == 0 ? colour.darker(0.12) : colour;
+      const double from = 14 + i * step + (row == 1 ? step / 2 : 0);
+      const bool right = (i + row) % 2 == 0;
+      const double droop = row == 2 ? 9 : (row == 1 ? 3 : -6);
+      const double stem = right ? from : from + length;
+      const double angle = right ? droop : 180 - droop;
       if (kind == 0)
-        leaf(svg, x, y, length, 30, angle, shade);
-      else if (kind == 1)
-        leaf(svg, x, y, length, 16, angle - 6, shade);
+        leaf(svg, stem, y, length, 36, angle, shade);
       else
-        for (int k = 0; k < 3; ++k)
-          svg.circle(x - 10 + k * 12, y + (k % 2) * 8 - 4, 14, Paint::outlined(shade, kThin * 0.8));
+        rocketLeaf(svg, stem, y, length, angle, shade);
     }
   }
 }
 
+// A slice of ham folded in soft waves, its rim of fat along the top, resting on its whole width.
 void hamSlice(Svg& svg, const Colour& meat) {
   Path p;
-  p.moveTo(10, 150);
-  for (int i = 0; i < 6; ++i) p.quadTo(40 + i * 64, 120, 74 + i * 64, 146);
-  p.lineTo(392, 160)
-      .quadTo(360, 196, 320, 172)
-      .quadTo(260, 196, 200, 174)
-      .quadTo(140, 198, 80, 174)
-      .quadTo(30, 194, 10, 150)
+  p.moveTo(10, 126);
+  for (int i = 0; i < 6; ++i) p.quadTo(40 + i * 64, 104, 74 + i * 64, 120);
+  p.lineTo(392, 134)
+      .quadTo(384, 196, 330, 186)
+      .quadTo(266, 198, 200, 186)
+      .quadTo(134, 198, 70, 186)
+      .quadTo(16, 196, 10, 126)
       .close();
   svg.path(p, Paint::outlined(svg.soft(meat, 0.25, 0.1), meat.outline(), kThin + 1));
   Path fat;
-  fat.moveTo(20, 148);
-  for (int i = 0; i < 6; ++i) fat.quadTo(46 + i * 62, 126, 76 + i * 62, 148);
+  fat.moveTo(20, 126);
+  for (int i = 0; i < 6; ++i) fat.quadTo(46 + i * 62, 108, 76 + i * 62, 123);
   svg.path(fat, Paint::line(meat.lighter(0.55), 5));
-}
-
-void salami(Svg& svg) {
-  const Colour red = c("#c0392b");
-  for (int i = 0; i < 4; ++i) {
-    const double x = 62 + i * 92;
-    svg.ellipse(x, 158, 56, 28, Paint::outlined(svg.glossy(red, 0.2, 0.15), red.outline(), kThin + 1));
-    Rng rng(static_cast<uint64_t>(i + 1));
-    for (int k = 0; k < 7; ++k) {
-      const double r = rng.range(2.5, 4.5);
-      const double dy = rng.range(-14, 14);
-      const double dx = rng.range(-36, 36);
-      svg.circle(x + dx, 158 + dy, r, Paint::solid(c("#ffe0e0")));
-    }
-  }
+  Path fold;
+  fold.moveTo(40, 166).quadTo(120, 156, 200, 166).quadTo(280, 176, 360, 164);
+  svg.path(fold, Paint::line(meat.darker(0.12), 3).withOpacity(0.6));
 }
 
 void bacon(Svg& svg) {
   for (int row = 0; row < 2; ++row) {
     Path strip;
-    const double y = 140 + row * 22;
+    const double y = 146 + row * 22;
     strip.moveTo(16, y);
     for (int i = 0; i < 6; ++i) strip.quadTo(46 + i * 62, y - 14, 78 + i * 62, y);
     strip.lineTo(388, y + 20);
-    for (int i = 5; i >= 0; --i) strip.quadTo(46 + i * 62, y + 6, 16 + i * 62, y + 20);
+    for (int i = 5; i >= 0; --i) strip.quadTo(46 + i * 62, y + 26, 16 + i * 62, y + 20);
     strip.close();
     svg.path(strip, Paint::outlined(svg.soft(c("#d84a3a"), 0.2, 0.1), c("#7a2418"), kThin + 1));
     Path fat;
@@ -379,16 +580,10 @@ void grilledChicken(Svg& svg) {
   const Colour meat = c("#f0c27b");
   for (int i = 0; i < 4; ++i) {
     const double x = 56 + i * 96;
-    svg.rect(x - 48, 138, 96, 44, 20, Paint::outlined(svg.soft(meat, 0.2, 0.15), meat.outline(), kThin + 1));
-    svg.lineSegment(x - 24, 144, x - 8, 176, c("#9a5b2a"), 6, 0.8);
-    svg.lineSegment(x + 10, 144, x + 26, 176, c("#9a5b2a"), 6, 0.8);
+    svg.rect(x - 54, 140, 108, 50, 14, Paint::outlined(svg.soft(meat, 0.2, 0.15), meat.outline(), kThin + 1));
+    svg.lineSegment(x - 24, 146, x - 8, 182, c("#9a5b2a"), 6, 0.8);
+    svg.lineSegment(x + 10, 146, x + 26, 182, c("#9a5b2a"), 6, 0.8);
   }
-}
-
-void mozzarella(Svg& svg) {
-  for (int i = 0; i < 4; ++i)
-    svg.ellipse(62 + i * 92, 160, 54, 26,
-                Paint::outlined(svg.glossy(c("#fffdf5"), 0.0, 0.06), c("#cbbf9e"), kThin + 1));
 }
 
 // ---- Plates
@@ -440,6 +635,24 @@ Ingredient make(const std::string& word, double thickness, Painter paint) {
   return Ingredient{word, thick(thickness, std::move(paint))};
 }
 
+Ingredient slices(const std::string& word, int count, double rx, SliceLook look) {
+  return make(word, [count, rx, look = std::move(look)](Svg& s) { sliceHeap(s, count, rx, look); });
+}
+
+// The sauces, warm in their own shade so that none turns grey (mayonnaise least of all).
+const SauceLook kKetchup{.top = c("#ff4d45"), .bottom = c("#cf1a22"), .line = c("#7e1216")};
+const SauceLook kMustard{.top = c("#ffdc55"), .bottom = c("#f0ae00"), .line = c("#9a6a00")};
+const SauceLook kMayo{.top = c("#fffdf3"), .bottom = c("#fbe6ad"), .line = c("#cfa756")};
+const SauceLook kBarbecue{.top = c("#9c4a2a"), .bottom = c("#5a2212"), .line = c("#351208")};
+const SauceLook kPesto{.top = c("#86cc55"), .bottom = c("#4b9a2c"), .line = c("#2c6418")};
+
+SliceLook redTomato() {
+  return tomatoLook(c("#e8322f"), c("#ff5a4a"), c("#ffb08a"));
+}
+SliceLook yellowTomato() {
+  return tomatoLook(c("#f5b000"), c("#ffd95e"), c("#fff0a8"));
+}
+
 }  // namespace
 
 StackingDishArt burgerArt() {
@@ -468,28 +681,24 @@ StackingDishArt burgerArt() {
         make("swiss", [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
         make("american", [](Svg& s) { cheeseSlice(s, c("#ffd23f"), false); })}},
       {"topScrollcontentSauce",
-       {make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }),
-        make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
-        make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }),
-        make("bbq", 1.25, [](Svg& s) { sauce(s, c("#7a3420")); }),
-        make("pesto", 1.25, [](Svg& s) { sauce(s, c("#5fae3a")); })}},
+       {make("ketchup", [](Svg& s) { sauce(s, kKetchup); }),
+        make("mustard", [](Svg& s) { sauce(s, kMustard); }), make("mayo", [](Svg& s) { sauce(s, kMayo); }),
+        make("bbq", [](Svg& s) { sauce(s, kBarbecue); }), make("pesto", [](Svg& s) { sauce(s, kPesto); })}},
       {"topScrollcontentEgg",
-       {make("fried", 1.2, [](Svg& s) { friedEgg(s); }), make("sliced", 1.25, [](Svg& s) { eggSlices(s); })}},
+       {make("fried", [](Svg& s) { friedEgg(s); }), slices("sliced", 5, 46, eggSliceLook())}},
       {"topScrollcontentTomato",
-       {make("red", 1.3, [](Svg& s) { slices(s, c("#e8322f"), c("#ff6b5e"), c("#c81e1e"), 0); }),
-        make("yellow", 1.3, [](Svg& s) { slices(s, c("#ffbf1f"), c("#ffd95e"), c("#e89d00"), 0); }),
-        make("cucumber", 1.3, [](Svg& s) { slices(s, c("#2e8b3a"), c("#d8f5b8"), c("#a4c97a"), 1); }),
-        make("pickle", 1.3, [](Svg& s) { slices(s, c("#7a9a2e"), c("#b9d36b"), c("#7a9a2e"), 2); })}},
+       {slices("red", 4, 60, redTomato()), slices("yellow", 4, 60, yellowTomato()),
+        slices("cucumber", 4, 58, cucumberLook()), slices("pickle", 5, 52, pickleLook())}},
       {"topScrollcontentVegetable",
        {make("lettuce", 1.2, [](Svg& s) { leafyBand(s, c("#6fcf3f"), false); }),
         make("cabbage", 1.2, [](Svg& s) { leafyBand(s, c("#a04ad0"), true); }),
-        make("onion", 1.3, [](Svg& s) { slices(s, c("#b65aa8"), c("#fbe8ff"), c("#ffffff"), 3); }),
-        make("pepper", 1.5, [](Svg& s) { pepperStrips(s, c("#ff4a3a")); }),
-        make("greenpepper", 1.5, [](Svg& s) { pepperStrips(s, c("#4caf50")); })}},
+        slices("onion", 4, 60, onionLook(c("#b65aa8"), c("#fbe8ff"))),
+        slices("pepper", 4, 58, pepperRingLook(c("#ff4a3a"))),
+        slices("greenpepper", 4, 58, pepperRingLook(c("#4caf50")))}},
       {"topScrollcontentHerb",
-       {make("basil", 1.6, [](Svg& s) { herbLeaves(s, c("#3da33d"), 0); }),
-        make("rocket", 1.6, [](Svg& s) { herbLeaves(s, c("#2f8f46"), 1); }),
-        make("parsley", 1.6, [](Svg& s) { herbLeaves(s, c("#5cbf3a"), 2); })}},
+       {make("basil", [](Svg& s) { herbBed(s, c("#3da33d"), 0); }),
+        make("rocket", [](Svg& s) { herbBed(s, c("#2f8f46"), 1); }),
+        make("parsley", [](Svg& s) { herbBed(s, c("#5cbf3a"), 2); })}},
       {"topScrollcontentBurgerbread",
        {make("sesame", [=](Svg& s) { bunTop(s, golden, 1); }),
         make("brioche", [](Svg& s) { bunTop(s, c("#f5b53f"), 0); }),
@@ -523,34 +732,30 @@ StackingDishArt sandwichArt() {
         make("rye", [=](Svg& s) { breadSlice(s, ryeCrumb, ryeCrust, false, false); }),
         make("toast", [=](Svg& s) { breadSlice(s, toastCrumb, toastCrust, false, false); })}},
       {"topScrollcontentMeat",
-       {make("ham", 1.1, [](Svg& s) { hamSlice(s, c("#ff9aa8")); }),
-        make("salami", 1.35, [](Svg& s) { salami(s); }),
-        make("turkey", 1.1, [](Svg& s) { hamSlice(s, c("#f3d2b0")); }),
+       {make("ham", [](Svg& s) { hamSlice(s, c("#ff9aa8")); }), slices("salami", 5, 46, salamiLook()),
+        make("turkey", [](Svg& s) { hamSlice(s, c("#f3d2b0")); }),
         make("bacon", 1.45, [](Svg& s) { bacon(s); }),
         make("chicken", 1.6, [](Svg& s) { grilledChicken(s); })}},
       {"topScrollcontentTomato",
-       {make("red", 1.3, [](Svg& s) { slices(s, c("#e8322f"), c("#ff6b5e"), c("#c81e1e"), 0); }),
-        make("cucumber", 1.3, [](Svg& s) { slices(s, c("#2e8b3a"), c("#d8f5b8"), c("#a4c97a"), 1); }),
-        make("pickle", 1.3, [](Svg& s) { slices(s, c("#7a9a2e"), c("#b9d36b"), c("#7a9a2e"), 2); }),
-        make("yellow", 1.3, [](Svg& s) { slices(s, c("#ffbf1f"), c("#ffd95e"), c("#e89d00"), 0); })}},
+       {slices("red", 4, 60, redTomato()), slices("cucumber", 4, 58, cucumberLook()),
+        slices("pickle", 5, 52, pickleLook()), slices("yellow", 4, 60, yellowTomato())}},
       {"topScrollcontentOnion",
-       {make("red", 1.3, [](Svg& s) { slices(s, c("#b65aa8"), c("#fbe8ff"), c("#ffffff"), 3); }),
-        make("white", 1.3, [](Svg& s) { slices(s, c("#f4ecd0"), c("#ffffff"), c("#ffffff"), 3); }),
+       {slices("red", 4, 60, onionLook(c("#b65aa8"), c("#fbe8ff"))),
+        slices("white", 4, 60, onionLook(c("#d9cfa6"), c("#ffffff"))),
         make("lettuce", 1.2, [](Svg& s) { leafyBand(s, c("#6fcf3f"), false); }),
-        make("pepper", 1.5, [](Svg& s) { pepperStrips(s, c("#ffb300")); })}},
+        slices("pepper", 4, 58, pepperRingLook(c("#ffb300")))}},
       {"topScrollcontentCheese",
        {make("cheddar", [](Svg& s) { cheeseSlice(s, c("#ffb020"), false); }),
         make("swiss", [](Svg& s) { cheeseSlice(s, c("#ffe27a"), true); }),
-        make("mozzarella", 1.45, [](Svg& s) { mozzarella(s); })}},
+        slices("mozzarella", 4, 60, mozzarellaLook())}},
       {"topScrollcontentSauce",
-       {make("mayo", 1.25, [](Svg& s) { sauce(s, c("#fff7e0")); }),
-        make("mustard", 1.25, [](Svg& s) { sauce(s, c("#ffc928")); }),
-        make("ketchup", 1.25, [](Svg& s) { sauce(s, c("#e8232e")); }),
-        make("pesto", 1.25, [](Svg& s) { sauce(s, c("#5fae3a")); })}},
+       {make("mayo", [](Svg& s) { sauce(s, kMayo); }), make("mustard", [](Svg& s) { sauce(s, kMustard); }),
+        make("ketchup", [](Svg& s) { sauce(s, kKetchup); }),
+        make("pesto", [](Svg& s) { sauce(s, kPesto); })}},
       {"topScrollcontentHerb",
-       {make("basil", 1.6, [](Svg& s) { herbLeaves(s, c("#3da33d"), 0); }),
-        make("rocket", 1.6, [](Svg& s) { herbLeaves(s, c("#2f8f46"), 1); }),
-        make("cress", 1.6, [](Svg& s) { herbLeaves(s, c("#8bd44a"), 2); })}},
+       {make("basil", [](Svg& s) { herbBed(s, c("#3da33d"), 0); }),
+        make("rocket", [](Svg& s) { herbBed(s, c("#2f8f46"), 1); }),
+        make("cress", [](Svg& s) { herbBed(s, c("#8bd44a"), 2); })}},
       {"topScrollcontentBread",
        {make("white", [=](Svg& s) { breadSlice(s, whiteCrumb, whiteCrust, true, false); }),
         make("wholegrain", [=](Svg& s) { breadSlice(s, grainCrumb, grainCrust, true, true); }),

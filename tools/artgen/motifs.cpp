@@ -36,7 +36,7 @@ const std::vector<Flavour>& flavours() {
 
 const std::vector<Flavour>& spongeFlavours() {
   static const std::vector<Flavour> list = {
-      {"vanilla", Colour::hex("#ffe0a3")},    {"chocolate", Colour::hex("#9a5b3a")},
+      {"vanilla", Colour::hex("#ffe29a")},    {"chocolate", Colour::hex("#9a5b3a")},
       {"strawberry", Colour::hex("#ffadc6")}, {"lemon", Colour::hex("#fff07a")},
       {"mint", Colour::hex("#b5f2d6")},       {"red velvet", Colour::hex("#e0475b")},
       {"blueberry", Colour::hex("#b4bdf7")},  {"orange", Colour::hex("#ffc069")},
