@@ -262,7 +262,9 @@ class ScreenTour {
     app_.tapNow("captureButton");
     check("saving");
     for (int i = 0; i < 600 && app_.isShown("savingView"); ++i) app_.frames(1);
-    app_.frames(2);
+    // The encoding takes as many frames as the machine needs: the capture button's bounce is
+    // over by the time the alert is looked at, however few that was.
+    app_.frames(60);
     check("saved-alert");
     dish_.closeAlert();
     app_.tap("backButton");
