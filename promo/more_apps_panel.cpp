@@ -186,7 +186,7 @@ void MoreAppsPanel::fitPanel(pf::Container& panel) {
   const pf::Rect content = contentBounds(panel);
   if (!content.isEmpty()) {
     const double scale = panel.scaleY();
-    const double fitted = scaleClearOfBanners(scale, content.y, content.bottom(), panel.y(), m, bands);
+    const double fitted = scaleClearOfBanners(scale, content.y, content.bottom(), m.height / 2, m, bands);
     if (fitted < scale) {
       panel.setScaleX(panel.scaleX() * fitted / scale);
       panel.setScaleY(fitted);
@@ -194,21 +194,22 @@ void MoreAppsPanel::fitPanel(pf::Container& panel) {
   }
   // Where the card leaves the screen uncovered (a screen wider or taller than the card's 9:16),
   // the backdrop covers the rest, so that no part of the home screen shows beside the panel.
+  // Worked out for the panel as it shows, centred on the screen, whether it is there now or
+  // already parked (its icons may finish loading after the child has dismissed it).
   if (auto backdrop = panel.childByName(kBackdrop)) {
-    const pf::Rect screen{0, 0, m.width, m.height};
-    const pf::Rect cardArea = card ? card->bounds(nullptr) : screen;
-    const bool isCovered = cardArea.x <= 0 && cardArea.y <= 0 && cardArea.right() >= screen.width &&
-                           cardArea.bottom() >= screen.height;
+    const double sx = panel.scaleX(), sy = panel.scaleY();
+    const pf::Rect screen{-m.width / 2 / sx, -m.height / 2 / sy, m.width / sx, m.height / sy};
+    const pf::Rect cardArea = card ? card->bounds(&panel) : screen;
+    const bool isCovered = cardArea.x <= screen.x && cardArea.y <= screen.y &&
+                           cardArea.right() >= screen.right() && cardArea.bottom() >= screen.bottom();
     backdrop->setVisible(!isCovered);
-    const pf::Point topLeft = panel.globalToLocal({0, 0}),
-                    bottomRight = panel.globalToLocal({m.width, m.height});
     backdrop->setScale(1);
     backdrop->setPosition(0, 0);
     const pf::Rect own = backdrop->bounds(&panel);
     if (own.width > 0 && own.height > 0) {
-      backdrop->setScaleX((bottomRight.x - topLeft.x) / own.width);
-      backdrop->setScaleY((bottomRight.y - topLeft.y) / own.height);
-      backdrop->setPosition(topLeft.x - own.x * backdrop->scaleX(), topLeft.y - own.y * backdrop->scaleY());
+      backdrop->setScaleX(screen.width / own.width);
+      backdrop->setScaleY(screen.height / own.height);
+      backdrop->setPosition(screen.x - own.x * backdrop->scaleX(), screen.y - own.y * backdrop->scaleY());
     }
   }
 }
