@@ -48,13 +48,6 @@ void scaleToSizingHeight(pf::DisplayObject& clip, double percent, const ScreenMe
   scaleToHeight(clip, percent, {m.width, sizingHeight(m)});
 }
 
-void scaleFrameToHeight(pf::DisplayObject& clip, const pf::DisplayObject& frame, double height) {
-  const double shown = frame.bounds(clip.parent()).height;
-  if (shown <= 0) return;
-  clip.setScaleX(clip.scaleX() * height / shown);
-  clip.setScaleY(clip.scaleY() * height / shown);
-}
-
 BannerBands bannerBandsAt(bool isAtTop, double height) {
   return isAtTop ? BannerBands{height, 0} : BannerBands{0, height};
 }

@@ -39,10 +39,6 @@ double sizingHeight(const ScreenMetrics& m);
 // Makes `clip` `percent` x the sizing height tall keeping its aspect ratio and its position.
 void scaleToSizingHeight(pf::DisplayObject& clip, double percent, const ScreenMetrics& m);
 
-// Scales `clip` evenly keeping its position so that its part `frame` is `height` tall in the
-// clip's parent's coordinates: artwork that reaches past its designed frame is sized by the frame.
-void scaleFrameToHeight(pf::DisplayObject& clip, const pf::DisplayObject& frame, double height);
-
 // How far the advert banner reaches in from the top and from the bottom edge of a screen, 0 where
 // it does not lie.
 struct BannerBands {

@@ -176,9 +176,15 @@ void MoreAppsPanel::revealPanel(const Build& build) {
 void MoreAppsPanel::fitPanel(pf::Container& panel) {
   const ScreenMetrics& m = def_.metrics;
   // 1.01 of the sizing height, so that on a phone taller than 16:9 the panel keeps within the
-  // width as it does on 16:9. Its card is what is sized, not the backdrop around it.
+  // width as it does on 16:9. Measured without the backdrop around its card, folded away into the
+  // card's middle meanwhile.
   auto card = panel.childByName(kCard);
-  scaleFrameToHeight(panel, card ? *card : panel, 1.01 * sizingHeight(m));
+  auto backdrop = panel.childByName(kBackdrop);
+  if (backdrop) {
+    backdrop->setScale(1);
+    backdrop->setPosition(0, 0);
+  }
+  scaleToSizingHeight(panel, 1.01, m);
   // What the child taps and reads stays clear of the banner: on a wide screen, whose banner is as
   // tall as the width makes it, the panel is a little smaller.
   const BannerBands bands =
@@ -196,15 +202,13 @@ void MoreAppsPanel::fitPanel(pf::Container& panel) {
   // the backdrop covers the rest, so that no part of the home screen shows beside the panel.
   // Worked out for the panel as it shows, centred on the screen, whether it is there now or
   // already parked (its icons may finish loading after the child has dismissed it).
-  if (auto backdrop = panel.childByName(kBackdrop)) {
+  if (backdrop) {
     const double sx = panel.scaleX(), sy = panel.scaleY();
     const pf::Rect screen{-m.width / 2 / sx, -m.height / 2 / sy, m.width / sx, m.height / sy};
     const pf::Rect cardArea = card ? card->bounds(&panel) : screen;
     const bool isCovered = cardArea.x <= screen.x && cardArea.y <= screen.y &&
                            cardArea.right() >= screen.right() && cardArea.bottom() >= screen.bottom();
     backdrop->setVisible(!isCovered);
-    backdrop->setScale(1);
-    backdrop->setPosition(0, 0);
     const pf::Rect own = backdrop->bounds(&panel);
     if (own.width > 0 && own.height > 0) {
       backdrop->setScaleX(screen.width / own.width);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display/container.h"
 #include "platform/display/shape.h"
 
 namespace {
@@ -73,19 +72,6 @@ TEST(PanelScale, ShrinksOnlyAsFarAsTheBannerNeeds) {
   const double underTop = app::scaleClearOfBanners(1.2, -716, 760, 1024, tablet, {230.4, 0});
   EXPECT_DOUBLE_EQ(1024 - 716 * underTop, 230.4 + clearance);
   EXPECT_EQ(app::scaleClearOfBanners(1.01, -716, 760, 960, {1080, 1920}, {0, 162}), 1.01);
-}
-
-// A clip whose artwork reaches past its frame is sized by the frame.
-TEST(FrameHeight, SizesTheClipByItsFrameNotItsWholeArtwork) {
-  auto panel = std::make_shared<pf::Container>();
-  auto frame = pf::makeRectangleContainer(1080, 1920);
-  auto backdrop = pf::makeRectangleContainer(3000, 5000);
-  backdrop->setPosition(-1000, -1500);
-  panel->addChild(backdrop);
-  panel->addChild(frame);
-  app::scaleFrameToHeight(*panel, *frame, 1939.2);
-  EXPECT_DOUBLE_EQ(frame->bounds(nullptr).height, 1939.2);
-  EXPECT_DOUBLE_EQ(panel->scaleX(), panel->scaleY());
 }
 
 }  // namespace
