@@ -23,7 +23,7 @@ struct AppRun {
   explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp)
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
         host(pf::HostFrontEndDef{.options = options(out),
-                                 .assetsDir = COOKING_ASSETS_DIR,
+                                 .assets = pf::assetFolder(COOKING_ASSETS_DIR),
                                  .clock = pf::HostClockKind::Virtual,
                                  .makeServices = pf::makeHeadlessServices}) {
     host.startApp(makeApp);

@@ -43,7 +43,7 @@ class FrameBench {
  public:
   FrameBench(bool isTransformed, double leafAlpha) {
     env_ = std::make_unique<pf::RenderEnvironment>(
-        pf::RenderEnvironmentDef{std::string(COOKING_ASSETS_DIR) + "/fonts"});
+        pf::RenderEnvironmentDef{pf::assetFolder(COOKING_ASSETS_DIR)});
     surface_ = pf::makeArgbSurface(kWidth, kHeight);
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     renderer_ =

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/json_document.h"
-#include "platform/files/regular_file.h"
 
 namespace pf {
 
@@ -27,9 +26,9 @@ std::optional<uint64_t> hexHash(const nlohmann::json& text) {
   }
 }
 
-KnownPackages readList(const std::filesystem::path& file) {
+KnownPackages readList(const AssetSource& assets) {
   KnownPackages out;
-  FileRead read = readRegularFile(file, kMostListBytes);
+  FileRead read = assets.read(kVerifiedPackagesFile, kMostListBytes);
   if (!read.isOk()) return out;
   JsonDocument parsed = parseJsonDocument(read.bytes, kMostListDepth);
   if (!parsed.isOk()) return out;
@@ -69,15 +68,15 @@ uint64_t packageContentHash(std::string_view bytes) {
   return h ^ (h >> 32);
 }
 
-std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& assetsDir,
-                                                   const std::string& label, std::string_view bytes) {
+std::optional<VerifiedPackage> findVerifiedPackage(const AssetSource& assets, const std::string& label,
+                                                   std::string_view bytes) {
   static std::mutex mutex;
-  static std::map<std::filesystem::path, KnownPackages> lists;
+  static std::map<std::string, KnownPackages> lists;
   const KnownPackages* known = nullptr;
   {
     std::lock_guard lock(mutex);
-    auto it = lists.find(assetsDir);
-    if (it == lists.end()) it = lists.emplace(assetsDir, readList(assetsDir / kVerifiedPackagesFile)).first;
+    auto it = lists.find(assets.where());
+    if (it == lists.end()) it = lists.emplace(assets.where(), readList(assets)).first;
     known = &it->second;
   }
   auto entry = known->find(label);
@@ -87,9 +86,8 @@ std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& 
   return entry->second;
 }
 
-bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string& label,
-                       std::string_view bytes) {
-  return findVerifiedPackage(assetsDir, label, bytes).has_value();
+bool isVerifiedPackage(const AssetSource& assets, const std::string& label, std::string_view bytes) {
+  return findVerifiedPackage(assets, label, bytes).has_value();
 }
 
 std::optional<std::string> binaryTwinOf(std::string_view jsonBytes) {

@@ -19,6 +19,7 @@ enum class FileReadFault {
   TooLarge,    // more than maxBytes
   Unreadable,  // no permission, an I/O error
   Stopped,     // the caller's progress callback asked to stop
+  Refused,     // a name that cannot be one of the files asked for (see asset_source.h)
 };
 
 struct FileRead {

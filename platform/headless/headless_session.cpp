@@ -60,7 +60,7 @@ class HeadlessSession::Impl {
       : log_(log),
         outDir_(def.options.outDir),
         host_(HostFrontEndDef{.options = def.options,
-                              .assetsDir = def.assetsDir,
+                              .assets = def.assets,
                               .clock = HostClockKind::Virtual,
                               .runtime = RuntimeOptions{kSessionFrameRate},
                               .makeServices = makeHeadlessServices}),

@@ -18,7 +18,7 @@ RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
   // worker starts.
   SDL_HasSSE2();
   if (TTF_Init() != 0) error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-  fonts_ = std::make_unique<FontLibrary>(def.embeddedFontsDir, def.deviceLanguage);
+  fonts_ = std::make_unique<FontLibrary>(def.assets, def.deviceLanguage, def.deviceFonts);
 }
 
 RenderEnvironment::~RenderEnvironment() {

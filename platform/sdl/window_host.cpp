@@ -36,9 +36,9 @@ constexpr double kFirstFrameWaitMs = 2000;
 class WindowSession {
  public:
   // `options` name the language and the data folder (the host fills in the desktop's own).
-  WindowSession(const HostOptions& options, fs::path assetsDir)
+  WindowSession(const HostOptions& options, Assets assets)
       : host_(HostFrontEndDef{.options = options,
-                              .assetsDir = std::move(assetsDir),
+                              .assets = std::move(assets),
                               .clock = HostClockKind::Real,
                               .makeServices = makeDesktopServices}),
         window_(HostWindowDef{.title = "Cooking",
@@ -258,7 +258,7 @@ class SdlVideo {
 
 }  // namespace
 
-int runWindowHost(const HostOptions& options, const AppFactory& factory, std::filesystem::path assetsDir) {
+int runWindowHost(const HostOptions& options, const AppFactory& factory, Assets assets) {
   const DeviceProfile* profile = findDeviceProfile(options.deviceProfile);
   if (!profile) {
     std::fprintf(stderr, "cooking: unknown device profile '%s'; known: %s\n", options.deviceProfile.c_str(),
@@ -282,7 +282,7 @@ int runWindowHost(const HostOptions& options, const AppFactory& factory, std::fi
   if (!played.language) played.language = desktopLanguageCode().value_or(profile->languageCode);
 
   try {
-    WindowSession session(played, std::move(assetsDir));
+    WindowSession session(played, std::move(assets));
     if (!session.isReady()) {
       std::fprintf(stderr, "cooking: %s\n", session.error().c_str());
       return kWindowHostFailed;

@@ -73,4 +73,23 @@ TEST(Install, TheInstalledProgramRunsWithItsOwnFiles) {
       << readText(folder / "session.log");
 }
 
+// Installed as one archive instead of the folder (`--component program`, then `--component
+// archive`): the program finds share/cooking/assets.zip beside itself and runs from it alone.
+TEST(Install, TheProgramRunsFromItsInstalledArchive) {
+  test_support::TempFolder folder("install-archive-test");
+  fs::path prefix = folder / "prefix";
+  for (const char* component : {"program", "archive"}) {
+    ToolRun install = runTool({COOKING_CMAKE_COMMAND, "--install", COOKING_BINARY_DIR, "--prefix",
+                               prefix.string(), "--component", component},
+                              {}, 60000);
+    ASSERT_EQ(install.exitCode, 0) << component << ": " << install.output;
+  }
+  EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "cooking" / "assets.zip"));
+  EXPECT_FALSE(fs::exists(prefix / "share" / "cooking" / "document.pkg.json"))
+      << "no folder of files besides";
+  EXPECT_EQ(runSession(prefix / "bin" / "cooking", folder.path()), 0) << readText(folder / "session.log");
+  EXPECT_TRUE(fs::exists(folder / "out" / "dish.png"));
+  EXPECT_NE(readText(folder / "out" / "analytics.jsonl").find("\"Game Opened\""), std::string::npos);
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ int runHeadless(const fs::path& dir, const std::string& script, const std::strin
   def.options.scriptPath = (dir / "test.session").string();
   def.options.outDir = (dir / "out").string();
   def.options.architecture = arch;
-  def.assetsDir = COOKING_ASSETS_DIR;
+  def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
   def.makeApp = app::makeCookingApp;
   std::ostringstream out;
   int code = pf::runHeadlessSession(def, out);

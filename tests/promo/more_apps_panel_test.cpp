@@ -100,7 +100,7 @@ fs::path assetsWithIcons(const std::string& name, const std::string& missing, co
 TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEveryTextFits) {
   const app::PromoTable promo = table();
   for (const char* lang : kLanguages) {
-    AppSession app(phone(lang), freshFolder("panel-lang"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone(lang), freshFolder("panel-lang"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     ASSERT_TRUE(app.shell().moreApps().isShown()) << lang;
     for (int i = 0; i < 6; ++i) {
@@ -139,7 +139,7 @@ TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEv
 // The same for the grown-ups' gate over the panel, with every question it can ask.
 TEST(MoreAppsPanel, TheGrownUpsGateFitsEveryQuestionInEveryLanguage) {
   for (const char* lang : kLanguages) {
-    AppSession app(phone(lang), freshFolder("gate-lang"), COOKING_ASSETS_DIR, Start::AsLaunched,
+    AppSession app(phone(lang), freshFolder("gate-lang"), testing_app::builtAssets(), Start::AsLaunched,
                    testing_app::appWithGate());
     app.frames(1);
     app.tap("img0");
@@ -194,7 +194,7 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
 }
 
 TEST(MoreAppsPanel, TheLinkOpenedIsTheEntrysStoreLinkWithItsReferrer) {
-  AppSession app(phone(), freshFolder("panel-link"), COOKING_ASSETS_DIR, Start::AsLaunched);
+  AppSession app(phone(), freshFolder("panel-link"), testing_app::builtAssets(), Start::AsLaunched);
   app.frames(1);
   app.tap("img4");
   app.close();
@@ -248,7 +248,7 @@ TEST(MoreAppsPanel, ReturningHomeFromADishDoesNotShowItAgain) {
 // end at a steady speed, in max(1 s, distance / 5 px per ms); with the second it stays.
 TEST(MoreAppsPanel, TheFirstBlocksPlayButtonSweepsTheStripTheSecondsLeavesIt) {
   {
-    AppSession app(phone("en"), freshFolder("sweep-en"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone("en"), freshFolder("sweep-en"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     const double leftEnd = stripX(app);
     const double rightEnd = 1080 - app.find("mainScrollContent")->bounds(nullptr).width;
@@ -270,7 +270,7 @@ TEST(MoreAppsPanel, TheFirstBlocksPlayButtonSweepsTheStripTheSecondsLeavesIt) {
     EXPECT_EQ(app.shell().currentScene(), "Scene 2");
   }
   {
-    AppSession app(phone("ja"), freshFolder("sweep-ja"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone("ja"), freshFolder("sweep-ja"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     const double before = stripX(app);
     app.tap("appName2.start");

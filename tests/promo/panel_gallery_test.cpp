@@ -18,7 +18,8 @@ TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
     pf::HostOptions o;
     o.isHeadless = true;
     o.language = lang;
-    AppSession app(o, freshFolder(std::string("panel-") + lang), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(o, freshFolder(std::string("panel-") + lang), testing_app::builtAssets(),
+                   Start::AsLaunched);
     app.frames(60);  // icons and adverts in, as the child sees it a moment later
     EXPECT_TRUE(app.shell().moreApps().isShown()) << lang;
     expectScreenLooksAsBefore(app, std::string("panel-") + lang);
@@ -33,8 +34,8 @@ TEST(PanelGallery, PanelAndExitQuestionInEveryScript) {
 // the first digit of its answer typed.
 TEST(GateGallery, TheGrownUpsGateInEveryScript) {
   for (const char* lang : {"en", "de", "ru", "ja", "tr"}) {
-    AppSession app(testing_app::gatePhone(lang), freshFolder(std::string("gate-") + lang), COOKING_ASSETS_DIR,
-                   Start::AsLaunched, testing_app::appWithGate());
+    AppSession app(testing_app::gatePhone(lang), freshFolder(std::string("gate-") + lang),
+                   testing_app::builtAssets(), Start::AsLaunched, testing_app::appWithGate());
     app.frames(60);
     app.tap("img2");
     app.frames(30);

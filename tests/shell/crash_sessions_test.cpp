@@ -48,7 +48,7 @@ TEST_P(CrashSessions, RunAndLeaveTheAppSound) {
   options.galleryPermission = pf::GalleryPermissionMode::Granted;  // the question would cover the dish
   options.outDir = testing_app::freshFolder(std::string("crash-") + c.name).string();
   pf::HeadlessHostDef def{
-      .options = options, .assetsDir = COOKING_ASSETS_DIR, .makeApp = app::makeCookingApp};
+      .options = options, .assets = pf::assetFolder(COOKING_ASSETS_DIR), .makeApp = app::makeCookingApp};
   std::ostringstream log;
   pf::HeadlessSession session(def, log);
   std::istringstream lines(c.script);

@@ -41,7 +41,7 @@ TEST(PermissionQuestionGallery, TheQuestionInGermanAndJapanese) {
     def.options.language = lang;
     def.options.ads = pf::AdsMode::Off;  // the picture is the question's, not a banner's
     def.options.outDir = (folder / "out").string();
-    def.assetsDir = COOKING_ASSETS_DIR;
+    def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
     def.makeApp = app::makeCookingApp;
     std::ostringstream log;
     pf::HeadlessSession session(def, log);

@@ -50,7 +50,7 @@ LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
 std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context) {
   if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
   return std::make_unique<SdlMixerAudio>(
-      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On});
+      FileAudioDef{&context.runtime, context.assets, context.options.sound == SoundMode::On});
 }
 
 class DesktopServiceSet : public DesktopServices {
@@ -83,7 +83,7 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.audio = audio_.get();
-    bundle_.assetsDir = context.assetsDir.string();
+    bundle_.assets = context.assets;
     // Sound pauses in the background on every device, whatever the app itself listens to.
     lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
     lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });

@@ -38,7 +38,7 @@ AdsAvailability availabilityFrom(AdsMode mode) {
 std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context, JsonlLog& log) {
   if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
   return std::make_unique<RecordingAudio>(
-      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On}, log);
+      FileAudioDef{&context.runtime, context.assets, context.options.sound == SoundMode::On}, log);
 }
 
 // Every service of a headless run, owned here; the logs are made first so they outlive their users.
@@ -77,7 +77,7 @@ class HeadlessServiceSet : public HeadlessServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.audio = audio_.get();
-    bundle_.assetsDir = context.assetsDir.string();
+    bundle_.assets = context.assets;
     // Sound pauses in the background on every device, whatever the app itself listens to.
     lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
     lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });

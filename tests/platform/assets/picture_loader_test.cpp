@@ -32,7 +32,7 @@ class PictureLoaderTest : public testing::Test {
   std::shared_ptr<pf::PictureLoader> makeLoader() {
     pf::PictureLoaderOptions o;
     o.runtime = &loop.runtime;
-    o.assetsDir = dir.path();
+    o.assets = pf::assetFolder(dir.path());
     auto loader = std::make_shared<pf::PictureLoader>(o);
     connections += loader->onComplete.subscribe(this, [this] { events.push_back("complete"); });
     connections +=

@@ -47,7 +47,7 @@ TEST(VerifiedPackages, OnlyTheListedBytesSkipTheRasterCheck) {
     assets.write(std::string(pf::kVerifiedPackagesFile),
                  pf::verifiedPackagesText({{kLabel, listed.size(), pf::packageContentHash(listed)}}));
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(c.bytes, c.label, options);
     EXPECT_EQ(result.isOk(), c.isRead) << result.error;
     if (!c.isRead) {
@@ -88,7 +88,7 @@ TEST(VerifiedPackages, ADamagedOrMissingListVerifiesNothing) {
       ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     }
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     EXPECT_FALSE(pf::readPackage(bytes, kLabel, options).isOk());
   }
 }
@@ -136,7 +136,7 @@ TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
     assets.write(std::string(pf::kVerifiedPackagesFile), pf::verifiedPackagesText({entry}));
     if (!c.twinOnDisk.empty()) assets.write(kLabel + std::string(pf::kBinaryTwinSuffix), c.twinOnDisk);
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(json, kLabel, options);
     ASSERT_TRUE(result.isOk()) << result.error;
     EXPECT_EQ(result.package->name, c.expectedName);

@@ -52,7 +52,7 @@ TEST(PermissionQuestionTexts, TheDeviceLanguageAsReportedPicksItsRow) {
 // A stage drawn and measured with the real fonts, for a device reporting `language`.
 struct DeviceStage {
   explicit DeviceStage(const std::string& language)
-      : environment(RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts", language}) {}
+      : environment(RenderEnvironmentDef{assetFolder(COOKING_ASSETS_DIR), language}) {}
   RenderEnvironment environment;
   Stage stage{1080, 1920, &environment};
   VirtualClock clock;

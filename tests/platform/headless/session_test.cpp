@@ -115,7 +115,7 @@ class SessionTest : public ::testing::Test {
     def.options.outDir = (dir_ / "out").string();
     def.options.stageWidthPx = 400;
     def.options.stageHeightPx = 800;
-    def.assetsDir = COOKING_ASSETS_DIR;
+    def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
     def.makeApp = [this](AppContext& c) { return std::make_unique<TestApp>(c, seen_); };
     std::ostringstream log;
     int code = runHeadlessSession(def, log);

@@ -1,7 +1,7 @@
 // Text fields: line counts with the real fonts, what is measured is what shows, and font modes.
 #include <gtest/gtest.h>
 
-#include "platform/render/device_fonts.h"
+#include "platform/render/fontconfig_fonts.h"
 #include "render_fixture.h"
 
 namespace pf::test {
@@ -132,7 +132,7 @@ TEST_F(TextTest, DeviceFamilyFollowsTheLanguage) {
 // A device-font field without a language of its own takes its environment's: two environments
 // side by side, each with its device's language, measure and draw it as that language does.
 TEST_F(TextTest, DeviceFontsFollowTheLanguageOfTheirOwnEnvironment) {
-  auto japanese = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontsDir(), "ja"});
+  auto japanese = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontAssets(), "ja"});
   ASSERT_TRUE(japanese->isReady()) << japanese->error();
   auto field = makeField("Hello world", 1000, false, FontMode::Device);
   auto inJapanese = makeField("Hello world", 1000, false, FontMode::Device);
