@@ -25,7 +25,7 @@ struct AppRun {
                   const std::string& device = "android-phone")
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
         host(pf::HostFrontEndDef{.options = options(out, device),
-                                 .assetsDir = COOKING_ASSETS_DIR,
+                                 .assets = pf::assetFolder(COOKING_ASSETS_DIR),
                                  .clock = pf::HostClockKind::Virtual,
                                  .makeServices = pf::makeHeadlessServices}) {
     host.startApp(makeApp);

@@ -128,7 +128,7 @@ void BM_LoadToCompletion(benchmark::State& state) {
   pf::PackageLoaderOptions options;
   options.runtime = &runtime;
   options.registry = &registry;
-  options.assetsDir = subject().assetsDir;
+  options.assets = pf::assetFolder(subject().assetsDir);
   double longestStepMs = 0;
   double completionStepMs = 0;
   for (auto _ : state) {
@@ -164,7 +164,7 @@ void BM_AppDocumentAtStartUp(benchmark::State& state) {
   }
   for (auto _ : state) {
     auto registry = std::make_unique<pf::SymbolRegistry>();
-    auto doc = std::make_unique<pf::AppDocument>(pf::loadAppDocument(dir, *registry));
+    auto doc = std::make_unique<pf::AppDocument>(pf::loadAppDocument(pf::assetFolder(dir), *registry));
     if (!doc->isLoaded()) state.SkipWithError(doc->error.c_str());
     benchmark::DoNotOptimize(doc);
     // The app keeps its document for the run: letting it go is no part of the start-up wait.

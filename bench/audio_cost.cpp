@@ -69,7 +69,7 @@ void latency(const fs::path& dir) {
   pf::Stage stage(1080, 1920);
   pf::RealClock clock;
   pf::Runtime runtime(stage, clock);
-  pf::SdlMixerAudio audio(pf::FileAudioDef{&runtime, COOKING_ASSETS_DIR, false});
+  pf::SdlMixerAudio audio(pf::FileAudioDef{&runtime, pf::assetFolder(COOKING_ASSETS_DIR), false});
   if (!audio.isOutputOpen()) return;
   audio.load(app::soundLibrary());
   auto tap = Clock::now();
@@ -96,7 +96,7 @@ void frameCost(const fs::path& dir) {
   bench::AppRun run("audio-cost");
   bench::SoftwareView view(run.fonts(), run.stage().stageWidth(), run.stage().stageHeight(),
                            pf::RasterTiming::Immediate);
-  pf::SdlMixerAudio audio(pf::FileAudioDef{&run.runtime(), COOKING_ASSETS_DIR, true});
+  pf::SdlMixerAudio audio(pf::FileAudioDef{&run.runtime(), pf::assetFolder(COOKING_ASSETS_DIR), true});
   if (!audio.isOutputOpen()) return;
   audio.load(app::soundLibrary());
   run.host.runtime().waitForBackgroundWork();

@@ -1,12 +1,14 @@
 // The dish screen's frames at 1080 x 1920 with the software renderer, as the window draws them
 // (rasters made in the background). A frame is one display-thread step: the input of the frame, the
-// frame's updates (scrollers, tweens, gestures) and the draw. References, measured in the same run:
-//   - BM_StillFrame: the same screen painted again in full with nothing moving (every raster ready);
-// against it:
+// frame's updates (scrollers, tweens, gestures) and the draw. Before every frame a plain memcpy of
+// one frame is timed, the reference of every figure; each row counts the frames that drew.
+//   - BM_PinchAgainstStillFrame: in alternating blocks, the screen painted again in full with
+//     nothing moving (every raster ready: the still frame) and both fingers moving one step of a
+//     pinch, so the dish is scaled and its leaves are drawn from stretched rasters while new ones
+//     are made (goal: a pinch frame within 1.5x the still frame);
 //   - BM_GlidingStripFrame: the bar up, an item strip gliding after a flick, the dish zoomed;
-//   - BM_PinchFrame: both fingers moving one step of a pinch, so the dish is scaled and its leaves
-//     are drawn from stretched rasters while new ones are made.
-// BM_ContinuousPinchLongestStep pinches in and out for 3 s of frames and reports the longest step.
+//   - BM_ContinuousPinchLongestStep: 3 s of pinching in and out, the longest step (no present:
+//     the window benchmark has that).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "app_run.h"
 #include "composer/all_food_class.h"
+#include "frame_figures.h"
 #include "platform/headless/node_path.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/render/render_environment.h"
@@ -42,6 +45,15 @@ struct DishScreen {
     clock.advance(kFrameMs);
     runtime.runFrame();
     renderer->draw(stage);
+  }
+  // One step after one reference copy, noted in `figures`; its milliseconds.
+  double timedStep(bench::FrameFigures& figures) {
+    figures.beforeFrame();
+    auto start = std::chrono::steady_clock::now();
+    step();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    figures.note(ms, bench::pixelsOf(renderer->lastDamage()));
+    return ms;
   }
   void settle(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -111,14 +123,39 @@ struct DishScreen {
   bench::SoftwareView renderer;
 };
 
-void BM_StillFrame(benchmark::State& state) {
+// One block each of still frames and of pinch frames an iteration, so that both meet the same
+// machine.
+void BM_PinchAgainstStillFrame(benchmark::State& state) {
   DishScreen screen;
   screen.openZoomedDonutWithItsStrip();
+  const pf::Point centre{kWidth * 0.5, kHeight * 0.4};
+  bench::FrameFigures still, pinch;
   for (auto _ : state) {
-    // Nothing moves; the whole frame is painted again, every raster ready.
-    screen.renderer->invalidate();
+    double ms = 0;
+    for (int i = 0; i < 60; ++i) {
+      // Nothing moves; the whole frame is painted again, every raster ready.
+      screen.renderer->invalidate();
+      screen.timedStep(still);
+    }
+    screen.fingersAt(centre, 200, &pf::InputRouter::pointerDown);
     screen.step();
+    for (int i = 0; i < 60; ++i) {
+      // Out to 1.2 times the spread and back, 30 frames each way: every step rescales the dish.
+      const double t = i / 30.0;
+      screen.fingersAt(centre, 200 * (1 + 0.2 * (t < 1 ? t : 2 - t)), &pf::InputRouter::pointerMove);
+      ms += screen.timedStep(pinch);
+    }
+    screen.fingersAt(centre, 200, &pf::InputRouter::pointerUp);
+    screen.settle(20);  // the rasters of the resting scale back before the next still block
+    state.SetIterationTime(ms / 1000);
   }
+  still.report(state, "still_");
+  pinch.report(state, "pinch_");
+  // The still frames and the pinch frames share one reference: every copy of both blocks.
+  bench::FrameMemcpy both;
+  both.add(still.memcpy());
+  both.add(pinch.memcpy());
+  both.report(state);
 }
 
 void BM_GlidingStripFrame(benchmark::State& state) {
@@ -127,36 +164,20 @@ void BM_GlidingStripFrame(benchmark::State& state) {
   pf::KineticScroller* scroller = screen.composer().topScroll();
   double direction = -1;
   screen.flickStrip(direction);
+  bench::FrameFigures figures;
   for (auto _ : state) {
     if (!scroller->isMoving()) {
-      state.PauseTiming();
       direction = -direction;
       screen.flickStrip(direction);
-      state.ResumeTiming();
     }
-    screen.step();
+    state.SetIterationTime(screen.timedStep(figures) / 1000);
   }
-}
-
-void BM_PinchFrame(benchmark::State& state) {
-  DishScreen screen;
-  screen.openZoomedDonutWithItsStrip();
-  const pf::Point centre{kWidth * 0.5, kHeight * 0.4};
-  screen.fingersAt(centre, 200, &pf::InputRouter::pointerDown);
-  screen.step();
-  int i = 0;
-  for (auto _ : state) {
-    // Out to 1.2 times the spread and back, 30 frames each way: every step rescales the dish.
-    const double t = (i++ % 60) / 30.0;
-    const double spread = 200 * (1 + 0.2 * (t < 1 ? t : 2 - t));
-    screen.fingersAt(centre, spread, &pf::InputRouter::pointerMove);
-    screen.step();
-  }
-  screen.fingersAt(centre, 200, &pf::InputRouter::pointerUp);
+  figures.report(state);
 }
 
 // 3 s of frames of a pinch that goes in and out without a pause; the longest single step.
 void BM_ContinuousPinchLongestStep(benchmark::State& state) {
+  bench::FrameFigures figures;  // every frame of every run
   for (auto _ : state) {
     state.PauseTiming();
     DishScreen screen;
@@ -165,29 +186,22 @@ void BM_ContinuousPinchLongestStep(benchmark::State& state) {
     const pf::Point centre{kWidth * 0.45, kHeight * 0.42};
     screen.fingersAt(centre, 160, &pf::InputRouter::pointerDown);
     screen.step();
-    double longestMs = 0, totalMs = 0;
     const int frames = 180;
     for (int i = 0; i < frames; ++i) {
       // Two full pinches in and out, between the fitted scale and 3 and clamped at both ends.
       const double t = std::sin(i * 2 * M_PI / 90);
       const double spread = 160 * (1.8 + 1.3 * t);
-      auto start = std::chrono::steady_clock::now();
       screen.fingersAt(centre, spread, &pf::InputRouter::pointerMove);
-      screen.step();
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      longestMs = std::max(longestMs, ms);
-      totalMs += ms;
+      screen.timedStep(figures);
     }
     screen.fingersAt(centre, 160, &pf::InputRouter::pointerUp);
-    state.counters["longest_step_ms"] = longestMs;
-    state.counters["mean_step_ms"] = totalMs / frames;
   }
+  figures.report(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlidingStripFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinchFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinchAgainstStillFrame)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlidingStripFrame)->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContinuousPinchLongestStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -33,11 +33,11 @@ struct LargestDish {
   LargestDish()
       : stage(1080, 1920),
         runtime(stage, clock),
-        render(pf::RenderEnvironmentDef{fs::path(COOKING_ASSETS_DIR) / "fonts"}) {
+        render(pf::RenderEnvironmentDef{pf::assetFolder(COOKING_ASSETS_DIR)}) {
     int most = 0;
     for (auto& theme : app::themeCatalogue()) {
       auto loader = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
-          .runtime = &runtime, .registry = &symbols, .assetsDir = COOKING_ASSETS_DIR});
+          .runtime = &runtime, .registry = &symbols, .assets = pf::assetFolder(COOKING_ASSETS_DIR)});
       loader->load(theme.packagePath);
       while (!loader->isLoaded()) {
         runtime.waitForBackgroundWork();

@@ -4,7 +4,9 @@
 //   encode of the same picture with the same settings (goal: at most 1.15x); also what the preview
 //   spends ahead of the tap (the dish's rasters and its picture, drawn while the child looks);
 // - the longest display-thread frame from the finish tap to the file, over 20 saves of different
-//   dishes, against the encoder's 20 ms budget (goal: at most 1.1x).
+//   dishes, against the encoder's 20 ms budget (goal: at most 1.1x; without drawing: the window
+//   benchmark has the frame while saving with its renderer);
+// and a plain memcpy of one frame timed between the saves, beside the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "export/picture_export.h"
 #include "export/running_saves.h"
 #include "export/save_job.h"
+#include "frame_memcpy.h"
 #include "platform/assets/package_loader.h"
 #include "platform/backends/headless/headless_services.h"
 #include "platform/codec/png_row_encoder.h"
@@ -141,9 +144,12 @@ void BM_SaveAgainstOneShotEncode(benchmark::State& state) {
   for (auto _ : state) {
     AppRun run;
     double saveCpuMs = 0, previewCpuMs = 0, encodeCpuMs = 0, worstRatio = 0, longestFrameMs = 0;
+    bench::FrameMemcpy memcpy;
     for (int save = 0; save < 20; ++save) {
       if (save % 2 == 0) run.openNextDish();
       SaveRun s = saveOnce(run);
+      // The memcpy reference between saves, outside the processor time a save is read over.
+      memcpy.time(5);
       double reference = oneShotCpuMs(*run.pictureExport().picture());
       saveCpuMs += s.cpuMs;
       previewCpuMs += s.previewCpuMs;
@@ -159,6 +165,7 @@ void BM_SaveAgainstOneShotEncode(benchmark::State& state) {
     state.counters["oneshot_cpu_ms"] = encodeCpuMs / 20;
     state.counters["longest_frame_over_budget"] = longestFrameMs / kBudgetMs;
     state.counters["longest_frame_ms"] = longestFrameMs;
+    memcpy.report(state);
   }
 }
 

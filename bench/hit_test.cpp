@@ -11,7 +11,7 @@
 namespace {
 
 void BM_HitTest2000Objects(benchmark::State& state) {
-  pf::RenderEnvironment env(pf::RenderEnvironmentDef{std::string(COOKING_ASSETS_DIR) + "/fonts"});
+  pf::RenderEnvironment env(pf::RenderEnvironmentDef{pf::assetFolder(COOKING_ASSETS_DIR)});
   auto stage = std::make_shared<pf::Stage>(1080, 1920, &env);
   auto disc = std::make_shared<pf::SvgDrawing>("disc",
                                                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 "

@@ -1,13 +1,15 @@
-// The cost of a 1080 x 1920 frame with the software renderer: 60 alpha-blended leaves against one
-// plain copy of a full frame (goal: at most 8x), and the same leaves scaled and rotated against
-// untransformed (goal: at most 4x). Each leaf is a 300 x 300 food drawing (opaque body, soft
-// edges, translucent highlights) at a fixed random place; together they cover 2.6 frames.
-// "Faded" gives every leaf an alpha of 0.85 as well.
+// The cost of a whole 1080 x 1920 frame with the software renderer: 60 alpha-blended leaves against
+// a plain memcpy of one frame timed before every frame (goal: at most 6x), and the same leaves
+// scaled and rotated, and faded. Each leaf is a 300 x 300 food drawing (opaque body, soft edges,
+// translucent highlights) at a fixed random place; together they cover 2.6 frames. "Faded" gives
+// every leaf an alpha of 0.85 as well.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 
+#include "frame_figures.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 #include "platform/render/render_environment.h"
@@ -41,7 +43,7 @@ class FrameBench {
  public:
   FrameBench(bool isTransformed, double leafAlpha) {
     env_ = std::make_unique<pf::RenderEnvironment>(
-        pf::RenderEnvironmentDef{std::string(COOKING_ASSETS_DIR) + "/fonts"});
+        pf::RenderEnvironmentDef{pf::assetFolder(COOKING_ASSETS_DIR)});
     surface_ = pf::makeArgbSurface(kWidth, kHeight);
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     renderer_ =
@@ -70,10 +72,16 @@ class FrameBench {
     renderer_.reset();
     sdl_.reset();
   }
-  // The whole frame: what the target already shows is not reused.
-  void draw() {
+  // The whole frame (what the target already shows is not reused), after one reference copy;
+  // its milliseconds.
+  double draw(bench::FrameFigures& figures) {
+    figures.beforeFrame();
+    auto start = std::chrono::steady_clock::now();
     renderer_->invalidate();
     renderer_->draw(*stage_);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    figures.note(ms, bench::pixelsOf(renderer_->lastDamage()));
+    return ms;
   }
 
  private:
@@ -84,43 +92,35 @@ class FrameBench {
   pf::Ref<pf::Stage> stage_;
 };
 
-void BM_PlainFullFrameCopy(benchmark::State& state) {
-  pf::SurfacePtr target = pf::makeArgbSurface(kWidth, kHeight);
-  pf::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-  pf::SurfacePtr frame = pf::makeArgbSurface(kWidth, kHeight);
-  SDL_FillRect(frame.get(), nullptr, 0xFF336699);
-  pf::TexturePtr texture(SDL_CreateTextureFromSurface(sdl.get(), frame.get()));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-  for (auto _ : state) {
-    SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
-    SDL_RenderFlush(sdl.get());
-  }
+void leaves(benchmark::State& state, bool isTransformed, double alpha) {
+  FrameBench bench(isTransformed, alpha);
+  bench::FrameFigures figures;
+  for (auto _ : state) state.SetIterationTime(bench.draw(figures) / 1000);
+  figures.report(state);
 }
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
 
 void BM_Frame60AlphaLeaves(benchmark::State& state) {
-  FrameBench bench(false, 1.0);
-  for (auto _ : state) bench.draw();
+  leaves(state, false, 1.0);
 }
-BENCHMARK(BM_Frame60AlphaLeaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame60AlphaLeaves)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_Frame60ScaledRotatedLeaves(benchmark::State& state) {
-  FrameBench bench(true, 1.0);
-  for (auto _ : state) bench.draw();
+  leaves(state, true, 1.0);
 }
-BENCHMARK(BM_Frame60ScaledRotatedLeaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame60ScaledRotatedLeaves)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_Frame60FadedLeaves(benchmark::State& state) {
-  FrameBench bench(false, 0.85);
-  for (auto _ : state) bench.draw();
+  leaves(state, false, 0.85);
 }
-BENCHMARK(BM_Frame60FadedLeaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame60FadedLeaves)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_Frame60FadedScaledRotatedLeaves(benchmark::State& state) {
-  FrameBench bench(true, 0.85);
-  for (auto _ : state) bench.draw();
+  leaves(state, true, 0.85);
 }
-BENCHMARK(BM_Frame60FadedScaledRotatedLeaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame60FadedScaledRotatedLeaves)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
-// The app's screens drawn at 1080 x 1920 by the software renderer, against a plain copy of a full
-// frame timed in the same run (goal: every screen's frame within 6x that copy; opening a dish, no
-// frame over 16 ms). Only the drawing is timed; the app's own frame work runs between.
+// The app's screens drawn at 1080 x 1920 by the software renderer, against a plain memcpy of one
+// frame timed before every frame (goal: every screen's whole frame within 6x that copy; opening a
+// dish, no frame over 16 ms). Only the drawing is timed; the app's own frame work runs between.
+// Every row counts the frames that drew something (painted any area); one that drew nothing says so.
 //
 // "Full" draws the whole frame (as after the window was uncovered or resized), "Next" the frame
-// the window draws after the previous one. A screen is one row of kScreens: a name, how to reach
-// it and what changes from frame to frame.
+// the window draws after the previous one (only for screens where something moves: a resting
+// screen's next frame draws nothing, which the window's resting figures measure). A screen is one
+// row of screens(): a name, how to reach it and what changes from frame to frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 
 #include "app_run.h"
 #include "catalogue/dish_catalogue.h"
-#include "platform/device/device_profile.h"
+#include "frame_figures.h"
 #include "platform/motion/kinetic_scroller.h"
 #include "platform/motion/pinch_recognizer.h"
 #include "platform/render/stage_renderer.h"
@@ -41,11 +43,15 @@ struct ScreenRun {
       renderer->draw(app.stage());
     }
   }
-  double timedDraw(bool isFull) {
+  // One draw after one reference copy, noted in `figures`; its milliseconds.
+  double timedDraw(bool isFull, bench::FrameFigures& figures) {
+    figures.beforeFrame();
     if (isFull) renderer->invalidate();
     auto start = SteadyClock::now();
     renderer->draw(app.stage());
-    return elapsedMs(start);
+    double ms = elapsedMs(start);
+    figures.note(ms, bench::pixelsOf(renderer->lastDamage()));
+    return ms;
   }
 
   bench::AppRun app;
@@ -113,34 +119,24 @@ struct ZoomallPinch {
   pf::Connection zooming_;
 };
 
-void BM_PlainFullFrameCopy(benchmark::State& state, int width, int height) {
-  pf::SurfacePtr target = pf::makeArgbSurface(width, height);
-  pf::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-  pf::SurfacePtr frame = pf::makeArgbSurface(width, height);
-  SDL_FillRect(frame.get(), nullptr, 0xFF336699);
-  pf::TexturePtr texture(SDL_CreateTextureFromSurface(sdl.get(), frame.get()));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-  for (auto _ : state) {
-    SDL_RenderCopy(sdl.get(), texture.get(), nullptr, nullptr);
-    SDL_RenderFlush(sdl.get());
-  }
-}
-
 // A screen: how to reach it from start-up, and what happens between two frames.
 struct Screen {
   std::string name;
   std::function<void(ScreenRun&)> reach;
   std::function<void(ScreenRun&)> step = [](ScreenRun& run) { run.app.frame(); };
+  bool isMoving = false;  // whether its next frame has something to draw
 };
 
 std::vector<Screen> screens() {
   std::vector<Screen> out;
   out.push_back({"HomeWithMoreAppsPanel", [](ScreenRun& run) { run.frames(3); }});
   out.push_back({"HomeStill", closeMoreAppsPanel});
-  out.push_back({"HomeGliding", closeMoreAppsPanel, [](ScreenRun& run) {
+  out.push_back({"HomeGliding", closeMoreAppsPanel,
+                 [](ScreenRun& run) {
                    keepHomeStripGliding(run);
                    run.app.frame();
-                 }});
+                 },
+                 true});
   for (const auto& theme : app::themeCatalogue()) {
     out.push_back({"DishAtRest/" + theme.key, [key = theme.key](ScreenRun& run) {
                      closeMoreAppsPanel(run);
@@ -152,47 +148,51 @@ std::vector<Screen> screens() {
   return out;
 }
 
-// The screens whose layout a shape of screen changes most, on a 20:9 phone and on a foldable's
-// inner screen (where the panel's backdrop shows beside its card), each against a copy of a full
-// frame of its own size.
+// Two seconds of frames a row: enough for a stable median, and the suite stays short.
+constexpr int kFramesPerRow = 120;
+
+// The screens whose layout a shape of screen changes most, also on a 20:9 phone and on a
+// foldable's inner screen (where the panel's backdrop shows beside its card). Their next frames
+// are drawn too, resting or not: on the foldable a resting dish draws again every frame.
 const char* const kShapeProfiles[] = {"android-phone-20-9", "android-foldable"};
 const char* const kShapeScreens[] = {"HomeWithMoreAppsPanel", "HomeStill", "DishAtRest/burgerThumb",
                                      "DishAtRest/pizzaThumb"};
 
-void registerFrames(const std::string& name, const Screen& screen, const std::string& device) {
+bool isShapeScreen(const Screen& screen) {
+  return std::find(std::begin(kShapeScreens), std::end(kShapeScreens), screen.name) !=
+         std::end(kShapeScreens);
+}
+
+void registerScreen(const Screen& screen, const std::string& device) {
+  const std::string where = device.empty() ? "" : device + "/";
   for (bool isFull : {true, false}) {
-    benchmark::RegisterBenchmark(
-        (name + std::string(isFull ? "Full/" : "Next/") + (device.empty() ? "" : device + "/") + screen.name)
-            .c_str(),
-        [screen, isFull, device](benchmark::State& state) {
-          ScreenRun run(pf::RasterTiming::Immediate, device.empty() ? "android-phone" : device);
-          screen.reach(run);
-          run.renderer->draw(run.app.stage());
-          for (auto _ : state) {
-            screen.step(run);
-            state.SetIterationTime(run.timedDraw(isFull) / 1000);
-          }
-        })
+    if (!isFull && !screen.isMoving && device.empty()) continue;
+    benchmark::RegisterBenchmark(((device.empty() ? "BM_Frame" : "BM_ShapeFrame") +
+                                  std::string(isFull ? "Full/" : "Next/") + where + screen.name)
+                                     .c_str(),
+                                 [screen, isFull, device](benchmark::State& state) {
+                                   ScreenRun run(pf::RasterTiming::Immediate,
+                                                 device.empty() ? "android-phone" : device);
+                                   screen.reach(run);
+                                   run.renderer->draw(run.app.stage());
+                                   bench::FrameFigures figures;
+                                   for (auto _ : state) {
+                                     screen.step(run);
+                                     state.SetIterationTime(run.timedDraw(isFull, figures) / 1000);
+                                   }
+                                   figures.report(state);
+                                 })
         ->UseManualTime()
+        ->Iterations(kFramesPerRow)
         ->Unit(benchmark::kMillisecond);
   }
 }
 
 void registerScreens() {
-  benchmark::RegisterBenchmark("BM_PlainFullFrameCopy", BM_PlainFullFrameCopy, 1080, 1920)
-      ->Unit(benchmark::kMillisecond);
   for (const Screen& screen : screens()) {
-    registerFrames("BM_Frame", screen, "");
-    for (const char* device : kShapeProfiles)
-      if (std::find(std::begin(kShapeScreens), std::end(kShapeScreens), screen.name) !=
-          std::end(kShapeScreens))
-        registerFrames("BM_ShapeFrame", screen, device);
-  }
-  for (const char* device : kShapeProfiles) {
-    const pf::ScreenSizePx size = pf::findDeviceProfile(device)->screen;
-    benchmark::RegisterBenchmark((std::string("BM_PlainFullFrameCopy/") + device).c_str(),
-                                 BM_PlainFullFrameCopy, size.widthPx, size.heightPx)
-        ->Unit(benchmark::kMillisecond);
+    registerScreen(screen, "");
+    if (isShapeScreen(screen))
+      for (const char* device : kShapeProfiles) registerScreen(screen, device);
   }
 }
 
@@ -211,28 +211,22 @@ void BM_FramePinchingZoomall(benchmark::State& state) {
   run.frames(2);
   ZoomallPinch pinch(run);
   // The counters cover every frame of every pinch, in and out alike.
-  std::vector<double> frameMs;
+  bench::FrameFigures figures;
   bool isOut = true;
   while (state.KeepRunningBatch(1)) {
-    const size_t first = frameMs.size();
-    pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { frameMs.push_back(run.timedDraw(false)); });
-    isOut = !isOut;
     double pinchMs = 0;
-    for (size_t i = first; i < frameMs.size(); ++i) pinchMs += frameMs[i];
+    pinch.pinch(isOut ? 1.8 : 1 / 1.8, [&] { pinchMs += run.timedDraw(false, figures); });
+    isOut = !isOut;
     state.SetIterationTime(pinchMs / 1000);
   }
-  if (frameMs.empty()) return;
-  double sum = 0;
-  for (double ms : frameMs) sum += ms;
-  state.counters["frames"] = double(frameMs.size());
-  state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
-  state.counters["mean_ms"] = sum / double(frameMs.size());
+  figures.report(state);
 }
 
 // From the tap on a thumbnail to the dish shown with every raster drawn, at 60 frames a second
 // with the rasters made in the background: the longest frame's work (the app's frame and the
 // drawing) and how many frames took over 16 ms.
 void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
+  bench::FrameFigures figures;
   double longestMs = 0;
   int slowFrames = 0, frameCount = 0;
   for (auto _ : state) {
@@ -247,6 +241,7 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
       run.app.frame();
       run.renderer->draw(run.app.stage());
       double ms = elapsedMs(frameStart);
+      figures.note(ms, bench::pixelsOf(run.renderer->lastDamage()));
       runMs += ms;
       longestMs = std::max(longestMs, ms);
       slowFrames += ms > 16 ? 1 : 0;
@@ -254,14 +249,20 @@ void BM_OpeningDish(benchmark::State& state, const std::string& themeKey) {
       bool isShown = run.app.shell().loader() && run.app.shell().loader()->isLoaded() &&
                      run.renderer->drawer().wasPassComplete() && !run.renderer->drawer().hasPendingWork();
       if (isShown) break;
-      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, 1000.0 / 60 - ms)));
+      // The reference copy in the pause before the next frame is due, as the display thread would
+      // sleep there.
+      auto pauseStart = SteadyClock::now();
+      figures.beforeFrame();
+      std::this_thread::sleep_for(
+          std::chrono::duration<double, std::milli>(std::max(0.0, 1000.0 / 60 - ms - elapsedMs(pauseStart))));
       frameStart = SteadyClock::now();
     }
     state.SetIterationTime(runMs / 1000);
   }
+  figures.report(state);
   state.counters["longest_frame_ms"] = longestMs;
   state.counters["frames_over_16ms"] = double(slowFrames) / double(state.iterations());
-  state.counters["frames"] = double(frameCount) / double(state.iterations());
+  state.counters["frames_per_opening"] = double(frameCount) / double(state.iterations());
 }
 
 // The renderer's textures and kept copies at home after start-up, and at home again after ten

@@ -46,7 +46,7 @@ void BM_LoadPackageAlone(benchmark::State& state) {
   size_t next = 1;
   for (auto _ : state) {
     pf::PackageLoader loader(pf::PackageLoaderOptions{
-        .runtime = &runtime, .registry = &registry, .assetsDir = COOKING_ASSETS_DIR});
+        .runtime = &runtime, .registry = &registry, .assets = pf::assetFolder(COOKING_ASSETS_DIR)});
     loader.load(order[next++ % order.size()].packagePath);
     while (!loader.isLoaded()) {
       runtime.waitForBackgroundWork();

@@ -16,7 +16,7 @@ void startUp(benchmark::State& state, bool isReadAhead) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     auto run = std::make_unique<bench::AppRun>(
-        "start-up", isReadAhead ? app::makeCookingAppReadingAhead(COOKING_ASSETS_DIR)
+        "start-up", isReadAhead ? app::makeCookingAppReadingAhead(pf::assetFolder(COOKING_ASSETS_DIR))
                                 : pf::AppFactory(app::makeCookingApp));
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     waitMs += run->host.app()->startUpWaitMs();

@@ -11,7 +11,7 @@ endif()
 
 # The outside libraries: the include names that are theirs, and the headers that mark their include
 # folders in a compile command.
-set(outside_groups sdl png fontconfig json vorbis expat)
+set(outside_groups sdl png fontconfig json vorbis expat zip)
 set(outside_sdl "^SDL[A-Za-z0-9_]*\\.h$")
 set(outside_sdl_markers SDL.h)
 set(outside_png "^(png|zlib)\\.h$")
@@ -24,6 +24,8 @@ set(outside_vorbis "^(vorbis|ogg)/")
 set(outside_vorbis_markers vorbis/vorbisenc.h ogg/ogg.h)
 set(outside_expat "^expat(_external)?\\.h$")
 set(outside_expat_markers expat.h)
+set(outside_zip "^zip(conf)?\\.h$")
+set(outside_zip_markers zip.h)
 
 # Code outside the layers: build folders, tests, benchmarks and fuzz targets may use anything.
 set(unlayered "^(build[^/]*|tests|bench|fuzz|\\.git)/")

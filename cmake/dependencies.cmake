@@ -13,6 +13,9 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 # The audio backends check each sound file's Ogg pages before anything plays it.
 pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
+# The installed files can come from one zip archive, as a phone's package holds them; the build
+# writes that archive with the same library.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 if(COOKING_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -30,19 +30,20 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   container = std::make_shared<pf::RectContainer>(
       pf::RectContainerDef{.x = 0, .y = 0, .width = ctx_.W(), .height = barHeight});
   ctx_._clip->addChild(container);
-  strip->setPosition(0.01 * ctx_.W(), 0.81 * ctx_.H());
+  const double margin = 0.01 * ctx_.W();
+  strip->setPosition(margin, 0.81 * ctx_.H());
   container->addChild(strip);
   ctx_.scalingheight(*strip, 0.08);
 
   _topScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  // The strip is seen through a window from where it starts to as far in from the right edge, and
-  // scrolls when it is wider than that: a window reaching past the edge would keep the last item
-  // cut at the strip's end, and on some shapes of screen leave a strip a little narrower than
-  // the screen cut and unable to move.
-  const double window = ctx_.W() - 2 * strip->x();
-  _topScroll->setScrollsHorizontally(strip->width() > window);
+  // The row starts one margin in, and is seen through a window that ends one margin before the
+  // right edge: at its right end the last item stands whole, as the first does at its left end. It
+  // scrolls when it is wider than that window; one that stood still a little narrower than the
+  // screen but wider than the window would stay cut at the edge (some shapes of screen make one).
+  const double windowWidth = ctx_.W() - 2 * margin;
+  _topScroll->setScrollsHorizontally(strip->width() > windowWidth);
   _topScroll->setScrollsVertically(false);
-  _topScroll->attach(strip, container, pf::Rect{0, 0, window, barHeight});
+  _topScroll->attach(strip, container, pf::Rect{0, 0, windowWidth, barHeight});
 }
 
 void ItemStrip::wireItems(const pf::Ref<pf::Container>& strip) {

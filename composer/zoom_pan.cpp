@@ -14,6 +14,7 @@ ZoomPan::~ZoomPan() = default;
 void ZoomPan::zoomSettings(std::function<void()> onSingleTap) {
   if (!ctx_.zoomall) return;
   scalex = ctx_.zoomall->scaleX();
+  ownBounds_ = ctx_.zoomall->bounds(ctx_.zoomall.get());
   onSingleTap_ = std::move(onSingleTap);
   doubleTap_ = std::make_unique<pf::TapRecognizer>(ctx_.runtime, ctx_.zoomall,
                                                    pf::TapRecognizerOptions{.tapsRequired = 2});
@@ -49,9 +50,15 @@ void ZoomPan::onGesture(const pf::PinchReport& report) {
   keepScreenCovered();
 }
 
+pf::Rect ZoomPan::dishExtent() const {
+  const pf::DisplayObject& dish = *ctx_.zoomall;
+  return pf::Matrix::fromTransform(0, 0, dish.scaleX(), dish.scaleY(), dish.rotation()).apply(ownBounds_);
+}
+
 void ZoomPan::keepScreenCovered() const {
   pf::DisplayObject& dish = *ctx_.zoomall;
-  const double width = dish.width(), height = dish.height();
+  const pf::Rect extent = dishExtent();
+  const double width = extent.width, height = extent.height;
   if (dish.x() > 0) dish.setX(0);
   if (dish.y() > 0) dish.setY(0);
   if (dish.x() < ctx_.W() - width) dish.setX(ctx_.W() - width);
@@ -61,10 +68,9 @@ void ZoomPan::keepScreenCovered() const {
 void ZoomPan::onDoubleTap() {
   pf::DisplayObject& dish = *ctx_.zoomall;
   registerBeginPan();
-  // The fitted scale as the opening fit found it: measuring again would count an ingredient still
-  // falling in from above and leave the dish smaller than the screen.
+  // The opening fit again: its scale, found when zoomall held the dish's own picture alone.
   dish.setScale(scalex);
-  dish.setX((ctx_.W() - dish.width()) / 2);
+  dish.setX((ctx_.W() - dishExtent().width) / 2);
   dish.setY(0);
 }
 
@@ -78,7 +84,8 @@ void ZoomPan::beginPan(pf::PointerEvent& press) {
 void ZoomPan::doPan(pf::PointerEvent& press) {
   pf::DisplayObject& dish = *ctx_.zoomall;
   if (dish.scaleX() == scalex) return;
-  const double width = dish.width(), height = dish.height();
+  const pf::Rect extent = dishExtent();
+  const double width = extent.width, height = extent.height;
   drag_.start(ctx_.zoomall, press,
               pf::Rect{ctx_.W() - width, ctx_.H() - height, width - ctx_.W(), height - ctx_.H()});
 }

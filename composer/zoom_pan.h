@@ -49,9 +49,14 @@ class ZoomPan {
   void registerBeginPan();
   // Moves zoomall back so that it covers the screen: x then y towards 0, then towards the far edge.
   void keepScreenCovered() const;
+  // The width and height of the dish's own picture in the package display's coordinates, at its
+  // scale now: what zoomall held when it was fitted, so that an ingredient falling in from above
+  // (or stacked above the dish) never counts as dish. Every bound on zoom and pan uses it.
+  pf::Rect dishExtent() const;
 
   const ComposerContext& ctx_;
   double scalex = 1;
+  pf::Rect ownBounds_;  // zoomall's content when it was fitted, in its own coordinates
   std::unique_ptr<pf::TapRecognizer> doubleTap_;
   std::unique_ptr<pf::TapRecognizer> singleTap;
   std::unique_ptr<pf::PinchRecognizer> zoom;

@@ -48,6 +48,8 @@ class SaveJob {
   bool isStarted() const { return isStarted_; }
   bool isEncoding() const { return isStarted_ && !isEncoded_; }
   bool isFinished() const { return isFinished_; }
+  // The save's own encoder, for watching its progress.
+  pf::AsyncPngEncoder& encoder() { return *encoder_; }
 
   // The encoder's events.
   void encodeProgressHandler(const pf::PngEncodeProgress& progress);

@@ -6,8 +6,8 @@
 
 #include "catalogue/dish_catalogue.h"
 #include "localisation/language.h"
+#include "platform/files/asset_source.h"
 #include "platform/files/json_document.h"
-#include "platform/files/regular_file.h"
 
 namespace app {
 
@@ -213,25 +213,22 @@ class DishTextParser {
 
 }  // namespace
 
-std::filesystem::path dishTextFile(const std::filesystem::path& assetsDir) {
-  return assetsDir / "text" / "category_labels.json";
-}
-
-DishTextLoad loadDishTexts(const std::filesystem::path& file) {
+DishTextLoad loadDishTexts(const pf::AssetSource& assets) {
   DishTextLoad result;
-  pf::FileRead read = pf::readRegularFile(file, kMaxDishTextFileBytes);
+  const std::string file = assets.where() + "/" + std::string(kDishTextFile);
+  pf::FileRead read = assets.read(kDishTextFile, kMaxDishTextFileBytes);
   if (read.fault == pf::FileReadFault::TooLarge) {
-    result.problems.push_back(file.string() + ": is " + std::to_string(read.sizeBytes) +
-                              " bytes, more than the " + std::to_string(kMaxDishTextFileBytes) +
+    result.problems.push_back(file + ": is " + std::to_string(read.sizeBytes) + " bytes, more than the " +
+                              std::to_string(kMaxDishTextFileBytes) +
                               " a text resource may have; the dish screens show English texts");
     return result;
   }
   if (!read.isOk()) {
-    result.problems.push_back(file.string() + ": cannot be read (" + read.problem +
+    result.problems.push_back(file + ": cannot be read (" + read.problem +
                               "); the dish screens show English texts");
     return result;
   }
-  return parseDishTexts(read.bytes, file.string());
+  return parseDishTexts(read.bytes, file);
 }
 
 DishTextLoad parseDishTexts(std::string_view document, std::string_view fileLabel) {

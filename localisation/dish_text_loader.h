@@ -9,12 +9,15 @@
 //   "stackingOverrides": { stacking theme key: { language code: { any of those four } } }
 //   "about":             free text for the translator
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "localisation/dish_text_book.h"
+
+namespace pf {
+class AssetSource;
+}
 
 namespace app {
 
@@ -25,13 +28,13 @@ struct DishTextLoad {
   std::vector<std::string> problems;
 };
 
-// Where the resource lives under the installed files.
-std::filesystem::path dishTextFile(const std::filesystem::path& assetsDir);
+// The resource's name among the installed files.
+inline constexpr std::string_view kDishTextFile = "text/category_labels.json";
 
 // Larger files are refused unread; the shipped one is a few tens of kilobytes.
 inline constexpr std::uintmax_t kMaxDishTextFileBytes = 1024 * 1024;
 
-DishTextLoad loadDishTexts(const std::filesystem::path& file);
+DishTextLoad loadDishTexts(const pf::AssetSource& assets);
 
 // The same for a document already in memory; `fileLabel` names it in the problems.
 DishTextLoad parseDishTexts(std::string_view document, std::string_view fileLabel);

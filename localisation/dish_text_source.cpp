@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "localisation/dish_text_loader.h"
+#include "platform/files/asset_source.h"
 #include "platform/runtime/runtime.h"
 
 namespace app {
@@ -19,11 +20,11 @@ struct DishTextSource::State {
   }
 };
 
-DishTextSource::DishTextSource(pf::Runtime& runtime, std::filesystem::path file)
+DishTextSource::DishTextSource(pf::Runtime& runtime, std::shared_ptr<const pf::AssetSource> assets)
     : state_(std::make_shared<State>()) {
   std::weak_ptr<State> weak = state_;
-  runtime.runInBackground([weak, file] {
-    auto load = std::make_shared<DishTextLoad>(loadDishTexts(file));
+  runtime.runInBackground([weak, assets] {
+    auto load = std::make_shared<DishTextLoad>(loadDishTexts(*assets));
     return [weak, load] {
       if (auto state = weak.lock()) state->arrive(std::move(*load));
     };

@@ -1,7 +1,6 @@
 #pragma once
 // The dish texts of the run: the translation resource read once on a worker at start-up. A dish
 // that opens before the read has arrived waits for it, so every visit shows its language's texts.
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -9,16 +8,17 @@
 #include "platform/display/signal.h"
 
 namespace pf {
+class AssetSource;
 class Runtime;
-}
+}  // namespace pf
 
 namespace app {
 
 class DishTextSource {
  public:
-  // Starts reading `file`; one line per fault goes to stderr when the read arrives. The runtime
-  // must outlive the source.
-  DishTextSource(pf::Runtime& runtime, std::filesystem::path file);
+  // Starts reading the resource of the installed files `assets`; one line per fault goes to stderr
+  // when the read arrives. The runtime must outlive the source.
+  DishTextSource(pf::Runtime& runtime, std::shared_ptr<const pf::AssetSource> assets);
   ~DishTextSource();
   DishTextSource(const DishTextSource&) = delete;
   DishTextSource& operator=(const DishTextSource&) = delete;

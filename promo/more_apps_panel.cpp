@@ -145,7 +145,7 @@ void MoreAppsPanel::loadIcon(pf::Container& tile, const PromoRecord& record) {
   while (auto old = tile.childByName(kIconHolder)) tile.removeChild(old.get());
   auto holder = std::make_shared<pf::Clip>();
   holder->setName(kIconHolder);
-  auto loader = std::make_shared<pf::PictureLoader>(pf::PictureLoaderOptions{def_.runtime, def_.assetsDir});
+  auto loader = std::make_shared<pf::PictureLoader>(pf::PictureLoaderOptions{def_.runtime, def_.assets});
   loader->setName("icon");
   loader->setScale(kIconScale);
   loader->setPosition(kIconX, kIconY);

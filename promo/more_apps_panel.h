@@ -12,6 +12,7 @@
 
 #include "layout/screen_metrics.h"
 #include "platform/display/container.h"
+#include "platform/files/asset_source.h"
 #include "promo/promo_table.h"
 
 namespace pf {
@@ -36,7 +37,7 @@ struct PromoRecord {
 // Everything the panel reaches; pointers and the language must outlive the panel.
 struct MoreAppsPanelDef {
   pf::Runtime* runtime = nullptr;
-  std::string assetsDir;                  // the installed files holding moreApp/
+  pf::Assets assets;                      // the installed files holding moreApp/
   ScreenMetrics metrics;                  // the shell's W and H
   const std::string* language = nullptr;  // the shell's resolved code, read at every build
   std::string ownPackageId;               // this app's package id, the links' referrer source

@@ -9,6 +9,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/cooking "$@"
 fi
 out=out/demo
-mkdir -p "$out"
-build/cooking --headless --script scripts/demo.session --out "$out" --data-dir "$out/data" "$@"
-echo "No display found: ran the headless demo session; its output is in $out/"
+bash scripts/demo.sh "$out" build/cooking "$@"
+echo "No display found: ran the headless demo session on a fresh device; its output is in $out/"

@@ -8,6 +8,8 @@ packages=(
   # clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer: the sanitizer and fuzz builds
   clang libclang-rt-14-dev llvm
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libpng-dev libexpat1-dev nlohmann-json3-dev
+  # the installed files as one zip archive, as a phone's package holds them (written and read)
+  libzip-dev
   # the sound generator writes Ogg Vorbis; its test reads it back
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev

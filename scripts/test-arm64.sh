@@ -18,7 +18,8 @@ bash scripts/setup.sh --arm64
 # compositor benchmark's too, so that --bench uses the same sysroot; the C and C++ libraries'
 # headers are the cross compiler's.
 packages=(
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libpng-dev
+  libexpat1-dev nlohmann-json3-dev libvorbis-dev libogg-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
 

@@ -54,17 +54,17 @@ std::string CookingApp::currentScene() const {
 }
 
 std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context) {
-  return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assetsDir), 0);
+  return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assets), 0);
 }
 
 pf::AppFactory cookingAppFactory(CookingAppOptions options) {
   return [options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
-    return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assetsDir), 0, options);
+    return std::make_unique<CookingApp>(context, pf::readAppDocument(context.services.assets), 0, options);
   };
 }
 
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir, CookingAppOptions options) {
-  auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assetsDir));
+pf::AppFactory makeCookingAppReadingAhead(const pf::Assets& assets, CookingAppOptions options) {
+  auto read = std::make_shared<std::future<pf::AppDocument>>(pf::readAppDocumentAhead(assets));
   return [read, options](pf::AppContext& context) -> std::unique_ptr<pf::App> {
     // One app per read: a second call reads the document afresh.
     if (!read->valid()) return cookingAppFactory(options)(context);

@@ -47,7 +47,6 @@ std::unique_ptr<pf::App> makeCookingApp(pf::AppContext& context);
 pf::AppFactory cookingAppFactory(CookingAppOptions options);
 // A factory for one app whose document is read from now on, while the host starts (the program's
 // own start: video, window, fonts); the host's call waits for what is left of the read.
-pf::AppFactory makeCookingAppReadingAhead(const std::filesystem::path& assetsDir,
-                                          CookingAppOptions options = {});
+pf::AppFactory makeCookingAppReadingAhead(const pf::Assets& assets, CookingAppOptions options = {});
 
 }  // namespace app

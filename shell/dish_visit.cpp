@@ -24,7 +24,7 @@ constexpr const char* kDishFailedMessage = "This dish could not be opened.";
 DishVisit::DishVisit(const DishVisitDef& def)
     : def_(def), bounces_(std::make_unique<PressBounces>(*def.runtime, def.hasPressBounces)) {
   loader_ = std::make_unique<pf::PackageLoader>(pf::PackageLoaderOptions{
-      .runtime = def_.runtime, .registry = def_.symbols, .assetsDir = def_.services->assetsDir});
+      .runtime = def_.runtime, .registry = def_.symbols, .assets = def_.services->assets});
   clip = std::make_shared<pf::Clip>();
   foodClass = std::make_unique<AllFoodClass>(ComposerDef{.runtime = def_.runtime,
                                                          .services = def_.services,

@@ -31,7 +31,7 @@ HomeView_android::HomeView_android(ShellContext context)
       symbols_(context.symbols),
       document_(*this),
       analytics_(context.services.analytics, std::move(context.analyticsKey)),
-      dishTexts_(std::make_unique<DishTextSource>(runtime_, dishTextFile(services_.assetsDir))),
+      dishTexts_(std::make_unique<DishTextSource>(runtime_, services_.assets)),
       saves_(std::make_unique<RunningSaves>(RunningSavesDef{&runtime_, {}})),
       hasPressBounces_(context.hasPressBounces) {
   setName("HomeView_android");
@@ -71,7 +71,7 @@ HomeView_android::HomeView_android(ShellContext context)
   links_ = std::make_unique<OutboundLinks>(services_.urls, gate_.get());
   auto placedPart = [this](const std::string& name) { return placed(name); };
   moreApps_ = std::make_unique<MoreAppsPanel>(MoreAppsPanelDef{.runtime = &runtime_,
-                                                               .assetsDir = services_.assetsDir,
+                                                               .assets = services_.assets,
                                                                .metrics = metrics(),
                                                                .language = &_lang,
                                                                .ownPackageId = std::move(context.packageId),

@@ -9,13 +9,13 @@
 
 namespace pf {
 
-AppDocument readAppDocument(const std::filesystem::path& assetsDir) {
+AppDocument readAppDocument(const Assets& assets) {
   AppDocument out;
   const std::string label(kAppDocumentFile);
   PackageReadOptions options;
-  options.verifiedIn = assetsDir;
+  options.verifiedIn = assets;
   options.isParseTreeFreedAside = true;
-  PackageReadResult read = readPackageFile(assetsDir / label, label, options);
+  PackageReadResult read = readPackageAsset(*assets, label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);
     std::fprintf(stderr, "assets: cannot load the app's document: %s\n", out.error.c_str());
@@ -34,11 +34,11 @@ AppDocument readAppDocument(const std::filesystem::path& assetsDir) {
   return out;
 }
 
-std::future<AppDocument> readAppDocumentAhead(const std::filesystem::path& assetsDir) {
+std::future<AppDocument> readAppDocumentAhead(const Assets& assets) {
   try {
-    return std::async(std::launch::async, [assetsDir] { return readAppDocument(assetsDir); });
+    return std::async(std::launch::async, [assets] { return readAppDocument(assets); });
   } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, [assetsDir] { return readAppDocument(assetsDir); });
+    return std::async(std::launch::deferred, [assets] { return readAppDocument(assets); });
   }
 }
 
@@ -46,8 +46,8 @@ void registerAppDocument(const AppDocument& document, SymbolRegistry& registry) 
   if (document.package) registry.add(document.package);
 }
 
-AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry) {
-  AppDocument out = readAppDocument(assetsDir);
+AppDocument loadAppDocument(const Assets& assets, SymbolRegistry& registry) {
+  AppDocument out = readAppDocument(assets);
   registerAppDocument(out, registry);
   return out;
 }

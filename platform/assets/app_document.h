@@ -2,12 +2,12 @@
 // The app's own document (document.pkg.json): its scenes and its symbols, which must exist before
 // the first frame. Its read can start on a worker at process start, so that it overlaps the host's
 // own start-up and the display thread waits only for what is left of it.
-#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "platform/assets/package.h"
+#include "platform/files/asset_source.h"
 #include "platform/runtime/document.h"
 
 namespace pf {
@@ -24,15 +24,15 @@ struct AppDocument {
   bool isLoaded() const { return package != nullptr; }
 };
 
-// Reads `<assetsDir>/document.pkg.json`, registering nothing: any thread.
-AppDocument readAppDocument(const std::filesystem::path& assetsDir);
+// Reads document.pkg.json of the installed files, registering nothing: any thread.
+AppDocument readAppDocument(const Assets& assets);
 // readAppDocument on a thread of its own, from now on; when no thread can be had, the read
 // happens when the result is asked for.
-std::future<AppDocument> readAppDocumentAhead(const std::filesystem::path& assetsDir);
+std::future<AppDocument> readAppDocumentAhead(const Assets& assets);
 // Registers the document's symbols in `registry` for the rest of the run: the display thread,
 // before the first frame.
 void registerAppDocument(const AppDocument& document, SymbolRegistry& registry);
 // readAppDocument, then registerAppDocument.
-AppDocument loadAppDocument(const std::filesystem::path& assetsDir, SymbolRegistry& registry);
+AppDocument loadAppDocument(const Assets& assets, SymbolRegistry& registry);
 
 }  // namespace pf

@@ -1,9 +1,12 @@
 #include "platform/assets/asset_paths.h"
 
+#include <filesystem>
+
+#include "platform/files/asset_source.h"
+
 namespace pf {
 
-AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_view relative,
-                           std::string_view extension) {
+AssetPath resolveAssetPath(std::string_view relative, std::string_view extension) {
   AssetPath out;
   out.label = std::string(relative) + std::string(extension);
   if (relative.empty()) {
@@ -26,7 +29,8 @@ AssetPath resolveAssetPath(const std::filesystem::path& assetsDir, std::string_v
       return out;
     }
   }
-  out.file = assetsDir / rel;
+  if (std::string problem = assetNameProblem(out.label); !problem.empty())
+    out.error = "asset path " + problem;
   return out;
 }
 

@@ -40,7 +40,7 @@ struct WorkerResult {
 };
 
 // Reads the file chunk by chunk, reporting each chunk, then parses it: all on the worker thread.
-WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size_t chunkBytes,
+WorkerResult readAndParse(const Assets& assets, const AssetPath& path, size_t chunkBytes,
                           const std::function<bool()>& isAbandoned,
                           const std::function<void(LoadProgress)>& report) {
   WorkerResult out;
@@ -52,7 +52,7 @@ WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size
     report({loaded, total});
     return true;
   };
-  FileRead file = readRegularFile(path.file, def);
+  FileRead file = assets->read(path.label, def);
   if (file.fault == FileReadFault::Stopped) return out;
   if (!file.isOk()) {
     out.error = path.label + ": " + file.problem;
@@ -61,7 +61,7 @@ WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size
   const std::string& bytes = file.bytes;
   if (isAbandoned()) return out;
   PackageReadOptions options;
-  options.verifiedIn = assetsDir;
+  options.verifiedIn = assets;
   PackageReadResult read = readPackage(bytes, path.label, options);
   if (!read.isOk()) {
     out.error = std::move(read.error);
@@ -80,8 +80,10 @@ WorkerResult readAndParse(const fs::path& assetsDir, const AssetPath& path, size
 PackageLoader::PackageLoader(PackageLoaderOptions options)
     : runtime_(required(options.runtime)),
       registry_(required(options.registry)),
-      assetsDir_(std::move(options.assetsDir)),
-      chunkBytes_(std::max<size_t>(1, options.chunkBytes)) {}
+      assets_(std::move(options.assets)),
+      chunkBytes_(std::max<size_t>(1, options.chunkBytes)) {
+  assert(assets_ && "a package loader needs the installed files");
+}
 
 PackageLoader::~PackageLoader() {
   unloadAndStop();
@@ -102,11 +104,11 @@ void PackageLoader::load(const std::string& packagePath) {
   job_->owner = this;
   std::shared_ptr<Job> job = job_;
   Runtime* runtime = &runtime_;
-  const AssetPath path = resolveAssetPath(assetsDir_, packagePath, kPackageExtension);
+  const AssetPath path = resolveAssetPath(packagePath, kPackageExtension);
   const size_t chunkBytes = chunkBytes_;
-  const fs::path assetsDir = assetsDir_;
+  const Assets assets = assets_;
 
-  runtime_.runInBackground([job, runtime, path, chunkBytes, assetsDir]() -> std::function<void()> {
+  runtime_.runInBackground([job, runtime, path, chunkBytes, assets]() -> std::function<void()> {
     WorkerResult result;
     if (!path.isValid()) {
       result.error = path.label + ": " + path.error;
@@ -118,7 +120,7 @@ void PackageLoader::load(const std::string& packagePath) {
         });
       };
       try {
-        result = readAndParse(assetsDir, path, chunkBytes, isAbandoned, report);
+        result = readAndParse(assets, path, chunkBytes, isAbandoned, report);
       } catch (const std::exception& e) {
         // Out of memory, say: the load still ends, with a reason, instead of never.
         result.error = path.label + ": cannot be read (" + e.what() + ")";

@@ -5,9 +5,9 @@
 // package's symbols are registered. Display thread only.
 //
 //   auto loader = std::make_unique<pf::PackageLoader>(
-//       pf::PackageLoaderOptions{&runtime, &registry, assetsDir});
+//       pf::PackageLoaderOptions{&runtime, &registry, assets});
 //   loaded_ = loader->onComplete.subscribe(this, &Host::finishedLoading);
-//   loader->load("DATA/pancake Final");   // reads <assetsDir>/DATA/pancake Final.pkg.json
+//   loader->load("DATA/pancake Final");   // reads DATA/pancake Final.pkg.json of the installed files
 //   ...
 //   loader->unloadAndStop();              // or destroy the loader: the same
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "platform/assets/package.h"
 #include "platform/display/display_object.h"
 #include "platform/display/signal.h"
+#include "platform/files/asset_source.h"
 
 namespace pf {
 
@@ -32,7 +33,7 @@ struct LoadProgress {
 struct PackageLoaderOptions {
   Runtime* runtime = nullptr;          // required: whose workers read and whose frames report
   SymbolRegistry* registry = nullptr;  // required: where the package's symbols are registered
-  std::filesystem::path assetsDir;     // the installed files the package path is relative to
+  Assets assets;                       // required: the installed files the package path names one of
   size_t chunkBytes = 256 * 1024;      // read size between progress reports
 };
 
@@ -81,7 +82,7 @@ class PackageLoader {
 
   Runtime& runtime_;
   SymbolRegistry& registry_;
-  std::filesystem::path assetsDir_;
+  Assets assets_;
   size_t chunkBytes_;
 
   State state_ = State::Idle;

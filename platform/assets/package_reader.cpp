@@ -454,15 +454,17 @@ class DocumentReader {
 
 // The document from the package's binary twin, when the twin is exactly the one the build wrote for
 // the verified bytes; nullopt sends the reader to the JSON.
-std::optional<Json> readBinaryTwin(const std::filesystem::path& file, const VerifiedPackage& verified) {
+std::optional<Json> readBinaryTwin(const AssetSource& assets, const std::string& name,
+                                   const VerifiedPackage& verified) {
   if (verified.twinSizeBytes == 0) return std::nullopt;
-  FileRead twin = readRegularFile(file, verified.twinSizeBytes);
+  FileRead twin = assets.read(name, verified.twinSizeBytes);
   if (!twin.isOk() || twin.bytes.size() != verified.twinSizeBytes ||
       packageContentHash(twin.bytes) != verified.twinHash)
     return std::nullopt;
-  Json doc = Json::from_cbor(twin.bytes, true, false);
-  if (doc.is_discarded()) return std::nullopt;
-  return doc;
+  // Held to the JSON's nesting cap: even the listed bytes are read as a stranger's.
+  JsonDocument doc = parseCborDocument(twin.bytes, kMaxPackageJsonDepth);
+  if (!doc.isOk()) return std::nullopt;
+  return std::move(doc.value);
 }
 
 void freeAside(Json&& doc) {
@@ -480,11 +482,11 @@ PackageReadResult readPackage(std::string_view bytes, const std::string& fileLab
   PackageReadResult result;
   PackageReadOptions chosen = options;
   std::optional<VerifiedPackage> verified;
-  if (!chosen.verifiedIn.empty()) verified = findVerifiedPackage(chosen.verifiedIn, fileLabel, bytes);
+  if (chosen.verifiedIn) verified = findVerifiedPackage(*chosen.verifiedIn, fileLabel, bytes);
   if (verified) chosen.isRasterCheckOn = chosen.isSvgStructureCheckOn = false;
   std::optional<Json> twin;
   if (verified)
-    twin = readBinaryTwin(chosen.verifiedIn / (fileLabel + std::string(kBinaryTwinSuffix)), *verified);
+    twin = readBinaryTwin(*chosen.verifiedIn, fileLabel + std::string(kBinaryTwinSuffix), *verified);
   Json doc;
   if (twin) {
     doc = std::move(*twin);
@@ -521,6 +523,17 @@ PackageReadResult readPackageFile(const std::filesystem::path& file, const std::
     return result;
   }
   return readPackage(read.bytes, fileLabel, options);
+}
+
+PackageReadResult readPackageAsset(const AssetSource& assets, const std::string& name,
+                                   const PackageReadOptions& options) {
+  FileRead read = assets.read(name, kMaxPackageBytes);
+  if (!read.isOk()) {
+    PackageReadResult result;
+    result.error = name + ": " + read.problem;
+    return result;
+  }
+  return readPackage(read.bytes, name, options);
 }
 
 }  // namespace pf

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/assets/package.h"
+#include "platform/files/asset_source.h"
 
 namespace pf {
 
@@ -28,8 +29,8 @@ struct PackageReadOptions {
   bool isSvgStructureCheckOn = true;
   // When set, the installed files the package belongs to: a package whose bytes the build verified
   // there (see verified_packages.h) has its drawings checked by neither check again. `fileLabel` is
-  // then its relative name.
-  std::filesystem::path verifiedIn;
+  // then its name among them.
+  Assets verifiedIn;
   // Free the parsed JSON tree on a thread of its own instead of before returning: a fifth of a
   // read that the display thread waits for is handing that tree back to the allocator.
   bool isParseTreeFreedAside = false;
@@ -54,8 +55,11 @@ struct PackageReadResult {
 PackageReadResult readPackage(std::string_view bytes, const std::string& fileLabel,
                               const PackageReadOptions& options = {});
 
-// Reads the whole file at once (blocking): for start-up and tools, not for the display thread.
+// Reads the whole file at once (blocking): for tools, not for the display thread.
 PackageReadResult readPackageFile(const std::filesystem::path& file, const std::string& fileLabel,
                                   const PackageReadOptions& options = {});
+// The same for the package `name` of the installed files (blocking), e.g. at start-up.
+PackageReadResult readPackageAsset(const AssetSource& assets, const std::string& name,
+                                   const PackageReadOptions& options = {});
 
 }  // namespace pf

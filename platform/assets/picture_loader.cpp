@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "platform/assets/asset_paths.h"
+#include "platform/files/png_header.h"
+#include "platform/files/regular_file.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/thread_exit.h"
 
@@ -21,17 +24,30 @@ Runtime& requiredRuntime(Runtime* given) {
 }
 }  // namespace
 
-std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, const std::string& label,
+                                          std::string& error) {
   // SDL_image initialises its PNG support lazily; do it once, not racing between workers.
   static std::once_flag pngReady;
   std::call_once(pngReady, [] { IMG_Init(IMG_INIT_PNG); });
   atThreadExit(SDL_TLSCleanup);  // SDL keeps its error text per thread, also on workers
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!source) {
-    error = std::string("cannot open ") + file.string() + " (" + SDL_GetError() + ")";
+  // Checked for the size it declares before any pixel is decoded: a stranger's file in place of a
+  // picture can declare far more than it holds.
+  const std::optional<PngHeader> header = readPngHeader(bytes);
+  if (!header) {
+    error = label + " is not a PNG picture";
     return nullptr;
   }
-  SDL_Surface* decoded = IMG_Load_RW(source, 1);
+  if (std::string tooLarge = pictureSizeProblem(*header); !tooLarge.empty()) {
+    error = label + " " + tooLarge;
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) {
+    error = "cannot read " + label + " (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+  SDL_RWclose(source);
   if (!decoded) {
     error = std::string("not a picture that can be decoded (") + IMG_GetError() + ")";
     return nullptr;
@@ -55,8 +71,19 @@ std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file,
   return data;
 }
 
+std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error) {
+  FileRead read = readRegularFile(file, kMaxPictureFileBytes);
+  if (!read.isOk()) {
+    error = read.problem;
+    return nullptr;
+  }
+  return decodePicture(read.bytes, file.string(), error);
+}
+
 PictureLoader::PictureLoader(PictureLoaderOptions options)
-    : runtime_(requiredRuntime(options.runtime)), assetsDir_(std::move(options.assetsDir)) {}
+    : runtime_(requiredRuntime(options.runtime)), assets_(std::move(options.assets)) {
+  assert(assets_ && "a picture loader needs the installed files");
+}
 
 void PictureLoader::unload() {
   ++loadNumber_;
@@ -71,14 +98,16 @@ void PictureLoader::load(const std::string& relativePath) {
   state_ = State::Loading;
   const uint64_t number = loadNumber_;
   std::weak_ptr<PictureLoader> self = std::static_pointer_cast<PictureLoader>(shared_from_this());
-  const AssetPath path = resolveAssetPath(assetsDir_, relativePath);
-  runtime_.runInBackground([self, number, path]() -> std::function<void()> {
+  const AssetPath path = resolveAssetPath(relativePath);
+  runtime_.runInBackground([self, number, path, assets = assets_]() -> std::function<void()> {
     std::string error;
     std::shared_ptr<BitmapData> data;
     if (!path.isValid()) {
       error = path.error;
+    } else if (FileRead read = assets->read(path.label, kMaxPictureFileBytes); !read.isOk()) {
+      error = read.problem;
     } else {
-      data = decodePictureFile(path.file, error);
+      data = decodePicture(read.bytes, assets->where() + "/" + path.label, error);
     }
     if (!error.empty()) error = path.label + ": " + error;
     return [self, number, data = std::move(data), error = std::move(error)]() mutable {

@@ -9,17 +9,23 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/container.h"
+#include "platform/files/asset_source.h"
 
 namespace pf {
 
 class Runtime;
 
 struct PictureLoaderOptions {
-  Runtime* runtime = nullptr;       // required, and must outlive the loader
-  std::filesystem::path assetsDir;  // the installed files the picture path is relative to
+  Runtime* runtime = nullptr;  // required, and must outlive the loader
+  Assets assets;               // required: the installed files the picture path names one of
 };
 
-// Decodes a picture file (blocking): for worker threads and tools. nullptr with `error` set on failure.
+// Decodes a picture's file bytes (blocking): for worker threads and tools. Only a PNG within the
+// picture caps (platform/files/png_header.h) is decoded; nullptr with `error` set on failure, naming
+// the picture by `label`.
+std::shared_ptr<BitmapData> decodePicture(std::string_view bytes, const std::string& label,
+                                          std::string& error);
+// The same for a picture file outside the installed files (a screenshot), read by the regular-file rule.
 std::shared_ptr<BitmapData> decodePictureFile(const std::filesystem::path& file, std::string& error);
 
 class PictureLoader : public Container {
@@ -46,7 +52,7 @@ class PictureLoader : public Container {
   void finish(std::shared_ptr<BitmapData> data, std::string error);
 
   Runtime& runtime_;
-  std::filesystem::path assetsDir_;
+  Assets assets_;
   State state_ = State::Idle;
   uint64_t loadNumber_ = 0;  // tells the current load's report from abandoned ones
   Ref<Bitmap> bitmap_;

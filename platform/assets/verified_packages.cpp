@@ -1,17 +1,19 @@
 #include "platform/assets/verified_packages.h"
 
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+
+#include "platform/files/json_document.h"
 
 namespace pf {
 
 namespace {
 
-// The list is small; a larger file is not one the build wrote.
-constexpr std::streamoff kMostListBytes = 1 << 20;
+// The list is small and flat; a larger or deeper file is not one the build wrote.
+constexpr std::uintmax_t kMostListBytes = 1 << 20;
+constexpr int kMostListDepth = 8;
 
 using KnownPackages = std::map<std::string, VerifiedPackage>;
 
@@ -24,13 +26,13 @@ std::optional<uint64_t> hexHash(const nlohmann::json& text) {
   }
 }
 
-KnownPackages readList(const std::filesystem::path& file) {
+KnownPackages readList(const AssetSource& assets) {
   KnownPackages out;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() > kMostListBytes) return out;
-  in.seekg(0);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  FileRead read = assets.read(kVerifiedPackagesFile, kMostListBytes);
+  if (!read.isOk()) return out;
+  JsonDocument parsed = parseJsonDocument(read.bytes, kMostListDepth);
+  if (!parsed.isOk()) return out;
+  const nlohmann::json& doc = parsed.value;
   if (!doc.is_object() || !doc.contains("packages") || !doc["packages"].is_array()) return out;
   for (const auto& p : doc["packages"]) {
     if (!p.is_object() || !p.contains("file") || !p["file"].is_string() || !p.contains("bytes") ||
@@ -66,15 +68,15 @@ uint64_t packageContentHash(std::string_view bytes) {
   return h ^ (h >> 32);
 }
 
-std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& assetsDir,
-                                                   const std::string& label, std::string_view bytes) {
+std::optional<VerifiedPackage> findVerifiedPackage(const AssetSource& assets, const std::string& label,
+                                                   std::string_view bytes) {
   static std::mutex mutex;
-  static std::map<std::filesystem::path, KnownPackages> lists;
+  static std::map<std::string, KnownPackages> lists;
   const KnownPackages* known = nullptr;
   {
     std::lock_guard lock(mutex);
-    auto it = lists.find(assetsDir);
-    if (it == lists.end()) it = lists.emplace(assetsDir, readList(assetsDir / kVerifiedPackagesFile)).first;
+    auto it = lists.find(assets.where());
+    if (it == lists.end()) it = lists.emplace(assets.where(), readList(assets)).first;
     known = &it->second;
   }
   auto entry = known->find(label);
@@ -84,9 +86,8 @@ std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& 
   return entry->second;
 }
 
-bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string& label,
-                       std::string_view bytes) {
-  return findVerifiedPackage(assetsDir, label, bytes).has_value();
+bool isVerifiedPackage(const AssetSource& assets, const std::string& label, std::string_view bytes) {
+  return findVerifiedPackage(assets, label, bytes).has_value();
 }
 
 std::optional<std::string> binaryTwinOf(std::string_view jsonBytes) {

@@ -1,8 +1,9 @@
 #pragma once
 // The packages the build has proved sound: the build reads every package it installs in full,
 // rasterising each drawing, and lists those that pass, by name, size and a hash of their bytes, in
-// <assets>/verified-packages.json. A reader that finds a package's bytes in the list may skip the
-// rasterising check (most of a load's time); anything else, a changed or unknown file included,
+// verified-packages.json at the top of the installed files. A reader that finds a package's bytes
+// in the list may skip the rasterising check (most of a load's time); anything else, a changed or
+// unknown file included,
 // is checked in full. Next to each package it lists, the build writes the package's binary twin
 // (<file>.cbor, CBOR of the same document, listed with its own size and hash), which reads several
 // times faster than the JSON; the JSON stays the source of truth and is read whenever the twin is
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/asset_source.h"
+
 namespace pf {
 
 inline constexpr std::string_view kVerifiedPackagesFile = "verified-packages.json";
@@ -24,10 +27,10 @@ inline constexpr std::string_view kBinaryTwinSuffix = ".cbor";
 // installed files can change the list too).
 uint64_t packageContentHash(std::string_view bytes);
 
-// Whether `bytes` are those the build verified for the package file `label` (relative to
-// `assetsDir`, e.g. "DATA/donut.pkg.json"). Reads the list once per folder; thread-safe.
-bool isVerifiedPackage(const std::filesystem::path& assetsDir, const std::string& label,
-                       std::string_view bytes);
+// Whether `bytes` are those the build verified for the package file `label` of the installed files
+// `assets` (e.g. "DATA/donut.pkg.json"). Reads the list once per installation (AssetSource::where);
+// thread-safe.
+bool isVerifiedPackage(const AssetSource& assets, const std::string& label, std::string_view bytes);
 
 struct VerifiedPackage {
   std::string label;
@@ -39,8 +42,8 @@ struct VerifiedPackage {
 };
 
 // The build's entry for the package file `label` when `bytes` are exactly those it verified.
-std::optional<VerifiedPackage> findVerifiedPackage(const std::filesystem::path& assetsDir,
-                                                   const std::string& label, std::string_view bytes);
+std::optional<VerifiedPackage> findVerifiedPackage(const AssetSource& assets, const std::string& label,
+                                                   std::string_view bytes);
 // The binary twin of the package document `jsonBytes` hold: its CBOR, when that reads back to the
 // very same document (what the build writes next to a package it verified); nullopt otherwise.
 std::optional<std::string> binaryTwinOf(std::string_view jsonBytes);

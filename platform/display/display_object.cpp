@@ -119,13 +119,13 @@ Rect DisplayObject::visibleBounds(const DisplayObject* space) const {
 
 double DisplayObject::width() const {
   Rect out;
-  collectBounds(matrix(), false, out);
+  collectBounds(Matrix::fromTransform(0, 0, scaleX_, scaleY_, rotation_), false, out);
   return out.width;
 }
 
 double DisplayObject::height() const {
   Rect out;
-  collectBounds(matrix(), false, out);
+  collectBounds(Matrix::fromTransform(0, 0, scaleX_, scaleY_, rotation_), false, out);
   return out.height;
 }
 

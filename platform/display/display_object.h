@@ -61,7 +61,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setFilters(std::vector<GlowFilter> f);
 
   // Width and height of the bounds in the parent's coordinates. Setting one changes the scale on
-  // that axis so that the bounds take the new size; nothing happens for an empty object.
+  // that axis so that the bounds take the new size; nothing happens for an empty object. The size
+  // is measured through the object's scale and rotation alone, not where it stands: parts the
+  // layout made alike measure exactly alike wherever they are (adding the position would round
+  // the size differently at each place).
   double width() const;
   double height() const;
   void setWidth(double w);

@@ -6,6 +6,10 @@
 
 #include <string>
 
+#if defined(__ANDROID__) && __ANDROID_API__ < 30
+#include <cerrno>
+#endif
+
 namespace pf {
 
 int FileSystem::openFile(const char* path, int flags, mode_t mode) {
@@ -24,7 +28,17 @@ int FileSystem::renameFile(const char* from, const char* to) {
   return ::rename(from, to);
 }
 int FileSystem::renameFileNoReplace(const char* from, const char* to) {
+#if defined(__ANDROID__) && __ANDROID_API__ < 30
+  // Bionic has renameat2 from Android 11 (API 30) on. Below it the kernel's call is not made: the
+  // app's system-call filter of those versions need not allow it (a refused call ends the app).
+  // The callers try a hard link first, which the app's own storage has; this is their last way.
+  (void)from;
+  (void)to;
+  errno = ENOSYS;
+  return -1;
+#else
   return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#endif
 }
 int FileSystem::linkFile(const char* from, const char* to) {
   return ::link(from, to);

@@ -17,11 +17,11 @@ class FileSystem {
   virtual int closeFile(int fd);
   // Replaces `to` if it exists.
   virtual int renameFile(const char* from, const char* to);
-  // Fails with EEXIST if `to` exists.
+  // Fails with EEXIST if `to` exists; with ENOSYS on Android before 11 (file_system.cpp).
   virtual int renameFileNoReplace(const char* from, const char* to);
   virtual int linkFile(const char* from, const char* to);
-  // Gives the open file `fd` (made with O_TMPFILE, so without a name) the name `to`; fails with
-  // EEXIST when a file has it.
+  // Gives the open file `fd` (made with O_TMPFILE, so without a name) the name `to`, through its
+  // /proc/self/fd link; fails with EEXIST when a file has it.
   virtual int linkOpenFile(int fd, const char* to);
   virtual int unlinkFile(const char* path);
 };

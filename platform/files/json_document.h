@@ -1,7 +1,8 @@
 #pragma once
-// Parsing a JSON document read from outside (a package, a store, a text resource) with a cap on
-// its nesting, so that no later step (reading, copying, writing it out) recurses without bound.
-// Every fault of the parser, a number out of range included, becomes one line; nothing throws.
+// Parsing a document read from outside (a package, a store, a text resource, a package's binary
+// twin) with a cap on its nesting, the same for every format, so that neither the reader nor any
+// later step (reading, copying, writing it out) recurses without bound. Every fault of the parser,
+// a number out of range included, becomes one line; nothing throws.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,5 +24,8 @@ struct JsonDocument {
 
 // `maxDepth` counts arrays and objects inside one another: [[1]] is 2 deep.
 JsonDocument parseJsonDocument(std::string_view text, int maxDepth);
+// The same document written as CBOR (what nlohmann's to_cbor makes), to the same cap: reading stops
+// at the first array or map nested deeper, before the reader's recursion goes any further.
+JsonDocument parseCborDocument(std::string_view bytes, int maxDepth);
 
 }  // namespace pf

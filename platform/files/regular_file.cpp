@@ -8,27 +8,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/file_kind.h"
+
 namespace pf {
 
 namespace {
 
-FileRead failed(FileReadFault fault, std::string problem) {
-  FileRead r;
+std::string tooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
+  return " is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+}
+
+OpenedForReading refused(FileReadFault fault, std::string problem, int fd = -1) {
+  if (fd >= 0) ::close(fd);
+  OpenedForReading r;
   r.fault = fault;
   r.problem = std::move(problem);
   return r;
-}
-
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not an ordinary file";
-}
-
-std::string tooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
-  return " is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
 }
 
 // Closes the descriptor on every way out.
@@ -41,29 +36,54 @@ struct Descriptor {
 
 }  // namespace
 
-FileRead readRegularFile(const std::filesystem::path& path, const RegularFileReadDef& def) {
+OpenedForReading openRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, LinkRule links) {
   // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (file.fd < 0) {
+  const int noFollow = links == LinkRule::Refuse ? O_NOFOLLOW : 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
+  if (fd < 0) {
     const int err = errno;
-    return failed(err == ENOENT || err == ENOTDIR ? FileReadFault::Missing : FileReadFault::Unreadable,
-                  "cannot open " + path.string() + " (" + std::strerror(err) + ")");
+    if (err == ELOOP && noFollow)
+      return refused(FileReadFault::NotRegular, path.string() + " is a link, not a file of the app's own");
+    return refused(err == ENOENT || err == ENOTDIR ? FileReadFault::Missing : FileReadFault::Unreadable,
+                   "cannot open " + path.string() + " (" + std::strerror(err) + ")");
   }
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0)
-    return failed(FileReadFault::Unreadable,
-                  std::string("cannot be examined (") + std::strerror(errno) + ")");
+  if (::fstat(fd, &info) != 0)
+    return refused(FileReadFault::Unreadable,
+                   "cannot examine " + path.string() + " (" + std::strerror(errno) + ")", fd);
   if (!S_ISREG(info.st_mode))
-    return failed(FileReadFault::NotRegular, path.string() + " is " + kindOf(info.st_mode) + ", not a file");
+    return refused(FileReadFault::NotRegular, notAFileProblem(path, info.st_mode), fd);
   const auto total = static_cast<std::uintmax_t>(info.st_size);
-  if (total > def.maxBytes) {
-    FileRead r = failed(FileReadFault::TooLarge, path.string() + tooLarge(total, def.maxBytes));
+  if (total > maxBytes) {
+    OpenedForReading r = refused(FileReadFault::TooLarge, path.string() + tooLarge(total, maxBytes), fd);
     r.sizeBytes = total;
     return r;
   }
+  // An ordinary file: reads from here on may wait for the disk as usual.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  OpenedForReading opened;
+  opened.fd = fd;
+  opened.sizeBytes = total;
+  return opened;
+}
 
+FileRead readRegularFile(const std::filesystem::path& path, const RegularFileReadDef& def) {
+  OpenedForReading opened = openRegularFile(path, def.maxBytes, def.links);
   FileRead out;
-  out.sizeBytes = total;
+  out.sizeBytes = opened.sizeBytes;
+  if (!opened.isOk()) {
+    out.fault = opened.fault;
+    out.problem = std::move(opened.problem);
+    return out;
+  }
+  Descriptor file{opened.fd};
+  auto failed = [&out](FileReadFault fault, std::string problem) {
+    out.bytes.clear();
+    out.fault = fault;
+    out.problem = std::move(problem);
+    return out;
+  };
+  const std::uintmax_t total = opened.sizeBytes;
   out.bytes.resize(static_cast<size_t>(total));
   std::uintmax_t loaded = 0;
   const size_t chunk = std::max<size_t>(1, def.chunkBytes);
@@ -86,9 +106,10 @@ FileRead readRegularFile(const std::filesystem::path& path, const RegularFileRea
   return out;
 }
 
-FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, LinkRule links) {
   RegularFileReadDef def;
   def.maxBytes = maxBytes;
+  def.links = links;
   return readRegularFile(path, def);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/headless/headless_host.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 
 #include "platform/device/device_profile.h"
+#include "platform/files/regular_file.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/session_script.h"
 
@@ -15,34 +15,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // Scripts are written by hand or by tools; anything larger is not a script.
-constexpr std::streamsize kMaxScriptBytes = 16 << 20;
+constexpr std::uintmax_t kMaxScriptBytes = 16 << 20;
 
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    error = "the script " + path.string() + " is a folder";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script " + path.string();
-    return false;
-  }
-  text.clear();
-  char chunk[64 * 1024];
-  while (in && text.size() <= static_cast<size_t>(kMaxScriptBytes)) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) {
-    error = "cannot read the script " + path.string();
-    return false;
-  }
-  if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
+  FileRead read = readRegularFile(path, kMaxScriptBytes);
+  if (read.fault == FileReadFault::TooLarge) {
     error =
         "the script " + path.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
     return false;
   }
+  if (!read.isOk()) {
+    error = "cannot read the script: " + read.problem;
+    return false;
+  }
+  text = std::move(read.bytes);
   return true;
 }
 

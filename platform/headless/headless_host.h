@@ -1,9 +1,9 @@
 #pragma once
 // The headless host: plays a device without a window, running a session script on a virtual
 // clock (1000/60 ms per frame) and writing what the script asks for under the output folder.
-#include <filesystem>
 #include <iosfwd>
 
+#include "platform/files/asset_source.h"
 #include "platform/host/host_options.h"
 #include "platform/runtime/app.h"
 
@@ -11,8 +11,8 @@ namespace pf {
 
 struct HeadlessHostDef {
   HostOptions options;
-  std::filesystem::path assetsDir;  // the app's installed files (fonts/ among them)
-  AppFactory makeApp;               // may return nullptr: the session runs on an empty stage
+  Assets assets;       // required: the app's installed files (fonts/ among them)
+  AppFactory makeApp;  // may return nullptr: the session runs on an empty stage
 };
 
 // Exit codes of a headless run.

@@ -60,7 +60,7 @@ class HeadlessSession::Impl {
       : log_(log),
         outDir_(def.options.outDir),
         host_(HostFrontEndDef{.options = def.options,
-                              .assetsDir = def.assetsDir,
+                              .assets = def.assets,
                               .clock = HostClockKind::Virtual,
                               .runtime = RuntimeOptions{kSessionFrameRate},
                               .makeServices = makeHeadlessServices}),
@@ -99,7 +99,8 @@ class HeadlessSession::Impl {
     Point p = tap.target.point;
     if (!tap.target.path.empty()) {
       std::string path = tap.target.describe();
-      DisplayObject* obj = findByPath(stage(), tap.target.path);
+      // A hidden part of the same name (a title block another language shows) is passed over.
+      DisplayObject* obj = findShowingByPath(stage(), tap.target.path);
       if (!obj) return ServiceStatus::failure("'" + path + "' is not on the stage");
       if (!obj->isVisibleOnStage()) return ServiceStatus::failure("'" + path + "' is not visible");
       Rect area = visibleAreaOnStage(*obj);
@@ -173,8 +174,8 @@ class HeadlessSession::Impl {
 
   ServiceStatus perform(const WaitForCommand& wait) {
     auto shows = [&] {
-      DisplayObject* obj = findByPath(stage(), wait.path);
-      return obj && obj->isVisibleOnStage() && !visibleAreaOnStage(*obj).isEmpty();
+      DisplayObject* obj = findShowingByPath(stage(), wait.path);
+      return obj && showsOnScreen(*obj);
     };
     for (int frame = 0; !shows(); ++frame) {
       if (frame == wait.mostFrames)

@@ -1,7 +1,8 @@
 #pragma once
 // Session scripts: one command per line, '#' starts a comment.
 //
-//   tap PATH | tap X Y            press and release at the centre of PATH's visible part, or a stage point
+//   tap PATH | tap X Y            press and release at the centre of PATH's visible part, or a stage point;
+//                                 PATH is the first match that shows on the screen (node_path.h)
 //   doubletap PATH | doubletap X Y
 //   drag X1 Y1 X2 Y2 [SECONDS]    one finger, then release
 //   pinch X Y FACTOR [SECONDS]    two fingers centred on (X, Y), spreading by FACTOR

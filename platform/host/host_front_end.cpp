@@ -30,16 +30,17 @@ HostFrontEnd::HostFrontEnd(HostFrontEndDef def)
     : options_(std::move(def.options)),
       profile_(profileNamed(options_.deviceProfile)),
       deviceStage_(deviceStageFor(profile_, screenOverride(options_))),
-      assetsDir_(std::move(def.assetsDir)),
+      assets_(std::move(def.assets)),
       clock_(makeClock(def.clock)),
       // Which device fonts text fields use follows the device's language.
       render_(std::make_unique<RenderEnvironment>(
-          RenderEnvironmentDef{assetsDir_ / "fonts", options_.language.value_or(profile_.languageCode)})),
+          RenderEnvironmentDef{assets_, options_.language.value_or(profile_.languageCode)})),
       stage_(std::make_shared<Stage>(deviceStage_.stage.widthPx, deviceStage_.stage.heightPx, render_.get())),
       runtime_(*stage_, *clock_, def.runtime) {
   assert(def.makeServices && "a host front end needs a services factory");
-  services_ = def.makeServices(HostServicesContext{
-      .options = options_, .profile = profile_, .assetsDir = assetsDir_, .runtime = runtime_});
+  assert(assets_ && "a host front end needs the installed files");
+  services_ = def.makeServices(
+      HostServicesContext{.options = options_, .profile = profile_, .assets = assets_, .runtime = runtime_});
 }
 
 HostFrontEnd::~HostFrontEnd() {

@@ -5,7 +5,6 @@
 // clock, the runtime, the platform services the host makes, and the app; taken down in the
 // reverse order, the app first. Nothing in it is process-wide: two front ends can run side by side
 // on one thread.
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -25,8 +24,8 @@ enum class HostClockKind {
 };
 
 struct HostFrontEndDef {
-  HostOptions options;              // the device played and the services' settings
-  std::filesystem::path assetsDir;  // the app's installed files (fonts/ among them)
+  HostOptions options;  // the device played and the services' settings
+  Assets assets;        // required: the app's installed files (fonts/ among them)
   HostClockKind clock = HostClockKind::Virtual;
   RuntimeOptions runtime{};
   HostServicesFactory makeServices;  // required
@@ -84,7 +83,7 @@ class HostFrontEnd {
   HostOptions options_;
   const DeviceProfile& profile_;
   DeviceStage deviceStage_;
-  std::filesystem::path assetsDir_;
+  Assets assets_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<RenderEnvironment> render_;
   Ref<Stage> stage_;

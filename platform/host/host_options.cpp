@@ -87,6 +87,14 @@ const std::vector<OptionDefinition>& optionDefinitions() {
          o.dataDir = v;
          return std::string();
        }},
+      {"--assets-archive", "FILE",
+       "the app's files from this zip archive, as a phone holds them in its package, instead of the "
+       "folder beside the program",
+       [](HostOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("needs a file");
+         o.assetsArchive = v;
+         return std::string();
+       }},
       {"--out", "DIR", "where a headless run writes screenshots, dumps and logs (default out)",
        [](HostOptions& o, std::string_view v) {
          if (v.empty()) return std::string("needs a folder");

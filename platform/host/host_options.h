@@ -22,6 +22,9 @@ struct HostOptions {
   std::optional<int> stageHeightPx;
   std::string dataDir;         // --data-dir; empty: the host's default
   std::string outDir = "out";  // --out, where a headless run writes
+  // --assets-archive: the installed files from this one zip archive instead of the folder found
+  // beside the program; empty: that folder.
+  std::string assetsArchive;
   GalleryPermissionMode galleryPermission = GalleryPermissionMode::Prompt;
   AdsMode ads = AdsMode::Ok;
   bool isAnalyticsOn = true;

@@ -2,11 +2,11 @@
 // The platform services a host makes for the app, and what the host front end hands the factory
 // that makes them. Each host has its own set (headless, desktop); they own every service and
 // outlive the app.
-#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "platform/device/device_profile.h"
+#include "platform/files/asset_source.h"
 #include "platform/host/host_options.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/platform_services.h"
@@ -29,8 +29,8 @@ class HostServices {
 struct HostServicesContext {
   const HostOptions& options;
   const DeviceProfile& profile;  // the profile the options name
-  const std::filesystem::path& assetsDir;
-  Runtime& runtime;  // and its stage; outlives the services
+  const Assets& assets;          // the app's installed files
+  Runtime& runtime;              // and its stage; outlives the services
 };
 
 using HostServicesFactory = std::function<std::unique_ptr<HostServices>(const HostServicesContext&)>;

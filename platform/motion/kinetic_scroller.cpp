@@ -126,12 +126,15 @@ void KineticScroller::onPress(PointerEvent& ev) {
   auto window = window_.lock();
   if (!window) return;
   fingerId_ = ev.pointerId;
+  isCrawlCatch_ = phase_ == Phase::Moving && isCrawling_;
   isCatch_ = phase_ == Phase::Moving || phase_ == Phase::Dragging;
   if (isCatch_) {
-    // Catching moving content stops it; the press only holds it and can never be a tap.
     stopMotion();
-    setTakesChildHits(false);
-    input.cancelTap(ev.pointerId);
+    if (!isCrawlCatch_) {
+      // Catching moving content stops it; the press only holds it and can never be a tap.
+      setTakesChildHits(false);
+      input.cancelTap(ev.pointerId);
+    }
   }
   phase_ = Phase::Pressed;
   pressLocal_ = window->globalToLocal(ev.stagePoint);
@@ -190,9 +193,15 @@ void KineticScroller::onFingerUp(PointerEvent& ev) {
   } else if (phase == Phase::Pressed && wasCatch) {
     // Let go of caught content: it rests where it is, or springs back if it was past an end.
     releaseFreeMotion({0, 0});
+    if (isCrawlCatch_ && phase_ == Phase::Moving) {
+      // The few pixels it springs back are a crawl too: the finger's tap still lands.
+      isCrawling_ = true;
+      setTakesChildHits(true);
+    }
   } else if (phase == Phase::Pressed) {
     phase_ = Phase::Idle;
   }
+  isCrawlCatch_ = false;
 }
 
 void KineticScroller::releaseFreeMotion(Point speedPxPerMs) {
@@ -221,6 +230,7 @@ void KineticScroller::releaseFreeMotion(Point speedPxPerMs) {
 
 void KineticScroller::startMotion() {
   phase_ = Phase::Moving;
+  isCrawling_ = false;
   setTakesChildHits(false);
   // Also called from a frame of the motion it continues.
   if (!frames_.isConnected()) frames_ = runtime_.onExitFrame.subscribe(this, [this] { onFrame(); });
@@ -231,12 +241,14 @@ void KineticScroller::stopMotion() {
   axisY_.stop();
   frames_.disconnect();
   phase_ = Phase::Idle;
+  isCrawling_ = false;
 }
 
 void KineticScroller::releaseFinger() {
   if (fingerId_) runtime_.stage().input().cancelTap(*fingerId_);
   fingerId_.reset();
   isCatch_ = false;
+  isCrawlCatch_ = false;
 }
 
 void KineticScroller::onFrame() {
@@ -247,6 +259,12 @@ void KineticScroller::onFrame() {
   advanceAxes(runtime_.nowMs());
   if (axisX_.isSettled() && axisY_.isSettled()) {
     stopMotion();
+    setTakesChildHits(true);
+    return;
+  }
+  const double crawl = options_.tapThroughSpeedPxPerMs;
+  if (!isCrawling_ && axisX_.isNearlyStill(crawl) && axisY_.isNearlyStill(crawl)) {
+    isCrawling_ = true;
     setTakesChildHits(true);
   }
 }

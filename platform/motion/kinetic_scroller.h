@@ -7,7 +7,8 @@
 // content's band (the window across each scrolling axis, the content's extent across the others)
 // can drag it, gaps between items included. While the content moves (dragged, gliding, springing
 // back, or caught by a finger), the window takes hits for its descendants, so taps never reach the
-// content's children; a press that becomes a drag also cancels that finger's tap.
+// content's children, until a glide or spring has slowed to a crawl that looks still
+// (tapThroughSpeedPxPerMs); a press that becomes a drag also cancels that finger's tap.
 #include <optional>
 
 #include "platform/display/container.h"
@@ -26,6 +27,10 @@ struct KineticScrollerOptions {
   double dragThresholdPx = 8;
   // Share of the finger's movement the content follows once it is past an end.
   double overscrollFollow = 0.5;
+  // Gliding or springing back slower than this (a pixel a frame at 60 frames a second), the content
+  // looks still: taps reach its children again, and a press stops it where it is without being
+  // spent on catching it. A glide's last second or so is that slow.
+  double tapThroughSpeedPxPerMs = 0.06;
   ScrollPhysics physics;
 };
 
@@ -104,10 +109,12 @@ class KineticScroller {
 
   Phase phase_ = Phase::Idle;
   std::optional<int> fingerId_;
-  bool isCatch_ = false;     // the press stopped a moving content, so it cannot be a tap
-  Point pressLocal_;         // finger at press, window coordinates
-  Point dragAnchorLocal_;    // finger when the drag began
-  Point dragStartPosition_;  // content when the drag began, as if past an end it followed fully
+  bool isCatch_ = false;       // the press stopped a moving content
+  bool isCrawlCatch_ = false;  // ... one that was crawling, so the press may still be a tap
+  bool isCrawling_ = false;    // moving slower than options_.tapThroughSpeedPxPerMs: taps go through
+  Point pressLocal_;           // finger at press, window coordinates
+  Point dragAnchorLocal_;      // finger when the drag began
+  Point dragStartPosition_;    // content when the drag began, as if past an end it followed fully
   Range dragRange_{};
   VelocityTracker velocity_;
   ScrollAxis axisX_, axisY_;

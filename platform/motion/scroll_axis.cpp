@@ -58,6 +58,7 @@ double ScrollAxis::positionAt(double nowMs) {
           phase_ = Phase::Settled;
           return lastPx_ = targetPx_;
         }
+        lastSpeedPxPerMs_ = (targetPx_ - originPx_) / durationMs_;
         return lastPx_ = originPx_ + (targetPx_ - originPx_) * (t / durationMs_);
       }
 
@@ -81,6 +82,7 @@ double ScrollAxis::positionAt(double nowMs) {
           phase_ = Phase::Settled;
           return lastPx_ = restPx;
         }
+        lastSpeedPxPerMs_ = v0 * std::exp(-t / tau);
         return lastPx_ = px;
       }
 
@@ -107,12 +109,27 @@ double ScrollAxis::positionAt(double nowMs) {
           phase_ = Phase::Settled;
           return lastPx_ = boundPx_;
         }
+        lastSpeedPxPerMs_ = u;
         return lastPx_ = boundPx_ + outwardSign_ * d;
       }
     }
   }
   phase_ = Phase::Settled;
   return lastPx_;
+}
+
+bool ScrollAxis::isNearlyStill(double speedPxPerMs) const {
+  switch (phase_) {
+    case Phase::Settled:
+      return true;
+    case Phase::Glide:
+    case Phase::Steady:
+      return std::abs(lastSpeedPxPerMs_) < speedPxPerMs;
+    case Phase::Spring:
+      return std::abs(lastSpeedPxPerMs_) < speedPxPerMs &&
+             std::abs(lastPx_ - boundPx_) < speedPxPerMs * physics_.springTimeConstantMs;
+  }
+  return false;
 }
 
 }  // namespace pf

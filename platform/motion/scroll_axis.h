@@ -28,6 +28,10 @@ class ScrollAxis {
   // The position at `nowMs` (not earlier than the previous call). Settles when the motion is over.
   double positionAt(double nowMs);
   bool isSettled() const { return phase_ == Phase::Settled; }
+  // Whether the motion, as of the last positionAt, is slower than `speedPxPerMs` and stays so to
+  // its end: a glide slowed below it, or a spring back in its tail, within that speed x its time
+  // constant of the bound (not at the turn of a spring thrown outward, which starts back fast).
+  bool isNearlyStill(double speedPxPerMs) const;
 
  private:
   enum class Phase { Settled, Glide, Spring, Steady };
@@ -46,6 +50,7 @@ class ScrollAxis {
   // Steady: target and duration.
   double targetPx_ = 0, durationMs_ = 0;
   double lastPx_ = 0;
+  double lastSpeedPxPerMs_ = 0;  // at the last positionAt; a spring's is outward
 };
 
 }  // namespace pf

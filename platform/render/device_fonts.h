@@ -1,7 +1,9 @@
 #pragma once
-// The system's fonts, found through fontconfig: the face that suits a language, as a device shows
-// text in its own fonts.
-#include <map>
+// The device's own fonts, behind one interface: the face a device shows text of a language in, and
+// a face that has characters that one lacks. The desktop asks fontconfig (fontconfig_fonts.h); a
+// phone, which has no fontconfig, looks its system font folder up by script
+// (system_font_folder.h; an Android build leaves fontconfig_fonts.cpp out). Display thread only.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,28 +12,30 @@ namespace pf {
 
 // A font file and the face's index in it (font collections hold several).
 struct FontFace {
+  // A device face: the font file's path. An installed one (the app's own fonts): its name among
+  // the installed files, e.g. "fonts/Body.ttf".
   std::string path;
   int index = 0;
-  std::string family;  // as fontconfig names it
+  std::string family;  // as the font's finder names it
+  bool isInstalled = false;
   bool isValid() const { return !path.empty(); }
-  bool operator==(const FontFace& o) const { return path == o.path && index == o.index; }
+  bool operator==(const FontFace& o) const {
+    return path == o.path && index == o.index && isInstalled == o.isInstalled;
+  }
 };
 
-// The family a device uses for a language code: the Japanese, Korean, Simplified or Traditional
-// Chinese face of Noto Sans CJK for "ja", "ko", "zh"/"zh-CN", "zh-TW"/"zh-HK"; DejaVu Sans otherwise.
-std::string deviceFamilyFor(std::string_view languageCode);
-// The fontconfig language tag for a language code ("zh-TW" gives "zh-tw", "pt-BR" gives "pt").
-std::string fontconfigLanguageFor(std::string_view languageCode);
-
-class DeviceFontFinder {
+class DeviceFonts {
  public:
-  // The face for the language; invalid when the system has no font at all. Cached.
-  FontFace faceFor(std::string_view languageCode, bool isBold);
-  // A face for the language that also has every one of `codePoints`, when its own face lacks some.
-  FontFace faceCovering(std::string_view languageCode, bool isBold, const std::vector<char32_t>& codePoints);
-
- private:
-  std::map<std::string, FontFace> faces_;
+  virtual ~DeviceFonts() = default;
+  // The face for the language; invalid when the device has no font for it at all.
+  virtual FontFace faceFor(std::string_view languageCode, bool isBold) = 0;
+  // A face for the language that also has `codePoints` (those faceFor's face lacks); invalid when
+  // the device knows of none.
+  virtual FontFace faceCovering(std::string_view languageCode, bool isBold,
+                                const std::vector<char32_t>& codePoints) = 0;
 };
+
+// This platform's own: fontconfig on the desktop, the system font folder on Android.
+std::shared_ptr<DeviceFonts> platformDeviceFonts();
 
 }  // namespace pf

@@ -22,8 +22,9 @@ struct DrawOp {
   uint32_t fillArgb = 0;                  // the colour of a flat step, its alpha final
   uint8_t alpha = 255;                    // the texture's alpha modulation
   bool isTextureOpaque = false;           // every texel of the texture has alpha 255
-  // The texture is a stand-in, shown stretched until one made for this transform is in: how it is
-  // sampled may differ from SDL's (its pixels are never the final picture).
+  // The texture is a stand-in, shown stretched until one made for this transform is in: it may be
+  // sampled nearest rather than as SDL would sample the texture (its pixels are never the final
+  // picture).
   bool isStandIn = false;
   QuadPlan quad;
   bool hasClip = false;

@@ -1,15 +1,17 @@
 #pragma once
 // The fonts text fields draw with. Embedded mode uses the app's own font files by name
-// (<fontsDir>/<name>.ttf, "Body" when the name is unknown), so characters they lack show as the
-// font's missing-glyph box. Device mode uses the system's face for the field's language (the
-// device's when it has none) and, when that face lacks characters of the text, a system face that
-// has them. Display thread only.
-#include <filesystem>
+// (fonts/<name>.ttf of the installed files, "Body" when the name is unknown), so characters they
+// lack show as the font's missing-glyph box. Device mode uses the device's face for the field's
+// language (the device's language when it has none) and, when that face lacks characters of the
+// text, a device face that has them (device_fonts.h). Display thread only.
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/display/text_field.h"
+#include "platform/files/asset_source.h"
 #include "platform/render/device_fonts.h"
 #include "platform/render/sdl_handles.h"
 
@@ -25,7 +27,9 @@ struct FontChoice {
 
 class FontLibrary {
  public:
-  explicit FontLibrary(std::filesystem::path embeddedFontsDir, std::string deviceLanguage = "en");
+  // `deviceFonts` null: this platform's own (platformDeviceFonts).
+  explicit FontLibrary(Assets assets, std::string deviceLanguage = "en",
+                       std::shared_ptr<DeviceFonts> deviceFonts = nullptr);
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -35,6 +39,9 @@ class FontLibrary {
 
   // The face a choice resolves to for `text` (for tests and messages).
   FontFace faceFor(const FontChoice& choice, std::string_view text);
+  // The characters of `text` (line breaks and tabs aside) that the face `choice` resolves to for it
+  // does not provide, by the font's own coverage; all of them when no font file opens.
+  std::vector<char32_t> missingGlyphs(const FontChoice& choice, std::string_view text);
 
   // The language the device reports (see RenderEnvironmentDef).
   const std::string& deviceLanguage() const { return deviceLanguage_; }
@@ -44,17 +51,21 @@ class FontLibrary {
  private:
   FontFace embeddedFace(const std::string& name);
   TTF_Font* open(const FontFace& face, int pixelSize, bool isBold);
+  // The bytes of an installed font file, read once; nullptr when they cannot be read.
+  std::shared_ptr<const std::string> installedFontBytes(const std::string& name);
   bool hasEveryGlyph(const FontFace& face, std::string_view text, std::vector<char32_t>* missing);
 
   struct OpenFont {
     FontFace face;
     int pixelSize = 0;
     bool isBold = false;
+    std::shared_ptr<const std::string> bytes;  // what an installed font reads from; outlives `font`
     FontPtr font;
   };
-  std::filesystem::path fontsDir_;
+  Assets assets_;
   std::string deviceLanguage_;
-  DeviceFontFinder device_;
+  std::shared_ptr<DeviceFonts> device_;
+  std::map<std::string, std::shared_ptr<const std::string>> installedBytes_;
   std::list<OpenFont> open_;  // most recently used first
   std::string lastWarning_;
 };

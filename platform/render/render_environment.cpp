@@ -18,7 +18,7 @@ RenderEnvironment::RenderEnvironment(const RenderEnvironmentDef& def) {
   // worker starts.
   SDL_HasSSE2();
   if (TTF_Init() != 0) error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-  fonts_ = std::make_unique<FontLibrary>(def.embeddedFontsDir, def.deviceLanguage);
+  fonts_ = std::make_unique<FontLibrary>(def.assets, def.deviceLanguage, def.deviceFonts);
 }
 
 RenderEnvironment::~RenderEnvironment() {
@@ -46,6 +46,11 @@ AlphaMask RenderEnvironment::makeHitMask(const SvgDrawing& drawing) const {
 TextLayoutInfo RenderEnvironment::measureText(const TextField& field) const {
   if (!isReady()) return field.layout(nullptr);  // the display layer's estimate
   return measureTextField(field, *fonts_);
+}
+
+std::vector<char32_t> RenderEnvironment::missingGlyphs(const TextField& field) const {
+  if (!isReady()) return {};
+  return fonts_->missingGlyphs(fonts_->choiceFor(field), field.text());
 }
 
 }  // namespace pf

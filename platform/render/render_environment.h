@@ -3,7 +3,7 @@
 // SDL_ttf started, the font library with the device's language, hit masks by drawn shape, text
 // measured with the real fonts, and capture into bitmaps. A host makes one per stage and hands it
 // to the stage; two can live side by side (SDL_ttf counts its starts). Display thread only.
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/display/display_environment.h"
@@ -12,10 +12,12 @@
 namespace pf {
 
 struct RenderEnvironmentDef {
-  // Where the embedded fonts are: <assetsDir>/fonts.
-  std::filesystem::path embeddedFontsDir;
+  // The installed files, whose fonts/ folder holds the embedded fonts.
+  Assets assets;
   // The language the device reports, which picks the face of device-font text without one.
   std::string deviceLanguage = "en";
+  // Where device-font text finds its faces; null: this platform's own (platformDeviceFonts).
+  std::shared_ptr<DeviceFonts> deviceFonts = nullptr;
 };
 
 class RenderEnvironment final : public DisplayEnvironment {
@@ -35,6 +37,7 @@ class RenderEnvironment final : public DisplayEnvironment {
   std::unique_ptr<BitmapCapture> makeCapture(int widthPx, int heightPx) override;
   AlphaMask makeHitMask(const SvgDrawing& drawing) const override;
   TextLayoutInfo measureText(const TextField& field) const override;
+  std::vector<char32_t> missingGlyphs(const TextField& field) const override;
   const std::string& deviceLanguage() const override { return fonts_->deviceLanguage(); }
 
  private:

@@ -109,12 +109,13 @@ struct LockedTexture {
 };
 
 // The texel under the centre of each of `count` pixels from `first` on, for a stretch of
-// `sourceSize` texels onto `destSize` pixels.
+// `sourceSize` texels onto `destSize` pixels, found as SDL's nearest stretch finds it (in 16.16
+// fixed point, so that a centre falling on a texel's edge takes the same side).
 void sampleAxis(int sourceSize, int destSize, int first, int count, std::vector<int>& index) {
   index.resize(size_t(count));
-  double step = double(sourceSize) / destSize;
+  const int64_t step = (int64_t(sourceSize) << 16) / destSize;
   for (int i = 0; i < count; ++i)
-    index[size_t(i)] = std::clamp(int((first + i + 0.5) * step), 0, sourceSize - 1);
+    index[size_t(i)] = std::clamp(int((step / 2 + (first + i) * step) >> 16), 0, sourceSize - 1);
 }
 
 }  // namespace

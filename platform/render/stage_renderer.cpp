@@ -52,6 +52,12 @@ void StageRenderer::addBackground(const Stage& stage, const SDL_Rect& output,
 
 std::vector<DrawOp> StageRenderer::listTree(const Stage& stage, const SDL_Rect& output, PassKind kind) {
   drawer_.beginPass(Rect{0, 0, double(output.w), double(output.h)}, kind);
+  // Where the view leaves bars beside the stage, nothing of the tree shows on them, as a device
+  // shows nothing past its screen's edges (a panel or a dish larger than the stage is cut there).
+  Rect stageArea{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  Rect shown = view_.apply(stageArea);
+  if (shown.x > 0 || shown.y > 0 || shown.right() < output.w || shown.bottom() < output.h)
+    drawer_.clipPassTo(shown);
   for (auto& child : stage.children()) drawer_.drawObject(*child, view_, 1.0);
   // Overlay layers are the stage's top children; one kept elsewhere is still drawn above all.
   for (auto& layer : stage.overlayLayers()) {

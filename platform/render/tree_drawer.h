@@ -34,6 +34,8 @@ class TreeDrawer {
 
   // `visibleArea`: the target pixels that can show; what lies outside is skipped.
   void beginPass(const Rect& visibleArea, PassKind kind = PassKind::Frame);
+  // Cuts every step listed from now until the pass ends at `target` (target pixels).
+  void clipPassTo(const Rect& target) { pushClip(target); }
   // Lists the steps that draw `obj` as its parent would: its own transform, alpha, visibility and
   // filters apply.
   void drawObject(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);

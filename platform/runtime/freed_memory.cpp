@@ -3,7 +3,7 @@
 // Any C library header defines __GLIBC__ where it is glibc; tested before one, it never is.
 #include <cstdlib>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__ANDROID__)
 #include <malloc.h>
 #endif
 
@@ -12,6 +12,10 @@ namespace pf {
 void returnFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#elif defined(__ANDROID__) && __ANDROID_API__ >= 28
+  // Bionic has no malloc_trim; from Android 9 on, M_PURGE asks its allocator for the same. Below,
+  // its allocator gives freed pages back by itself after a short delay.
+  mallopt(M_PURGE, 0);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_stats.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +30,36 @@ Summary summarise(std::vector<double> values) {
 
 FrameStats::FrameStats() {
   const char* setting = std::getenv("COOKING_FRAME_STATS");
-  isOn_ = setting && std::strcmp(setting, "1") == 0;
+  isPerFrame_ = setting && std::strcmp(setting, "frames") == 0;
+  isOn_ = isPerFrame_ || (setting && std::strcmp(setting, "1") == 0);
 }
 
-void FrameStats::noteFrame(double startMs, double updateMs, double drawMs, bool hasDrawn) {
+void FrameStats::noteInput(uint32_t receivedTicks, double handleMs) {
+  if (!isOn_) return;
+  inputMs_ += handleMs;
+  if (firstInputTicks_ < 0) firstInputTicks_ = receivedTicks;
+}
+
+void FrameStats::noteFrame(double startMs, double updateMs, double drawMs, int64_t drawnPx) {
   if (!isOn_) return;
   if (periodStartMs_ < 0) periodStartMs_ = startMs;
   ++frames_;
+  const bool hasDrawn = drawnPx > 0;
+  // The frame's step: its input handled, its update, its drawing and present.
+  const double stepMs = inputMs_ + updateMs + drawMs;
+  if (isPerFrame_) {
+    std::fprintf(stderr,
+                 "window: frame at %.1f ms: input %.2f update %.2f draw %.2f step %.2f ms, %lld px drawn",
+                 startMs, inputMs_, updateMs, drawMs, stepMs, static_cast<long long>(drawnPx));
+    if (hasDrawn && firstInputTicks_ >= 0)
+      std::fprintf(stderr, ", input to present %lld ms",
+                   static_cast<long long>(SDL_GetTicks() - firstInputTicks_));
+    std::fprintf(stderr, "\n");
+  }
+  inputMs_ = 0;
   if (hasDrawn) {
-    workMs_.push_back(updateMs + drawMs);
+    firstInputTicks_ = -1;
+    workMs_.push_back(stepMs);
     if (lastDrawnStartMs_ >= 0) intervalMs_.push_back(startMs - lastDrawnStartMs_);
     lastDrawnStartMs_ = startMs;
   } else {

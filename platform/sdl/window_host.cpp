@@ -36,9 +36,9 @@ constexpr double kFirstFrameWaitMs = 2000;
 class WindowSession {
  public:
   // `options` name the language and the data folder (the host fills in the desktop's own).
-  WindowSession(const HostOptions& options, fs::path assetsDir)
+  WindowSession(const HostOptions& options, Assets assets)
       : host_(HostFrontEndDef{.options = options,
-                              .assetsDir = std::move(assetsDir),
+                              .assets = std::move(assets),
                               .clock = HostClockKind::Real,
                               .makeServices = makeDesktopServices}),
         window_(HostWindowDef{.title = "Cooking",
@@ -88,6 +88,11 @@ class WindowSession {
 
  private:
   static SizePx stageSize(const DeviceStage& device) { return {device.stage.widthPx, device.stage.heightPx}; }
+  static int64_t pixelsOf(const std::vector<SDL_Rect>& areas) {
+    int64_t px = 0;
+    for (const SDL_Rect& a : areas) px += int64_t(a.w) * a.h;
+    return px;
+  }
   Runtime& runtime() { return host_.runtime(); }
   const Clock& clock() const { return host_.clock(); }
   Stage& stage() { return host_.stage(); }
@@ -109,7 +114,10 @@ class WindowSession {
         if (remainingMs <= 0 || clock().nowMs() >= deadlineMs) return;
         continue;
       }
+      const double handleStartMs = clock().nowMs();
       EventEffect effect = events_->handle(event, view_);
+      if (effect == EventEffect::AppInput)
+        stats_.noteInput(event.common.timestamp, clock().nowMs() - handleStartMs);
       if (effect == EventEffect::WindowChanged) {
         updateView();
         isViewStale_ = true;
@@ -152,7 +160,8 @@ class WindowSession {
         hasShownFirstFrame_ = true;
       }
     }
-    stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs, hasDrawn);
+    stats_.noteFrame(startMs, updatedMs - startMs, clock().nowMs() - updatedMs,
+                     hasDrawn ? pixelsOf(renderer_->lastDamage()) : 0);
     return hasDrawn || hasFrameWork() || renderer_->drawer().hasPendingWork();
   }
 
@@ -249,7 +258,7 @@ class SdlVideo {
 
 }  // namespace
 
-int runWindowHost(const HostOptions& options, const AppFactory& factory, std::filesystem::path assetsDir) {
+int runWindowHost(const HostOptions& options, const AppFactory& factory, Assets assets) {
   const DeviceProfile* profile = findDeviceProfile(options.deviceProfile);
   if (!profile) {
     std::fprintf(stderr, "cooking: unknown device profile '%s'; known: %s\n", options.deviceProfile.c_str(),
@@ -273,7 +282,7 @@ int runWindowHost(const HostOptions& options, const AppFactory& factory, std::fi
   if (!played.language) played.language = desktopLanguageCode().value_or(profile->languageCode);
 
   try {
-    WindowSession session(played, std::move(assetsDir));
+    WindowSession session(played, std::move(assets));
     if (!session.isReady()) {
       std::fprintf(stderr, "cooking: %s\n", session.error().c_str());
       return kWindowHostFailed;

@@ -4,8 +4,7 @@
 // window and turned when the device is held sideways; input, activation, the back key
 // and full screen come from the desktop (see host_events.h). Frames follow the display while
 // something changes and stop while nothing does.
-#include <filesystem>
-
+#include "platform/files/asset_source.h"
 #include "platform/host/host_options.h"
 #include "platform/runtime/app.h"
 
@@ -17,7 +16,7 @@ inline constexpr int kWindowHostFailed = 1;     // a one-line message on stderr 
 inline constexpr int kWindowHostNoDisplay = 3;  // no desktop to open a window on; nothing was run
 
 // Runs the app made by `factory` (which may return nullptr: an empty stage) until it quits.
-// `assetsDir` holds the app's installed files. Blocks; call from the main thread.
-int runWindowHost(const HostOptions& options, const AppFactory& factory, std::filesystem::path assetsDir);
+// `assets` are the app's installed files. Blocks; call from the main thread.
+int runWindowHost(const HostOptions& options, const AppFactory& factory, Assets assets);
 
 }  // namespace pf

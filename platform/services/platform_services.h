@@ -1,7 +1,7 @@
 #pragma once
 // The platform services that a host (desktop window or headless) provides to the app. The host owns
 // them and they outlive the app; the app reaches them only through this bundle.
-#include <string>
+#include <memory>
 
 namespace pf {
 
@@ -15,6 +15,7 @@ class UrlNavigator;
 class AdsNetwork;
 class AnalyticsSink;
 class AudioService;
+class AssetSource;
 
 struct PlatformServices {
   DeviceCapabilities* device = nullptr;
@@ -27,7 +28,8 @@ struct PlatformServices {
   AdsNetwork* ads = nullptr;
   AnalyticsSink* analytics = nullptr;
   AudioService* audio = nullptr;  // never null: --sound off gives a service that plays nothing
-  std::string assetsDir;          // the app's installed files (DATA/, moreApp/, fonts/, text/, sounds/)
+  // The app's installed files (DATA/, moreApp/, fonts/, text/, sounds/): platform/files/asset_source.h.
+  std::shared_ptr<const AssetSource> assets;
 };
 
 }  // namespace pf

@@ -1,10 +1,11 @@
 #include "platform/storage/gallery_writer.h"
 
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include "platform/codec/png_row_encoder.h"
+#include "platform/files/folder_inside.h"
+#include "platform/files/png_header.h"
 #include "platform/storage/atomic_file.h"
 
 namespace pf {
@@ -17,25 +18,40 @@ std::string galleryFileName(std::time_t when, int sequence) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   char name[64];
-  std::snprintf(name, sizeof name, "cooking-%s-%03d.png", stamp, sequence + 1);
+  // Five digits hold every number a save may try (createNewFileAtomically's 10000), so that names
+  // sort in the order the pictures were saved.
+  std::snprintf(name, sizeof name, "cooking-%s-%05d.png", stamp, sequence + 1);
   return name;
 }
 
 namespace {
 
-ServiceStatus saveToGallery(const fs::path& folder, std::time_t when, const ContentWriter& content,
-                            fs::path& savedPath, FileSystem& files) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec)
-    return ServiceStatus::failure("cannot create the gallery folder " + folder.string() + ": " +
-                                  ec.message());
-  return createNewFileAtomically(
-      folder, [when](int attempt) { return galleryFileName(when, attempt); }, content, savedPath, files);
+std::string whyRefused(const FolderInside& gallery) {
+  switch (gallery.fault) {
+    case FolderInside::Fault::LeadsOutside:
+      return "is a link leading out of the folder that holds it";
+    case FolderInside::Fault::NotAFolder:
+      return "is not a folder";
+    default:
+      return "cannot be made (" + gallery.reason + ")";
+  }
 }
 
-uint32_t bigEndian32(const uint8_t* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+ServiceStatus saveToGallery(const fs::path& folder, std::time_t when, const ContentWriter& content,
+                            fs::path& savedPath, FileSystem& files) {
+  // The gallery is the app's folder inside the one the user chose: a link there leading out of it
+  // is not written through.
+  std::error_code ec;
+  const fs::path chosen = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+  fs::create_directories(chosen, ec);
+  const FolderInside gallery = resolveFolderInside(chosen, folder.filename());
+  if (!gallery.isOk())
+    return ServiceStatus::failure("the gallery folder " + folder.string() + " " + whyRefused(gallery));
+  ServiceStatus saved = createNewFileAtomically(
+      gallery.real, [when](int attempt) { return galleryFileName(when, attempt); }, content, savedPath,
+      files);
+  if (saved) savedPath = folder / savedPath.filename();
+  return saved;
 }
 
 }  // namespace
@@ -60,15 +76,10 @@ ServiceStatus savePngToGallery(const std::vector<uint8_t>& png, const fs::path& 
 }
 
 bool readPngSize(const std::vector<uint8_t>& png, int& widthPx, int& heightPx) {
-  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  // Signature, then the header chunk: length 13, "IHDR", width, height.
-  if (png.size() < 8 + 8 + 13 + 4) return false;
-  if (std::memcmp(png.data(), kSignature, 8) != 0) return false;
-  if (bigEndian32(png.data() + 8) != 13 || std::memcmp(png.data() + 12, "IHDR", 4) != 0) return false;
-  uint32_t w = bigEndian32(png.data() + 16), h = bigEndian32(png.data() + 20);
-  if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
-  widthPx = int(w);
-  heightPx = int(h);
+  auto header = readPngHeader(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  if (!header) return false;
+  widthPx = header->widthPx;
+  heightPx = header->heightPx;
   return true;
 }
 

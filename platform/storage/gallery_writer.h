@@ -11,11 +11,13 @@
 
 namespace pf {
 
-// "cooking-YYYYMMDD-HHMMSS-NNN.png" in local time, NNN = sequence + 1 (001, 002, ...).
+// "cooking-YYYYMMDD-HHMMSS-NNNNN.png" in local time, NNNNN = sequence + 1 (00001, 00002, ...): the
+// names sort in the order the pictures were saved.
 std::string galleryFileName(std::time_t when, int sequence);
 
 // Writes `picture` under a new name in `folder` (created if missing): an existing picture is never
-// replaced, and on failure (disk full, folder not writable) no file of it remains.
+// replaced, and on failure (disk full, folder not writable) no file of it remains. `folder` is the
+// app's own inside the one that holds it: a link there leading out of it is refused.
 // On success `savedPath` is the picture's path. Every file call goes through `files`.
 ServiceStatus savePictureToGallery(const BitmapData& picture, const std::filesystem::path& folder,
                                    std::time_t when, std::filesystem::path& savedPath,

@@ -1,11 +1,12 @@
 #include "platform/storage/jsonl_log.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/files/own_file.h"
 
 namespace pf {
 
@@ -71,14 +72,15 @@ bool JsonlLog::openFile() {
   if (isOpenFailed_) return false;
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  int truncate = start_ == JsonlLogStart::Fresh ? O_TRUNC : 0;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | truncate, 0644);
-  if (fd_ < 0) {
+  // Only the log's own file: a link, a FIFO or another file's second name at its name is left alone.
+  OwnFileOpened opened = openOwnFileForWriting(
+      path_, start_ == JsonlLogStart::Fresh ? OwnFileStart::Empty : OwnFileStart::Append);
+  if (!opened.isOpen()) {
     isOpenFailed_ = true;
-    std::fprintf(stderr, "log: cannot open %s (%s); its lines are dropped\n", path_.c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "log: %s; its lines are dropped\n", opened.problem.c_str());
     return false;
   }
+  fd_ = opened.fd;
   return true;
 }
 

@@ -31,7 +31,8 @@ struct JsonlLogDef {
 class JsonlLog {
  public:
   // The file (and its folder) are created on the first write, or at once for a fresh log, off the
-  // calling thread. A file that cannot be opened is reported once on stderr and its lines are
+  // calling thread. A file that cannot be opened, or that is not the log's own (a link, a FIFO, a
+  // second name of another file), is reported once on stderr, left alone, and its lines are
   // dropped; a failed write drops that line (reported once) and later lines are tried again.
   explicit JsonlLog(JsonlLogDef def);
   explicit JsonlLog(std::filesystem::path path) : JsonlLog(JsonlLogDef{std::move(path)}) {}

@@ -49,7 +49,7 @@ std::vector<std::string> KeyValueStore::keys() const {
 
 void KeyValueStore::load() {
   if (filePath_.empty()) return;
-  FileRead file = readRegularFile(filePath_, kMaxStoreFileBytes);
+  FileRead file = readRegularFile(filePath_, kMaxStoreFileBytes, LinkRule::Refuse);
   if (file.fault == FileReadFault::Missing) return;
   if (file.fault == FileReadFault::NotRegular || file.fault == FileReadFault::Unreadable) {
     // Perhaps intact: left where it is, and not replaced by this run's flushes either.

@@ -21,7 +21,7 @@ constexpr int kMaxPermissionJsonDepth = 8;
 
 PermissionStatus readPermissionFile(const fs::path& file) {
   if (file.empty()) return PermissionStatus::Unknown;
-  FileRead read = readRegularFile(file, kMaxPermissionFileBytes);
+  FileRead read = readRegularFile(file, kMaxPermissionFileBytes, LinkRule::Refuse);
   if (read.fault == FileReadFault::Missing) return PermissionStatus::Unknown;
   if (read.isOk()) {
     JsonDocument doc = parseJsonDocument(read.bytes, kMaxPermissionJsonDepth);

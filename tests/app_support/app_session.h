@@ -48,13 +48,18 @@ inline std::vector<std::string> splitPath(const std::string& path) {
 // visit dismissed by its play button and the strip's sweep finished, or as the app launches.
 enum class Start { PanelDismissed, AsLaunched };
 
+// The installed files the build wrote, as a folder.
+inline pf::Assets builtAssets() {
+  return pf::assetFolder(COOKING_ASSETS_DIR);
+}
+
 class AppSession {
  public:
   // `options.dataDir` keeps stores between sessions; `outDir` receives the logs.
-  AppSession(pf::HostOptions options, fs::path outDir, fs::path assetsDir = COOKING_ASSETS_DIR,
+  AppSession(pf::HostOptions options, fs::path outDir, pf::Assets assets = builtAssets(),
              Start start = Start::PanelDismissed, const pf::AppFactory& makeApp = app::makeCookingApp)
       : host_(pf::HostFrontEndDef{.options = withOutDir(std::move(options), outDir),
-                                  .assetsDir = std::move(assetsDir),
+                                  .assets = std::move(assets),
                                   .clock = pf::HostClockKind::Virtual,
                                   .runtime = pf::RuntimeOptions{60, 2},
                                   .makeServices = pf::makeHeadlessServices}),
@@ -66,6 +71,10 @@ class AppSession {
     });
     if (start == Start::PanelDismissed) dismissPanel();
   }
+  // The same with the installed files of a folder (one a test made, with a file changed).
+  AppSession(pf::HostOptions options, fs::path outDir, const fs::path& assetsDir,
+             Start start = Start::PanelDismissed, const pf::AppFactory& makeApp = app::makeCookingApp)
+      : AppSession(std::move(options), std::move(outDir), pf::assetFolder(assetsDir), start, makeApp) {}
   ~AppSession() { close(); }
 
   // Destroys the app and the services, which writes out the logs.

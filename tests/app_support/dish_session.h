@@ -27,6 +27,8 @@ inline pf::HostOptions headlessDevice(const std::string& lang = "en",
   o.deviceProfile = profile;
   // No adverts: an interstitial on the way home would cover the home strip.
   o.ads = pf::AdsMode::Off;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 

@@ -2,6 +2,7 @@
 // pick with its glow and its strip, the top bar's slides and the single tap on the dish.
 
 #include "app_support/dish_session.h"
+#include "catalogue/dish_catalogue.h"
 #include "platform/display/text_field.h"
 
 using testing_app::AppSession;
@@ -322,21 +323,32 @@ fs::path burgerWithStripWidth(const std::string& name, double widthPx) {
 }
 }  // namespace
 
-// A strip is seen from 0.01 W in to 0.01 W before the right edge. One wider than that scrolls
-// (it follows the finger, then rests at its right end); one a pixel narrower, which shows whole,
-// does not move at all.
+// A strip is seen from 0.01 W in to 0.01 W before the right edge (1058.4 of 1080). One wider than
+// that scrolls (it follows the finger, then rests at its right end); one narrower, which shows
+// whole, does not move at all.
 TEST(ItemStrip, ScrollsOnlyWhenWiderThanItsWindow) {
-  for (double width : {1080.0, 1059.0, 1058.0}) {
+  struct Case {
+    int stageHeightPx;  // the strip is 0.08 of it high
+    double itemWidth;   // the one item's width, 160 high
+    double width;       // the strip's width on the screen
+  };
+  // At 1920 the strip is scaled by 0.96, a scale that no binary fraction holds.
+  const Case cases[] = {
+      {2000, 1080, 1080}, {2000, 1059, 1059}, {2000, 1058, 1058}, {1920, 1125, 1080}, {1920, 1102, 1057.92}};
+  const double window = 1080 - 2 * 0.01 * 1080;
+  for (const Case& c : cases) {
+    const double width = c.width;
+    SCOPED_TRACE(std::to_string(c.stageHeightPx) + " high, item " + std::to_string(c.itemWidth));
     pf::HostOptions o = headlessDevice("en", "desktop-test");
     o.stageWidthPx = 1080;
-    o.stageHeightPx = 2000;
-    std::string name = "strip-width-" + std::to_string(int(width));
-    AppSession app(o, freshFolder(name), burgerWithStripWidth(name, width));
+    o.stageHeightPx = c.stageHeightPx;
+    std::string name = "strip-width-" + std::to_string(int(c.itemWidth));
+    AppSession app(o, freshFolder(name), burgerWithStripWidth(name, c.itemWidth));
     DishSession dish(app);
     dish.open("burgerThumb");
     dish.pick("base");
     auto* strip = app.find("topScrollcontentBase");
-    ASSERT_DOUBLE_EQ(strip->width(), width);
+    ASSERT_NEAR(strip->width(), width, 1e-9);
     pf::Point p = app.centreOf("topScrollcontentBase");
     double x = strip->x();
     bool moved = false;
@@ -346,12 +358,53 @@ TEST(ItemStrip, ScrollsOnlyWhenWiderThanItsWindow) {
       moved = moved || strip->x() != x;
     }
     dish.up(0, {p.x - 200, p.y});
-    EXPECT_EQ(moved, width >= 1059) << width;
+    EXPECT_EQ(moved, width > window) << width;
     // Dragged past its right end, it springs back to that end: its last pixel at the window's.
     dish.settle(dish.composer().topScroll());
-    const double window = 1080 - 2 * 10.8;
-    EXPECT_NEAR(strip->x(), x - std::max(0.0, width - window), 1e-6) << width;
+    // One that scrolls comes to rest at its right end, one margin (0.01 W) before the screen's edge;
+    // one that does not is where it was.
+    const double rightEnd = x - (width - window);
+    EXPECT_NEAR(strip->x(), width > window ? rightEnd : x, 1e-9) << width;
   }
+}
+
+// Every strip that scrolls, swiped by a finger to its right end, ends one margin (0.01 W) before the
+// right edge, as it starts one margin in at its left end: its last item stands whole on the screen.
+TEST(ItemStrip, AtItsRightEndTheLastItemStandsWholeOneMarginFromTheEdge) {
+  int scrolling = 0;
+  for (const app::ThemeDefinition& theme : app::themeCatalogue()) {
+    AppSession app(headlessDevice(), freshFolder("strip-end-" + theme.key));
+    DishSession dish(app);
+    dish.open(theme.key);
+    const double w = dish.W(), margin = 0.01 * w;
+    for (const app::CategoryDefinition& category : theme.categories) {
+      SCOPED_TRACE(theme.key + " " + category.strip);
+      dish.pick(category.key());
+      auto* strip = dynamic_cast<pf::Container*>(app.find(category.strip));
+      ASSERT_TRUE(strip);
+      if (strip->width() < w) continue;
+      ++scrolling;
+      EXPECT_NEAR(strip->localToGlobal({0, 0}).x, margin, 1e-6) << "the strip's left end";
+      for (int swipe = 0; swipe < 12; ++swipe) {
+        const pf::Rect shown = pf::visibleAreaOnStage(*strip);
+        const double before = strip->localToGlobal({0, 0}).x;
+        app.drag({shown.x + 0.8 * shown.width, shown.center().y},
+                 {shown.x + 0.1 * shown.width, shown.center().y}, 0.3);
+        dish.settle(dish.composer().topScroll());
+        if (std::abs(strip->localToGlobal({0, 0}).x - before) < 0.5) break;
+      }
+      EXPECT_NEAR(strip->bounds(nullptr).right(), w - margin, 1e-6) << "the strip's right end";
+      pf::DisplayObject* last = nullptr;
+      for (auto& item : strip->children())
+        if (!last || item->visibleBounds(nullptr).right() > last->visibleBounds(nullptr).right())
+          last = item.get();
+      ASSERT_TRUE(last);
+      EXPECT_NEAR(pf::visibleAreaOnStage(*last).width, last->visibleBounds(nullptr).width, 0.5)
+          << last->name() << " is cut";
+      EXPECT_LE(last->visibleBounds(nullptr).right(), w - margin + 0.5) << last->name();
+    }
+  }
+  EXPECT_GT(scrolling, 0) << "no strip scrolls";
 }
 
 namespace {
@@ -364,6 +417,50 @@ pf::Point gapBetween(pf::DisplayObject& left, pf::DisplayObject& right) {
 
 // A drag that starts between two buttons or two items scrolls the row like one on a button; a tap
 // there reaches nothing: no category, no item, not the dish behind.
+// A swipe along the bar glides on and slows down; while it visibly moves a tap only stops it, and
+// once it crawls at under a pixel a frame, which looks still, a tap picks the button under the
+// finger as it would at rest (about a second into a glide of two).
+TEST(Scrolling, ATapOnTheBarOnceItLooksStillPicksItsCategory) {
+  AppSession app(headlessDevice(), freshFolder("bar-crawl"));
+  DishSession dish(app);
+  dish.open("cakeThumb");  // eleven buttons: wider than the screen
+  pf::KineticScroller* bar = dish.composer().bottomScroll();
+  pf::DisplayObject* row = dish.composer().content();
+  const pf::Point from = app.centreOf("containerBottom.middlelayer");
+  app.drag(from, {from.x - 0.3 * dish.W(), from.y}, 0.2);
+  ASSERT_TRUE(bar->isMoving());
+
+  // While it visibly moves: the tap stops the bar and opens nothing.
+  app.frames(6);
+  ASSERT_TRUE(bar->isMoving());
+  app.tapAt(from);
+  EXPECT_EQ(dish.composer().prevCategoryBtnName(), "");
+  EXPECT_FALSE(bar->isMoving());
+
+  app.drag(from, {from.x - 0.3 * dish.W(), from.y}, 0.2);
+  const double againMs = app.runtime().nowMs();
+  double previousX = row->x(), stillAfterMs = -1;
+  for (int frame = 0; frame < 600 && bar->isMoving(); ++frame) {
+    app.frames(1);
+    if (std::abs(row->x() - previousX) < 1) {
+      stillAfterMs = app.runtime().nowMs() - againMs;
+      break;
+    }
+    previousX = row->x();
+  }
+  ASSERT_GT(stillAfterMs, 0);
+  ASSERT_TRUE(bar->isMoving()) << "still crawling";
+  EXPECT_LT(stillAfterMs, 1500) << "looks still well within the glide";
+  pf::DisplayObject* button = app.stage().hitTest(from);
+  while (button && button->parent() != row) button = button->parent();
+  ASSERT_TRUE(button) << "a button lies under the finger";
+  const std::string key = button->name();
+  app.tapAt(from);
+  dish.settle(bar);
+  EXPECT_EQ(dish.composer().prevCategoryBtnName(), key);
+  EXPECT_TRUE(dish.topBar().isVisible());
+}
+
 TEST(Scrolling, ADragFromAGapScrollsAndATapThereHitsNothing) {
   AppSession app(headlessDevice(), freshFolder("gap-drag"));
   DishSession dish(app);

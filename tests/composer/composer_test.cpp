@@ -30,8 +30,8 @@ class DishFixture {
         fullScreen_(device_.profile().hasFullScreenExtension) {
     services_.device = &device_;
     services_.fullScreen = &fullScreen_;
-    services_.assetsDir = COOKING_ASSETS_DIR;
-    document_ = loadAppDocument(COOKING_ASSETS_DIR, registry_);
+    services_.assets = pf::assetFolder(COOKING_ASSETS_DIR);
+    document_ = loadAppDocument(services_.assets, registry_);
   }
 
   // Loads the theme's package and runs the composer's initial display on it.
@@ -39,7 +39,7 @@ class DishFixture {
     const auto* theme = app::findTheme(themeKey);
     EXPECT_TRUE(theme);
     loader_ = std::make_unique<PackageLoader>(
-        PackageLoaderOptions{.runtime = &runtime_, .registry = &registry_, .assetsDir = COOKING_ASSETS_DIR});
+        PackageLoaderOptions{.runtime = &runtime_, .registry = &registry_, .assets = services_.assets});
     composer_ = std::make_unique<AllFoodClass>(
         app::ComposerDef{.runtime = &runtime_, .services = &services_, .symbols = &registry_});
     loader_->load(theme->packagePath);

@@ -175,6 +175,34 @@ TEST(Stacking, EveryTapDropsItsOwnPictureToItsOwnLevel) {
   }
 }
 
+// Every burger part is as high as the next (the layout sizes them all alike), so each lowers the
+// stack by the same step whatever moment it is tapped: one frame after the last, or once the last
+// has landed (a landed part once measured a hair lower than the new one through its position, and
+// the comparison took the taller branch).
+TEST(Stacking, IdenticalItemsStepEvenlyHoweverFarApartTheyAreTapped) {
+  std::vector<std::vector<double>> runs;
+  for (double secondsApart : {1.0 / 60, 0.8}) {
+    SCOPED_TRACE(secondsApart);
+    AppSession app(headlessDevice(), freshFolder("even-steps"));
+    DishSession dish(app);
+    dish.open("burgerThumb");
+    Stack stack{dish};
+    dish.pick("base");
+    for (int i = 0; i < 10; ++i) {
+      dish.tapItem(kBase, "topScrollcontentBase_classic");
+      app.frames(std::max(0, dish.frames(secondsApart) - 3));  // a tap takes three frames
+    }
+    app.frames(dish.frames(kSlideSeconds));
+    ASSERT_EQ(stack.count(), 10u);
+    const double h = stack.builder().items()[0]->height();
+    std::vector<double> levels = stack.levelsFromDump(app);
+    for (int k = 0; k < 10; ++k)  // the dump gives positions to four decimals
+      EXPECT_NEAR(levels[k], equalItemLevel(stack.builder().originY(), h, dish.H(), k), 5e-5) << k;
+    runs.push_back(levels);
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
 // The landing rule's two branches for the first item, measured in zoomall's coordinates from a
 // dump after the fall: the shipped plate is taller than the items; a flattened plate is not.
 TEST(Stacking, TheFirstItemLandsByItsHeightAgainstThePlate) {

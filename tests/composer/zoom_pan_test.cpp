@@ -2,6 +2,8 @@
 // always covers the screen, between its fitted scale and 3.
 #include "composer/zoom_pan.h"
 
+#include <functional>
+
 #include "app_support/dish_session.h"
 
 using testing_app::AppSession;
@@ -215,4 +217,64 @@ TEST(Zoom, ADoubleTapWhileAnIngredientFallsFitsToTheFittedScale) {
   app.frames(60);  // the ingredient lands
   EXPECT_NEAR(z.scaleX(), scalex, 1e-12);
   expectCovers(dish, "after the fall");
+}
+
+namespace {
+
+// Where the dish's own picture (what zoomall held when it opened, stacked items aside) lies on
+// the stage.
+pf::Rect ownExtentOnStage(DishSession& dish, const std::vector<std::string>& ownParts) {
+  pf::Rect extent;
+  for (const std::string& name : ownParts)
+    extent = extent.united(dish.zoomall().childByName(name)->bounds(nullptr));
+  return extent;
+}
+
+std::vector<std::string> partsAtOpening(DishSession& dish) {
+  std::vector<std::string> names;
+  for (auto& child : dish.zoomall().children()) names.push_back(child->name());
+  return names;
+}
+
+}  // namespace
+
+// A gesture made while an ingredient still falls in from above the dish measures the dish by its
+// own picture, not by the falling one: afterwards the dish still covers the whole screen.
+TEST(Zoom, AGestureWhileAnIngredientFallsLeavesTheDishCoveringTheScreen) {
+  struct Case {
+    const char* what;
+    std::function<void(AppSession&, DishSession&)> gesture;
+  };
+  const Case cases[] = {
+      {"a drag towards the top-left, as far as it goes",
+       [](AppSession& app, DishSession& dish) {
+         pf::Point p = dish.dishPoint();
+         app.drag(p, {p.x - 4000, p.y - 5000}, 0.2);
+       }},
+      {"a pinch back out near the bottom-right corner",
+       [](AppSession&, DishSession& dish) {
+         dish.pinch({0.9 * dish.W(), 0.7 * dish.H()}, 0.7, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppSession app(headlessDevice(), freshFolder("gesture-while-falling"));
+    DishSession dish(app);
+    dish.open("burgerThumb");
+    const std::vector<std::string> own = partsAtOpening(dish);
+    dish.pinch(dish.dishPoint(), 2.5);
+    // The dish's bottom-right corner in the screen's, so that any shortfall shows.
+    app.drag(dish.dishPoint(), {dish.dishPoint().x - 4000, dish.dishPoint().y - 5000}, 0.2);
+    dish.pick("base");
+    dish.tapItem("topScrollcontentBase", "topScrollcontentBase_classic");
+    ASSERT_LT(dish.zoomall().bounds(nullptr).y, ownExtentOnStage(dish, own).y - 1)
+        << "the ingredient is still above the dish";
+    c.gesture(app, dish);
+    app.frames(dish.frames(testing_app::kSlideSeconds));  // the ingredient lands
+    const pf::Rect shown = ownExtentOnStage(dish, own);
+    EXPECT_LE(shown.x, 0.1);
+    EXPECT_LE(shown.y, 0.1);
+    EXPECT_GE(shown.right(), dish.W() - 0.1);
+    EXPECT_GE(shown.bottom(), dish.H() - 0.1);
+  }
 }

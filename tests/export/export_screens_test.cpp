@@ -1,13 +1,13 @@
 // The preview, the saving overlay half-way, the alert and the saved pictures of three dishes
 // (a burger stacked up, a cake with a toy, the ice-cream scoops as they open), written under
-// <build>/screenshots/ for people to look at; the checks here are that each shows.
+// <build>/screenshots/ for people to look at, each checked against its reference picture (see
+// app_support/reference_pictures.h).
+#include "app_support/screen_gallery.h"
 #include "export_session.h"
 
 using namespace testing_export;
 
 namespace {
-
-const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
 
 struct Pick {
   const char* category;
@@ -20,9 +20,9 @@ struct Dish {
   std::vector<Pick> picks;
 };
 
-void shoot(AppSession& app, const std::string& name) {
-  auto shot = app.screenshot(kShots / (name + ".png"));
-  EXPECT_TRUE(shot) << shot.message;
+void expectLooksAsBefore(const pf::BitmapData& picture, const std::string& name) {
+  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
+  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(ExportScreens, ThePreviewTheSavingOverlayAndThreeSavedPictures) {
     }
     app.tap("saveBtn");
     app.frames(10);
-    if (theme == "burgerThumb") shoot(app, "export-preview");
+    if (theme == "burgerThumb") testing_app::expectScreenLooksAsBefore(app, "export-preview");
     app.tapNow("captureButton");
     while (runningSaves(app) > 0) {
       app.frames(1);
@@ -60,19 +60,23 @@ TEST(ExportScreens, ThePreviewTheSavingOverlayAndThreeSavedPictures) {
       const size_t line = text ? text->text().find('\n') : std::string::npos;
       const int percent = line == std::string::npos ? 0 : std::atoi(text->text().c_str() + line + 1);
       if (!isHalfWayShot && theme == "cakeThumb" && percent >= 45 && app.isShown("savingView")) {
-        shoot(app, "export-saving");
+        testing_app::expectScreenLooksAsBefore(app, "export-saving");
         isHalfWayShot = true;
       }
     }
     app.frames(2);
-    if (theme == "burgerThumb") shoot(app, "export-saved-alert");
+    if (theme == "burgerThumb") testing_app::expectScreenLooksAsBefore(app, "export-saved-alert");
     dismissAlert(app);
     auto files = galleryFiles(app);
     ASSERT_FALSE(files.empty());
-    fs::create_directories(kShots);
-    fs::copy_file(files.back(), kShots / ("export-saved-" + theme + ".png"),
+    fs::create_directories(testing_app::kScreenshots);
+    fs::copy_file(files.back(), testing_app::kScreenshots / ("export-saved-" + theme + ".png"),
                   fs::copy_options::overwrite_existing);
-    EXPECT_TRUE(decodeFile(files.back()).isDecoded);
+    auto saved = decodeFile(files.back());
+    ASSERT_TRUE(saved.isDecoded);
+    pf::BitmapData savedPicture(saved.widthPx, saved.heightPx);
+    savedPicture.pixels() = saved.argb;
+    expectLooksAsBefore(savedPicture, "export-saved-" + theme);
     app.tap("backButton");
     app.tap("homeButton");
     app.frames(2);

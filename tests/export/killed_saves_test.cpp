@@ -88,6 +88,27 @@ int expectOnlyWholePictures(const fs::path& gallery) {
   return pictures;
 }
 
+// How often the run's alerts told the child "Image saved in gallery" (its alerts.jsonl, as far as
+// the run wrote it before it ended).
+int savedAlertsOf(const fs::path& out) {
+  int saved = 0;
+  std::ifstream in(out / "alerts.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    auto entry = nlohmann::json::parse(line, nullptr, false);
+    saved += entry.is_object() && entry.value("event", "") == "show" &&
+             entry.value("message", "") == app::kImageSavedMessage;
+  }
+  return saved;
+}
+
+int picturesIn(const fs::path& gallery) {
+  std::error_code ec;
+  int count = 0;
+  for (auto it = fs::directory_iterator(gallery, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    ++count;
+  return count;
+}
+
 }  // namespace
 
 TEST(KilledSaves, EveryFileInTheGalleryIsAWholePictureWhateverTheMomentOfTheKill) {
@@ -110,6 +131,7 @@ TEST(KilledSaves, EveryFileInTheGalleryIsAWholePictureWhateverTheMomentOfTheKill
   ASSERT_EQ(whole.wait(), 0) << "see " << folder / "run.log";
   const double runMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   EXPECT_EQ(expectOnlyWholePictures(folder / "whole" / "gallery"), kSavesPerRun);
+  EXPECT_EQ(savedAlertsOf(folder / "whole"), kSavesPerRun);
   ASSERT_GT(firstPictureMs, 0);
   const double saveMs = (runMs - firstPictureMs) / (kSavesPerRun - 1);
 
@@ -121,11 +143,16 @@ TEST(KilledSaves, EveryFileInTheGalleryIsAWholePictureWhateverTheMomentOfTheKill
   std::uniform_real_distribution<double> moment(std::max(0.0, firstPictureMs - saveMs), runMs);
   const fs::path out = folder / "killed";
   for (int k = 0; k < kills; ++k) {
+    const int before = picturesIn(out / "gallery");
+    fs::remove(out / "alerts.jsonl");  // the run's own alerts only, however early it dies
     HeadlessRun run(script, out);
     ASSERT_TRUE(run.isStarted());
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(moment(random)));
     run.killNow();
     run.wait();
+    // Every picture the child was told is saved is in the gallery (a picture saved just before the
+    // kill may not have been told yet).
+    EXPECT_GE(picturesIn(out / "gallery") - before, savedAlertsOf(out)) << "run " << k;
   }
   const int pictures = expectOnlyWholePictures(out / "gallery");
   EXPECT_GT(pictures, 0) << "the kills let some saves finish";

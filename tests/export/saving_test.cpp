@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "export/saving_overlay.h"
 #include "export_session.h"
 #include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/services/native_alert.h"
@@ -71,6 +72,99 @@ TEST(Saving, ProgressNeverShows100AndTheOverlayGoesOnCompletion) {
   EXPECT_TRUE(app.isShown("captureButton"));
   EXPECT_TRUE(app.isShown("backButton"));
   EXPECT_TRUE(app.isShown("nextButton"));
+}
+
+// Near the end the picture is 99.6% encoded: the text says 99, never 100 (the percentage is cut,
+// not rounded); the frame that finishes sends the completion instead.
+TEST(Saving, TheLastProgressBeforeTheEndReads99) {
+  AppSession app(phone(), freshFolder("saving-99"));
+  // Five work-clock milliseconds per read: three rows a slice, so a slice ends at row 996 of 1000.
+  scriptEncoderClock(app, 5);
+  app.openDish("cakeThumb");
+  app.tap("saveBtn");
+  app.tapNow("captureButton");
+  ASSERT_EQ(runningSaves(app), 1);
+  double highest = 0;
+  pf::Connection watching = app.shell().runningSaves().jobs()[0]->encoder().onProgress.subscribe(
+      &highest, [&highest](const pf::PngEncodeProgress& p) { highest = std::max(highest, p.percent()); });
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2000 && app.isShown("savingView"); ++i) {
+    app.frames(1);
+    if (app.isShown("savingView") && (texts.empty() || texts.back() != statusText(app)->text()))
+      texts.push_back(statusText(app)->text());
+  }
+  ASSERT_GE(highest, 99.5) << "a slice ended past 99.5%";
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "Saving Image...\n99% complete.");
+  for (auto& t : texts) EXPECT_EQ(t.find("100%"), std::string::npos) << t;
+  waitForSaves(app);
+  EXPECT_EQ(galleryFiles(app).size(), 1u);
+}
+
+// The cut for every percentage the encoder can report, the ones a rounding would lift included.
+TEST(Saving, TheProgressTextCutsThePercentageToAWholeNumber) {
+  const std::pair<double, const char*> cases[] = {{0, "0"},     {0.99, "0"},  {37.5, "37"},    {49.999, "49"},
+                                                  {99.5, "99"}, {99.6, "99"}, {99.9999, "99"}, {100, "100"}};
+  for (auto [percent, whole] : cases)
+    EXPECT_EQ(app::savingProgressText(percent), std::string("Saving Image...\n") + whole + "% complete.")
+        << percent;
+}
+
+// After the capture tap, from the top: the spinner, its text, the home button (hidden in the
+// preview), the overlay, and only beneath them the preview's buttons and the dish.
+TEST(Saving, TheOverlaysPartsStackAboveThePreviewAfterCapture) {
+  AppSession app(phone(), freshFolder("saving-stack"));
+  scriptEncoderClock(app, 1);
+  app.openDish("donutThumb");
+  app.tap("saveBtn");
+  app.tapNow("captureButton");
+  ASSERT_TRUE(app.isShown("savingView"));
+  pf::DisplayObject* overlay = app.find("savingView");
+  auto* parent = dynamic_cast<pf::Container*>(overlay->parent());
+  ASSERT_TRUE(parent);
+  const char* fromTop[] = {"loadingImg", "loadingtextmc", "homeButton", "savingView"};
+  const int top = parent->numChildren() - 1;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(parent->childAt(top - i)->name(), fromTop[i]) << i;
+  const int overlayAt = parent->childIndex(overlay);
+  for (const char* below : {"captureButton", "backButton", "nextButton", "saveBtn"}) {
+    pf::DisplayObject* part = app.find(below);
+    ASSERT_TRUE(part && part->parent() == parent) << below;
+    EXPECT_LT(parent->childIndex(part), overlayAt) << below;
+  }
+  pf::DisplayObject* dish = app.find("zoomall");
+  const pf::DisplayObject* dishOnParent = dish;
+  while (dishOnParent->parent() != parent) dishOnParent = dishOnParent->parent();
+  EXPECT_LT(parent->childIndex(dishOnParent), overlayAt);
+  waitForSaves(app);
+}
+
+// An encoder that refuses to start (here, one already busy) ends the save as a failure: the
+// overlay goes at once, the child hears that the picture could not be saved, and nothing is
+// written; the next capture saves as usual.
+TEST(Saving, AnEncoderThatRefusesToStartTakesTheOverlayAwayAndSaysSo) {
+  AppSession app(phone(), freshFolder("saving-refused"));
+  scriptEncoderClock(app, 1);
+  app.openDish("pizzaThumb");
+  app.tap("saveBtn");
+  app.tapNow("captureButton");
+  ASSERT_EQ(runningSaves(app), 1);
+  // The save's encoder starts at the end of the capture's frame; busy by then, it refuses.
+  ASSERT_TRUE(
+      app.shell().runningSaves().jobs()[0]->encoder().start(pf::BitmapData(750, 1000, 0xFF00FF00), 20));
+  testing::internal::CaptureStderr();
+  app.frames(1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(app.isShown("savingView"));
+  EXPECT_FALSE(app.isShown("loadingImg"));
+  EXPECT_FALSE(app.isShown("loadingtextmc"));
+  ASSERT_TRUE(currentAlert(app));
+  EXPECT_EQ(currentAlert(app)->message, "Image could not be saved");
+  app.frames(5);
+  EXPECT_EQ(runningSaves(app), 0);
+  EXPECT_TRUE(galleryFiles(app).empty());
+  dismissAlert(app);
+  EXPECT_TRUE(app.isShown("captureButton")) << "the preview stays";
+  EXPECT_TRUE(decodeFile(finishAndSave(app)).isDecoded);
 }
 
 TEST(Saving, TheOverlayTakesEveryTapWhileSaving) {
@@ -182,9 +276,55 @@ TEST(Saving, ACaptureWhileAnEarlierSaveEncodesWaitsItsTurnAndBothLand) {
   EXPECT_FALSE(app.isShown("savingView"));
 }
 
+// Three captures on three dish visits, queued behind one another: at every frame at most one of
+// them encodes, each starts only once the one before has finished encoding, and all three land;
+// and at no frame has the child been told of more saved pictures than the gallery holds.
+TEST(Saving, ThreeQueuedSavesEncodeOneAtATimeThroughout) {
+  AppSession app(phone(), freshFolder("saving-three"));
+  scriptEncoderClock(app, 5);  // slow enough that the first is still encoding at the third capture
+  for (const char* dish : {"burgerThumb", "icecreamThumb", "sandwichThumb"}) {
+    if (app.shell().currentScene() == "Scene 2") {
+      ASSERT_TRUE(app.services().hooks().keyDown(4));  // home, the save still running
+      app.frames(1);
+    }
+    app.tap(dish);
+    app.waitForDish();
+    app.tap("saveBtn");
+    app.tapNow("captureButton");
+    app.frames(2);
+  }
+  ASSERT_EQ(runningSaves(app), 3);
+  std::vector<std::shared_ptr<app::SaveJob>> jobs = app.shell().runningSaves().jobs();
+  std::vector<int> encodedOrder;
+  int frames = 0;
+  while (runningSaves(app) > 0 && frames < 6000) {
+    int encoding = 0;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      encoding += jobs[i]->isEncoding();
+      // A job starts only once every job before it has finished encoding.
+      if (jobs[i]->isStarted()) {
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(jobs[j]->isEncoding()) << "frame " << frames;
+      }
+      if (jobs[i]->isStarted() && !jobs[i]->isEncoding() &&
+          std::find(encodedOrder.begin(), encodedOrder.end(), int(i)) == encodedOrder.end())
+        encodedOrder.push_back(int(i));
+    }
+    EXPECT_LE(encoding, 1) << "frame " << frames;
+    const std::vector<std::string> alerts = alertMessages(app);
+    const auto told = std::count(alerts.begin(), alerts.end(), std::string(app::kImageSavedMessage));
+    EXPECT_LE(size_t(told), galleryFiles(app).size()) << "frame " << frames;
+    app.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(encodedOrder, (std::vector<int>{0, 1, 2}));
+  auto files = galleryFiles(app);
+  ASSERT_EQ(files.size(), 3u);
+  for (auto& f : files) EXPECT_TRUE(decodeFile(f).isDecoded) << f;
+}
+
 namespace {
 
-enum class GalleryFault { DiskFull, ReadOnlyFolder, FolderIsAFile };
+enum class GalleryFault { DiskFull, ReadOnlyFolder, FolderIsAFile, LinkLeadingOutside };
 
 // A folder nothing can be written to, for root too (which chmod alone does not stop).
 class ReadOnlyFolder {
@@ -236,6 +376,9 @@ TEST_P(SavingToABadGallery, SaysThePictureCouldNotBeSavedAndLeavesNoFile) {
   }
   if (GetParam() == GalleryFault::FolderIsAFile) test_support::writeFile(gallery, "not a folder");
   if (GetParam() == GalleryFault::DiskFull) fs::create_directories(gallery);
+  // The output folder's gallery is the app's own: a link leading elsewhere is not written through.
+  const fs::path elsewhere = freshFolder("saving-fault-elsewhere");
+  if (GetParam() == GalleryFault::LinkLeadingOutside) fs::create_directory_symlink(elsewhere, gallery);
   app.openDish("cakeThumb");
   app.tap("saveBtn");
   app.frames(10);
@@ -256,10 +399,11 @@ TEST_P(SavingToABadGallery, SaysThePictureCouldNotBeSavedAndLeavesNoFile) {
   if (fs::is_directory(gallery)) {
     EXPECT_TRUE(test_support::entriesIn(gallery).empty()) << "not even a partial file";
   }
+  EXPECT_TRUE(test_support::entriesIn(elsewhere).empty()) << "nothing outside the output folder";
   app.close();
   for (auto& message : alertMessages(app)) EXPECT_NE(message, "Image saved in gallery");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SavingToABadGallery,
                          testing::Values(GalleryFault::DiskFull, GalleryFault::ReadOnlyFolder,
-                                         GalleryFault::FolderIsAFile));
+                                         GalleryFault::FolderIsAFile, GalleryFault::LinkLeadingOutside));

@@ -46,9 +46,9 @@ TEST(PressBounce, OnceOverTheTreeIsExactlyAsWithoutBounces) {
   app::CookingAppOptions withBounces, withoutBounces;
   withBounces.hasPressBounces = true;
   withoutBounces.hasPressBounces = false;
-  AppSession bouncing(device(), freshFolder("bounces-on"), COOKING_ASSETS_DIR, Start::PanelDismissed,
+  AppSession bouncing(device(), freshFolder("bounces-on"), testing_app::builtAssets(), Start::PanelDismissed,
                       app::cookingAppFactory(withBounces));
-  AppSession still(device(), freshFolder("bounces-off"), COOKING_ASSETS_DIR, Start::PanelDismissed,
+  AppSession still(device(), freshFolder("bounces-off"), testing_app::builtAssets(), Start::PanelDismissed,
                    app::cookingAppFactory(withoutBounces));
   DishSession bouncingDish(bouncing), stillDish(still);
   int step = 0;

@@ -113,7 +113,7 @@ std::vector<Case> cases() {
 TEST(SoundCues, EachActionPlaysItsSoundAtItsFrame) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.action);
-    AppSession app(device(), freshFolder("cue"), COOKING_ASSETS_DIR,
+    AppSession app(device(), freshFolder("cue"), testing_app::builtAssets(),
                    *c.theme ? Start::PanelDismissed : Start::AsLaunched);
     DishSession dish(app);
     if (*c.theme) dish.open(c.theme);
@@ -181,6 +181,8 @@ TEST(SoundCues, ARefusedTapPlaysNothing) {
        }},
       {"capture without the gallery permission", "cakeThumb",
        [](AppSession& a, DishSession&) {
+         a.tap("denyButton");  // the question of the first dish opened
+         a.frames(2);
          a.tap("saveBtn");
          a.frames(2);
        },
@@ -191,7 +193,7 @@ TEST(SoundCues, ARefusedTapPlaysNothing) {
     pf::HostOptions o = device();
     if (std::string(r.what).find("permission") != std::string::npos)
       o.galleryPermission = pf::GalleryPermissionMode::Denied;
-    AppSession app(o, freshFolder("refused"), COOKING_ASSETS_DIR,
+    AppSession app(o, freshFolder("refused"), testing_app::builtAssets(),
                    *r.theme ? Start::PanelDismissed : Start::AsLaunched);
     DishSession dish(app);
     if (*r.theme) dish.open(r.theme);

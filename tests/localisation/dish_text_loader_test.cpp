@@ -12,6 +12,7 @@
 #include "catalogue/dish_catalogue.h"
 #include "localisation/catalogue_names.h"
 #include "localisation/language.h"
+#include "platform/files/asset_source.h"
 #include "support/temp_folder.h"
 
 using namespace app;
@@ -143,33 +144,43 @@ TEST(DishTextLoader, StackingTextFaultsFallBackTextByText) {
 TEST(DishTextLoader, FilesThatCannotBeUsedAreReportedNotRead) {
   // A folder of this run's own: test runs of other builds may be going on at the same time.
   test_support::TempFolder folder("dish-text-loader");
-  const std::filesystem::path& dir = folder.path();
-  auto oversized = dir / "huge.json";
-  {
-    std::ofstream out(oversized, std::ios::binary);
-    out << std::string(kMaxDishTextFileBytes + 1, ' ');
-  }
   struct Case {
-    std::filesystem::path file;
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
     std::string problem;
   };
-  auto fifo = dir / "fifo.json";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // once blocked the start-up for ever
   const Case cases[] = {
-      {dir / "absent.json", "cannot be read"},
-      {dir, "cannot be read"},
-      {oversized, "is 1048577 bytes, more than"},
-      {fifo, "cannot be read"},
+      {"absent", [](const std::filesystem::path&) {}, "cannot be read"},
+      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directories(file); },
+       "cannot be read"},
+      {"oversized",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file, std::ios::binary) << std::string(kMaxDishTextFileBytes + 1, ' ');
+       },
+       "is 1048577 bytes, more than"},
+      // once blocked the start-up for ever
+      {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       "cannot be read"},
   };
   for (const Case& c : cases) {
-    DishTextLoad load = loadDishTexts(c.file);
-    ASSERT_EQ(load.problems.size(), 1u) << c.file;
-    EXPECT_TRUE(mentions(load.problems, c.file.string() + ": " + c.problem)) << load.problems[0];
+    const std::filesystem::path installed = folder / c.what;
+    const std::filesystem::path file = installed / kDishTextFile;
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    DishTextLoad load = loadDishTexts(*pf::assetFolder(installed));
+    ASSERT_EQ(load.problems.size(), 1u) << c.what;
+    EXPECT_TRUE(mentions(load.problems, file.string() + ": " + c.problem)) << load.problems[0];
     expectCompleteBook(load.book);
   }
 }
 
-TEST(DishTextLoader, TheInstalledLocationIsUnderText) {
-  EXPECT_EQ(dishTextFile("/opt/cooking/assets"),
-            std::filesystem::path("/opt/cooking/assets/text/category_labels.json"));
+TEST(DishTextLoader, TheInstalledResourceIsTheOneUnderText) {
+  test_support::TempFolder folder("dish-text-installed");
+  json document = shippedDocument();
+  document["categoryLabels"]["burgerThumb"]["de"][1] = "Unter text/";
+  folder.write("text/category_labels.json", document.dump());
+  folder.write("category_labels.json", shippedDocument().dump());
+  DishTextLoad load = loadDishTexts(*pf::assetFolder(folder.path()));
+  EXPECT_TRUE(load.problems.empty()) << (load.problems.empty() ? "" : load.problems.front());
+  EXPECT_EQ(load.book.textsFor("burgerThumb", "de").categoryLabels.at(1), "Unter text/");
 }

@@ -10,6 +10,7 @@
 #include "localisation/catalogue_names.h"
 #include "localisation/dish_text_loader.h"
 #include "localisation/language.h"
+#include "platform/files/asset_source.h"
 
 using namespace app;
 
@@ -32,7 +33,7 @@ std::string numbering(const std::string& label) {
 }  // namespace
 
 TEST(ShippedDishTexts, LoadWithoutProblems) {
-  DishTextLoad load = loadDishTexts(kShippedFile);
+  DishTextLoad load = loadDishTexts(*pf::assetFolder(std::filesystem::path(COOKING_SOURCE_DIR) / "assets"));
   for (const std::string& problem : load.problems) ADD_FAILURE() << problem;
 }
 
@@ -60,7 +61,7 @@ TEST(ShippedDishTexts, EveryListHasOneLabelPerCategoryInCategoryOrder) {
 }
 
 TEST(ShippedDishTexts, StackingTextsPerDishAndLanguage) {
-  DishTextLoad load = loadDishTexts(kShippedFile);
+  DishTextLoad load = loadDishTexts(*pf::assetFolder(std::filesystem::path(COOKING_SOURCE_DIR) / "assets"));
   struct Case {
     std::string theme, lang;
     std::string StackingTexts::*text;
@@ -84,7 +85,7 @@ TEST(ShippedDishTexts, StackingTextsPerDishAndLanguage) {
 }
 
 TEST(ShippedDishTexts, LabelsShowTheRightLanguage) {
-  DishTextLoad load = loadDishTexts(kShippedFile);
+  DishTextLoad load = loadDishTexts(*pf::assetFolder(std::filesystem::path(COOKING_SOURCE_DIR) / "assets"));
   struct Case {
     std::string theme, lang;
     size_t index;

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/stage.h"
+#include "platform/files/asset_source.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
 
-const std::filesystem::path kShippedFile =
-    std::filesystem::path(COOKING_SOURCE_DIR) / "assets" / "text" / "category_labels.json";
+// The source tree's assets folder holds the shipped resource where an installation does.
+const pf::Assets kShipped = pf::assetFolder(std::filesystem::path(COOKING_SOURCE_DIR) / "assets");
 
 struct Frames {
   pf::Stage stage{100, 100};
@@ -26,7 +27,7 @@ struct Frames {
 
 TEST(DishTextSource, AWaiterRunsOnceTheTextsArriveAndLaterOnesAtOnce) {
   Frames f;
-  app::DishTextSource source(f.runtime, kShippedFile);
+  app::DishTextSource source(f.runtime, kShipped);
   int early = 0, late = 0, cancelled = 0;
   pf::Connection earlyWait = source.whenReady(&early, [&] { ++early; });
   pf::Connection cancelledWait = source.whenReady(&cancelled, [&] { ++cancelled; });
@@ -50,7 +51,7 @@ TEST(DishTextSource, AReadArrivingAfterTheSourceIsGoneTouchesNothing) {
   int calls = 0;
   pf::Connection held;  // outlives the source
   {
-    app::DishTextSource source(f.runtime, kShippedFile);
+    app::DishTextSource source(f.runtime, kShipped);
     held = source.whenReady(&calls, [&] { ++calls; });
   }
   f.runUntilWorkArrives();

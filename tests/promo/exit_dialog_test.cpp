@@ -2,6 +2,7 @@
 // background and coming back; and a device that does not get any of this.
 #include "app_support/app_session.h"
 #include "localisation/interface_texts.h"
+#include "localisation/language.h"
 #include "platform/device/full_screen.h"
 #include "platform/device/key_codes.h"
 #include "platform/device/native_application.h"
@@ -47,7 +48,7 @@ int runHeadless(const fs::path& dir, const std::string& script, const std::strin
   def.options.scriptPath = (dir / "test.session").string();
   def.options.outDir = (dir / "out").string();
   def.options.architecture = arch;
-  def.assetsDir = COOKING_ASSETS_DIR;
+  def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
   def.makeApp = app::makeCookingApp;
   std::ostringstream out;
   int code = pf::runHeadlessSession(def, out);
@@ -57,20 +58,25 @@ int runHeadless(const fs::path& dir, const std::string& script, const std::strin
 
 }  // namespace
 
+// In every kind of language: where the panel shows its first title block and where it shows its
+// second (the device-font languages), the question hides both.
 TEST(ExitDialog, BackOnTheHomeScreenShowsTheQuestionAtTheTopOverThePanel) {
-  AppSession app(device(), freshFolder("dialog-show"));
-  ASSERT_FALSE(app.shell().moreApps().isShown());
-  EXPECT_TRUE(back(app));
-  auto* dialog = app.find("containerMoreApp1");
-  EXPECT_EQ(dialog->x(), 540);
-  EXPECT_EQ(dialog->y(), 0);
-  EXPECT_NEAR(dialog->height(), 0.35 * 1920, 1e-6);
-  EXPECT_TRUE(app.shell().moreApps().isShown());
-  // No play button while the question is open.
-  EXPECT_FALSE(app.isShown("appName1"));
-  EXPECT_FALSE(app.isShown("appName2"));
-  EXPECT_TRUE(app.isShown("btndialogno"));
-  EXPECT_TRUE(app.isShown("btndialogyes"));
+  for (const char* lang : {"en", "ja", "ru"}) {
+    SCOPED_TRACE(lang);
+    AppSession app(device(lang), freshFolder("dialog-show"));
+    ASSERT_FALSE(app.shell().moreApps().isShown());
+    EXPECT_TRUE(back(app));
+    auto* dialog = app.find("containerMoreApp1");
+    EXPECT_EQ(dialog->x(), 540);
+    EXPECT_EQ(dialog->y(), 0);
+    EXPECT_NEAR(dialog->height(), 0.35 * 1920, 1e-6);
+    EXPECT_TRUE(app.shell().moreApps().isShown());
+    // No play button while the question is open.
+    EXPECT_FALSE(app.isShown("appName1"));
+    EXPECT_FALSE(app.isShown("appName2"));
+    EXPECT_TRUE(app.isShown("btndialogno"));
+    EXPECT_TRUE(app.isShown("btndialogyes"));
+  }
 }
 
 TEST(ExitDialog, BackWhileTheQuestionShowsChangesNothing) {
@@ -127,6 +133,32 @@ TEST(ExitDialog, LabelsFollowTheLanguage) {
   AppSession japanese(device("ja"), freshFolder("dialog-ja"));
   back(japanese);
   EXPECT_EQ(fieldText(japanese, "btndialogno.No"), "いいえ");
+}
+
+// Each label stands in the middle of its button in every language: its box centred on the
+// button's face, its one line centred in the box both ways and narrower than it.
+TEST(ExitDialog, LabelsSitInTheMiddleOfTheirButtonsInEveryLanguage) {
+  for (std::string_view code : app::kLanguageCodes) {
+    const std::string lang(code);
+    AppSession app(device(lang), freshFolder("dialog-centred-" + lang));
+    back(app);
+    for (const char* path : {"btndialogno.No", "btndialogyes.Yes"}) {
+      SCOPED_TRACE(lang + " " + path);
+      auto* field = dynamic_cast<pf::TextField*>(app.find(path));
+      ASSERT_TRUE(field);
+      const pf::Rect button = field->parent()->childByName("face")->visibleBounds(nullptr);
+      const pf::Rect box = field->visibleBounds(nullptr);
+      EXPECT_NEAR(box.center().x, button.center().x, 0.01 * button.width);
+      // The face stands a few units above the pill's shadow.
+      EXPECT_NEAR(box.center().y, button.center().y, 0.04 * button.height);
+      EXPECT_TRUE(field->isCentredVertically());
+      EXPECT_EQ(field->format().align, pf::TextAlign::Center);
+      const pf::TextLayoutInfo laid = field->layout();
+      EXPECT_EQ(laid.numLines, 1);
+      EXPECT_LT(laid.textWidth, field->fieldWidth());
+      EXPECT_LT(laid.textHeight, field->fieldHeight());
+    }
+  }
 }
 
 TEST(ExitDialog, YesExitsWithCodeZeroAndNoFurtherQuestion) {

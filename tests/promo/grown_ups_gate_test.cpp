@@ -28,7 +28,7 @@ int adsEvents(AppSession& app, const std::string& event) {
 
 TEST(GrownUpsGate, ATileOpensNothingUntilTheRightAnswerThenOneEventAndOneLink) {
   const app::PromoTable promo = promoTable();
-  AppSession app(gatePhone(), freshFolder("gate-right"), COOKING_ASSETS_DIR, Start::AsLaunched,
+  AppSession app(gatePhone(), freshFolder("gate-right"), testing_app::builtAssets(), Start::AsLaunched,
                  appWithGate());
   app.frames(1);
   app.tap("img2");
@@ -71,7 +71,7 @@ TEST(GrownUpsGate, AWrongAnswerTheCloseButtonTheBackKeyAndTwentyQuietSecondsOpen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AppSession app(gatePhone(), freshFolder("gate-end"), COOKING_ASSETS_DIR, Start::AsLaunched,
+    AppSession app(gatePhone(), freshFolder("gate-end"), testing_app::builtAssets(), Start::AsLaunched,
                    appWithGate());
     app.frames(1);
     app.tap("img1");
@@ -93,7 +93,7 @@ TEST(GrownUpsGate, AWrongAnswerTheCloseButtonTheBackKeyAndTwentyQuietSecondsOpen
 // The quiet that closes it is counted from the last key: a grown-up thinking over the second digit
 // is not cut short.
 TEST(GrownUpsGate, AKeyStartsTheTwentySecondsAgain) {
-  AppSession app(gatePhone(), freshFolder("gate-idle"), COOKING_ASSETS_DIR, Start::AsLaunched,
+  AppSession app(gatePhone(), freshFolder("gate-idle"), testing_app::builtAssets(), Start::AsLaunched,
                  appWithGate(3));
   app.frames(1);
   // A two-digit answer, so that one key leaves the gate open.
@@ -110,7 +110,7 @@ TEST(GrownUpsGate, AKeyStartsTheTwentySecondsAgain) {
 }
 
 TEST(GrownUpsGate, NothingUnderItTakesATapNotEvenTheBanner) {
-  AppSession app(gatePhone(), freshFolder("gate-under"), COOKING_ASSETS_DIR, Start::AsLaunched,
+  AppSession app(gatePhone(), freshFolder("gate-under"), testing_app::builtAssets(), Start::AsLaunched,
                  appWithGate());
   app.frames(60);  // icons and the banner in
   ASSERT_TRUE(app.isShown("adsOverlay.adBanner"));
@@ -165,7 +165,7 @@ TEST(GrownUpsGate, NothingUnderItTakesATapNotEvenTheBanner) {
 
 // A banner the child opened stays hidden until the panel is next dismissed, gate or no gate.
 TEST(GrownUpsGate, ABannerTheChildOpenedStaysHiddenAfterTheGate) {
-  AppSession app(gatePhone(), freshFolder("gate-banner"), COOKING_ASSETS_DIR, Start::PanelDismissed,
+  AppSession app(gatePhone(), freshFolder("gate-banner"), testing_app::builtAssets(), Start::PanelDismissed,
                  appWithGate());
   app.frames(60);
   ASSERT_TRUE(app.isShown("adsOverlay.adBanner"));
@@ -189,7 +189,7 @@ TEST(GrownUpsGate, ABannerTheChildOpenedStaysHiddenAfterTheGate) {
 // without a grown-up, and the back key closes the gate before it would touch the question.
 TEST(GrownUpsGate, UnderTheExitQuestionATileAsksTooAndTheBackKeyClosesOnlyTheGate) {
   const app::PromoTable promo = promoTable();
-  AppSession app(gatePhone(), freshFolder("gate-dialog"), COOKING_ASSETS_DIR, Start::PanelDismissed,
+  AppSession app(gatePhone(), freshFolder("gate-dialog"), testing_app::builtAssets(), Start::PanelDismissed,
                  appWithGate());
   pressBack(app);
   app.frames(2);
@@ -220,7 +220,7 @@ TEST(GrownUpsGate, UnderTheExitQuestionATileAsksTooAndTheBackKeyClosesOnlyTheGat
 
 TEST(GrownUpsGate, TheKeysMoveBetweenTwoGatesAndTheSameSeedDealsTheSame) {
   auto firstTwoDeals = [](uint64_t seed) {
-    AppSession app(gatePhone(), freshFolder("gate-keys"), COOKING_ASSETS_DIR, Start::AsLaunched,
+    AppSession app(gatePhone(), freshFolder("gate-keys"), testing_app::builtAssets(), Start::AsLaunched,
                    appWithGate(seed));
     app.frames(1);
     std::vector<std::map<char, std::pair<double, double>>> deals;
@@ -244,7 +244,8 @@ TEST(GrownUpsGate, TheKeysMoveBetweenTwoGatesAndTheSameSeedDealsTheSame) {
 }
 
 TEST(GrownUpsGate, AOneDigitAnswerHasOneSlotInTheMiddle) {
-  AppSession app(gatePhone(), freshFolder("gate-one"), COOKING_ASSETS_DIR, Start::AsLaunched, appWithGate(5));
+  AppSession app(gatePhone(), freshFolder("gate-one"), testing_app::builtAssets(), Start::AsLaunched,
+                 appWithGate(5));
   app.frames(1);
   for (int i = 0; i < 200 && (app.tap("img0"), gateOf(app).question().answer() >= 10); ++i)
     app.tap("gateClose");
@@ -260,7 +261,7 @@ TEST(GrownUpsGate, AOneDigitAnswerHasOneSlotInTheMiddle) {
 
 // The keys pop and bounce like the app's other buttons; a wrong answer is the gentle "no".
 TEST(GrownUpsGate, KeysPopAndBounceAndAWrongAnswerSaysNoGently) {
-  AppSession app(gatePhone(), freshFolder("gate-sounds"), COOKING_ASSETS_DIR, Start::AsLaunched,
+  AppSession app(gatePhone(), freshFolder("gate-sounds"), testing_app::builtAssets(), Start::AsLaunched,
                  appWithGate(3));
   app.frames(1);
   for (int i = 0; i < 20 && (app.tap("img0"), gateOf(app).question().answer() < 10); ++i) pressBack(app);
@@ -303,7 +304,7 @@ TEST(GrownUpsGate, OnIosItIsOnWithoutTheSettingAndTheRunsChoiceDecides) {
     SCOPED_TRACE(std::string(c.profile) + (c.forRun ? (*c.forRun ? " on" : " off") : ""));
     app::CookingAppOptions options;
     options.grownUpsGate = c.forRun;
-    AppSession app(gatePhone("en", c.profile), freshFolder("gate-where"), COOKING_ASSETS_DIR,
+    AppSession app(gatePhone("en", c.profile), freshFolder("gate-where"), testing_app::builtAssets(),
                    Start::AsLaunched, app::cookingAppFactory(options));
     app.frames(1);
     app.tap("img5");

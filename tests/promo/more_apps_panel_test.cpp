@@ -59,6 +59,15 @@ void expectFits(const pf::TextField& field, const std::string& lang) {
   EXPECT_LE(laid.textHeight, field.fieldHeight()) << lang << ": '" << field.text() << "' is cut";
 }
 
+// The panel's tag stands 10 panel units right of the first tile's registration point.
+void expectTagBesideTheFirstTile(AppSession& app) {
+  pf::DisplayObject* tag = app.find("containerMoreApp.moreAppTag");
+  pf::DisplayObject* tile = app.find("containerMoreApp.img0");
+  ASSERT_TRUE(tag && tile);
+  EXPECT_EQ(tag->parent(), tile->parent());
+  EXPECT_DOUBLE_EQ(tag->x(), tile->x() + 10);
+}
+
 std::vector<std::string> events(AppSession& app, const std::string& prefix) {
   std::vector<std::string> found;
   for (auto& name : app.analyticsEventNames())
@@ -91,7 +100,7 @@ fs::path assetsWithIcons(const std::string& name, const std::string& missing, co
 TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEveryTextFits) {
   const app::PromoTable promo = table();
   for (const char* lang : kLanguages) {
-    AppSession app(phone(lang), freshFolder("panel-lang"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone(lang), freshFolder("panel-lang"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     ASSERT_TRUE(app.shell().moreApps().isShown()) << lang;
     for (int i = 0; i < 6; ++i) {
@@ -111,6 +120,7 @@ TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEv
     auto* tag = dynamic_cast<pf::TextField*>(app.find("moreAppTag.txt"));
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->text(), app::panelTagText(lang)) << lang;
+    expectTagBesideTheFirstTile(app);
     std::string block(app::panelTitleBlockName(lang));
     EXPECT_TRUE(app.isShown(block + ".start")) << lang;
     EXPECT_FALSE(app.isShown(std::string(block == "appName1" ? "appName2" : "appName1") + ".start")) << lang;
@@ -129,7 +139,7 @@ TEST(MoreAppsPanel, FirstSixEntriesInOrderInEveryLanguageTitlesUntranslatedAndEv
 // The same for the grown-ups' gate over the panel, with every question it can ask.
 TEST(MoreAppsPanel, TheGrownUpsGateFitsEveryQuestionInEveryLanguage) {
   for (const char* lang : kLanguages) {
-    AppSession app(phone(lang), freshFolder("gate-lang"), COOKING_ASSETS_DIR, Start::AsLaunched,
+    AppSession app(phone(lang), freshFolder("gate-lang"), testing_app::builtAssets(), Start::AsLaunched,
                    testing_app::appWithGate());
     app.frames(1);
     app.tap("img0");
@@ -168,6 +178,7 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
     app.tap("btndialogno");
     if (build == 2) app.tap("appName1.start"), app.settleHomeStrip();
   }
+  expectTagBesideTheFirstTile(app);  // placed from the tile at each build, never moved on from itself
   // One handler on every control, however often it was built.
   for (const char* control :
        {"img0", "img2", "img5", "appName1.start", "appName2.start", "btndialogno", "btndialogyes"})
@@ -177,13 +188,13 @@ TEST(MoreAppsPanel, ATileTapLogsOneEventAndOpensOneLinkAfterThreeBuilds) {
   auto opened = app.logLines("urls.jsonl");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]["url"], promo.storeLinks[2]);
-  EXPECT_EQ(opened[0]["isOpened"], true);
+  EXPECT_EQ(opened[0]["wouldOpen"], true);
   EXPECT_EQ(events(app, "More App Link Clicked"),
             std::vector<std::string>{"More App Link Clicked : Cookie Bakery"});
 }
 
 TEST(MoreAppsPanel, TheLinkOpenedIsTheEntrysStoreLinkWithItsReferrer) {
-  AppSession app(phone(), freshFolder("panel-link"), COOKING_ASSETS_DIR, Start::AsLaunched);
+  AppSession app(phone(), freshFolder("panel-link"), testing_app::builtAssets(), Start::AsLaunched);
   app.frames(1);
   app.tap("img4");
   app.close();
@@ -237,7 +248,7 @@ TEST(MoreAppsPanel, ReturningHomeFromADishDoesNotShowItAgain) {
 // end at a steady speed, in max(1 s, distance / 5 px per ms); with the second it stays.
 TEST(MoreAppsPanel, TheFirstBlocksPlayButtonSweepsTheStripTheSecondsLeavesIt) {
   {
-    AppSession app(phone("en"), freshFolder("sweep-en"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone("en"), freshFolder("sweep-en"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     const double leftEnd = stripX(app);
     const double rightEnd = 1080 - app.find("mainScrollContent")->bounds(nullptr).width;
@@ -259,7 +270,7 @@ TEST(MoreAppsPanel, TheFirstBlocksPlayButtonSweepsTheStripTheSecondsLeavesIt) {
     EXPECT_EQ(app.shell().currentScene(), "Scene 2");
   }
   {
-    AppSession app(phone("ja"), freshFolder("sweep-ja"), COOKING_ASSETS_DIR, Start::AsLaunched);
+    AppSession app(phone("ja"), freshFolder("sweep-ja"), testing_app::builtAssets(), Start::AsLaunched);
     app.frames(1);
     const double before = stripX(app);
     app.tap("appName2.start");

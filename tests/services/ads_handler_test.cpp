@@ -20,6 +20,8 @@ pf::HostOptions device(pf::AdsMode ads, const char* profile = "android-phone") {
   o.isHeadless = true;
   o.deviceProfile = profile;
   o.ads = ads;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 
@@ -206,6 +208,29 @@ TEST(AdsHandler, DueWithNothingLoadedShowsNothingAndStillRestartsTheCount) {
   EXPECT_NEAR(adverts(app).secondsCounted(), 60, 1);
 }
 
+// The child tapping the banner opens its advert, which closes a frame later: that close restarts
+// the count, so going home 40 s afterwards (120 s after start-up) shows no interstitial.
+TEST(AdsHandler, TheBannersAdvertClosingRestartsTheCount) {
+  AppSession app(device(pf::AdsMode::Ok), freshFolder("ads-banner-close"));
+  app.openDish("cakeThumb");
+  waitUntil(app, 80);
+  ASSERT_GE(adverts(app).secondsCounted(), 79);
+  app.tap("adsOverlay.adBanner");
+  app.frames(2);
+  ASSERT_EQ(adLines(app, "banner", "event", "closed").size(), 1u);
+  EXPECT_LT(adverts(app).secondsCounted(), 1);
+  waitUntil(app, 120);
+  EXPECT_NEAR(adverts(app).secondsCounted(), 40, 1);
+  app.tap("homeButton");
+  EXPECT_FALSE(isInterstitialShown(app));
+  EXPECT_EQ(interstitialsShown(app), 0);
+  // 90 s after the close it is due again.
+  app.openDish("cakeThumb");
+  waitUntil(app, 172);
+  app.tap("homeButton");
+  EXPECT_TRUE(isInterstitialShown(app));
+}
+
 TEST(AdsHandler, AfterATapTheBannerStaysHiddenOnBothScreensUntilShowBannerAd) {
   AppSession app(device(pf::AdsMode::Ok), freshFolder("ads-banner-tap"));
   waitUntil(app, 1);
@@ -234,6 +259,7 @@ TEST(AdsHandler, AfterATapTheBannerStaysHiddenOnBothScreensUntilShowBannerAd) {
   ASSERT_EQ(links.size(), 1u) << "recorded, never opened for real";
   EXPECT_EQ(links[0]["url"], pf::kTestAdvertLinkUrl);
   EXPECT_EQ(links[0]["advertPlacement"], "banner");
+  EXPECT_EQ(links[0]["wouldOpen"], true);
 }
 
 // Held back (the grown-ups' gate), the banner is hidden however it is asked to show; let go, it is

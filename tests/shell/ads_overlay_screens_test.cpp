@@ -37,6 +37,8 @@ void expectBannerDrawnIn(const pf::BitmapData& pixels, pf::Rect band) {
 TEST(AdsOverlayScreens, BannerTopAndBottomAndTheInterstitialWithItsCloseButton) {
   pf::HostOptions o;
   o.isHeadless = true;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   AppSession app(o, freshFolder("ads-screens"));
   fs::create_directories(kShots);
   app.frames(60);

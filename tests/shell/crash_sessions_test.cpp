@@ -45,9 +45,10 @@ TEST_P(CrashSessions, RunAndLeaveTheAppSound) {
   pf::HostOptions options;
   options.isHeadless = true;
   options.deviceProfile = c.device;
+  options.galleryPermission = pf::GalleryPermissionMode::Granted;  // the question would cover the dish
   options.outDir = testing_app::freshFolder(std::string("crash-") + c.name).string();
   pf::HeadlessHostDef def{
-      .options = options, .assetsDir = COOKING_ASSETS_DIR, .makeApp = app::makeCookingApp};
+      .options = options, .assets = pf::assetFolder(COOKING_ASSETS_DIR), .makeApp = app::makeCookingApp};
   std::ostringstream log;
   pf::HeadlessSession session(def, log);
   std::istringstream lines(c.script);

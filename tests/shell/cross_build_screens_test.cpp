@@ -28,7 +28,7 @@ TEST(CrossBuildScreens, TheDemoSessionLooksTheSameFromEveryBuild) {
   def.options.scriptPath = (fs::path(COOKING_SOURCE_DIR) / "scripts" / "demo.session").string();
   def.options.outDir = out.string();
   def.options.dataDir = (out / "data").string();
-  def.assetsDir = COOKING_ASSETS_DIR;
+  def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
   def.makeApp = app::makeCookingApp;
   std::ostringstream log;
   ASSERT_EQ(pf::runHeadlessSession(def, log), 0) << log.str();
@@ -49,7 +49,7 @@ TEST(CrossBuildScreens, TheDemoSessionLooksTheSameFromEveryBuild) {
     std::cout << entry.path().filename().string() << ": " << verdict.message << "\n";
     ++compared;
   }
-  EXPECT_EQ(compared, 6) << "the demo session takes six screenshots";
+  EXPECT_EQ(compared, 7) << "the demo session takes seven screenshots";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // screenshots under <build>/screenshots/ for people to look at, each checked against its reference
 // picture (see reference_pictures.h); and that the logo's texts fit their shapes.
 #include "app_support/app_session.h"
-#include "app_support/reference_pictures.h"
+#include "app_support/screen_gallery.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
 #include "localisation/language.h"
@@ -10,23 +10,9 @@
 #include "platform/display/text_field.h"
 
 using testing_app::AppSession;
+using testing_app::expectScreenLooksAsBefore;
 using testing_app::freshFolder;
 namespace fs = std::filesystem;
-
-namespace {
-
-const fs::path kShots = fs::path(COOKING_BINARY_DIR) / "screenshots";
-
-// Writes the screenshot `name` for people to look at and checks it against its reference.
-void expectScreenLooksAsBefore(AppSession& app, const std::string& name) {
-  pf::BitmapData picture = app.picture();
-  auto status = app.savePicture(picture, kShots / (name + ".png"));
-  EXPECT_TRUE(status) << status.message;
-  testing_app::PictureVerdict verdict = testing_app::checkReferencePicture(picture, name);
-  EXPECT_TRUE(verdict.isMatch) << name << ": " << verdict.message;
-}
-
-}  // namespace
 
 TEST(DishGallery, EachDishAsItOpens) {
   pf::HostOptions o;

@@ -1,6 +1,7 @@
 #include "app_support/app_session.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
+#include "layout/screen_metrics.h"
 #include "platform/assets/package_loader.h"
 #include "platform/services/native_alert.h"
 
@@ -12,6 +13,8 @@ namespace {
 pf::HostOptions phone() {
   pf::HostOptions o;
   o.isHeadless = true;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 
@@ -67,6 +70,65 @@ TEST(DishScreen, AfterTheHandOverTheOverlayButtonsLieAboveEverything) {
   // A tap on the home button lands on it, not on the dish beneath.
   app.tap("homeButton");
   EXPECT_EQ(shell.currentScene(), "Scene 1");
+}
+
+// Where the overlay set-up puts the buttons, the spinner and its caption, on screens whose H and W
+// give fractions: each button 0.08 of the sizing height tall (0.08 H up to 16:9) with its top-left
+// corner at the place of its row, the top row below a top banner where one reaches past 0.1 H (the
+// preview's buttons are placed while they are still hidden).
+TEST(DishScreen, TheOverlayButtonsSpinnerAndCaptionStandWhereTheirRowsSay) {
+  for (const char* profile :
+       {"android-phone", "android-no-fullscreen", "android-tablet", "ios-phone", "android-phone-20-9"}) {
+    SCOPED_TRACE(profile);
+    pf::HostOptions o = phone();
+    o.deviceProfile = profile;
+    AppSession app(o, freshFolder("overlay-places"));
+    app.openDish("pizzaThumb");
+    const app::ScreenMetrics& metrics = app.shell().metrics();
+    const double W = metrics.width, H = metrics.height;
+    app::BannerBands bands;
+    if (auto* banner = app.find("adsOverlay.adBanner"); banner && banner->isVisibleOnStage()) {
+      const pf::Rect band = banner->visibleBounds(nullptr);
+      if (band.y < H / 2) bands.top = band.y + band.height;
+    }
+    const double topRow = app::belowTopBanner(0.1 * H, metrics, bands);
+    if (std::string(profile) == "android-phone") {
+      EXPECT_EQ(topRow, 0.1 * H);
+    }
+    struct Place {
+      const char* name;
+      double x;  // of the registration point, given the button's width
+      double y;
+    };
+    auto width = [&](const char* name) { return app.find(name)->width(); };
+    const Place places[] = {
+        {"homeButton", 0, topRow},
+        {"saveBtn", W - width("saveBtn"), topRow},
+        {"captureButton", W / 2 - width("captureButton") / 2, 0.9 * H},
+        {"backButton", 0.02 * W, 0.9 * H},
+        {"nextButton", 0.98 * W - width("nextButton"), 0.9 * H},
+    };
+    for (const Place& p : places) {
+      SCOPED_TRACE(p.name);
+      pf::DisplayObject* button = app.find(p.name);
+      ASSERT_TRUE(button);
+      EXPECT_NEAR(button->height(), 0.08 * std::min(H, 16.0 / 9 * W), 1e-6);
+      EXPECT_NEAR(button->x(), p.x, 1e-6);
+      EXPECT_NEAR(button->y(), p.y, 1e-6);
+      // The registration point is the top-left corner.
+      pf::Rect shown = button->bounds(button->parent());
+      EXPECT_NEAR(shown.x, button->x(), 1e-6);
+      EXPECT_NEAR(shown.y, button->y(), 1e-6);
+    }
+    // The spinner turns while the dish loads, so only its place is checked, and its caption's.
+    pf::DisplayObject* spinner = app.find("loadingImg");
+    pf::DisplayObject* caption = app.find("loadingtextmc");
+    EXPECT_NEAR(spinner->x(), W / 2, 1e-6);
+    EXPECT_NEAR(spinner->y(), H / 2, 1e-6);
+    EXPECT_NEAR(caption->width(), 0.4 * W, 1e-6);
+    EXPECT_NEAR(caption->x(), W / 2, 1e-6);
+    EXPECT_GT(caption->y(), spinner->y());
+  }
 }
 
 TEST(DishScreen, SpinnerShowsFromTheFirstProgressReportUntilCompletion) {

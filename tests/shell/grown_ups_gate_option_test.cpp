@@ -29,12 +29,10 @@ struct ProgramRun {
 // A tile tapped on the panel of the first home visit, and the tree dumped.
 ProgramRun runProgram(const fs::path& folder, const std::vector<std::string>& options) {
   std::ofstream(folder / "tile.session") << "wait 1\ntap img2\nwait 0.5\ndump tree.json\n";
-  std::vector<std::string> argv = {(fs::path(COOKING_BINARY_DIR) / "cooking").string(),
-                                   "--headless",
-                                   "--script",
-                                   (folder / "tile.session").string(),
-                                   "--out",
-                                   (folder / "out").string()};
+  // Through the build's emulator when the build is for another processor.
+  std::vector<std::string> argv = builtProgramCommand(fs::path(COOKING_BINARY_DIR) / "cooking");
+  argv.insert(argv.end(), {"--headless", "--script", (folder / "tile.session").string(), "--out",
+                           (folder / "out").string()});
   argv.insert(argv.end(), options.begin(), options.end());
   ChildProcess run(ChildProcessDef{argv, {{"SDL_VIDEODRIVER", "dummy"}}, folder / "run.log"});
   if (!run.isStarted()) return {};

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "app_support/app_session.h"
 #include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/motion/kinetic_scroller.h"
@@ -29,6 +32,38 @@ TEST(HomeScreen, ThumbnailsInCatalogueOrderAndATapOnAStillStripOpensItsDish) {
   EXPECT_EQ(app.shell().currentScene(), "Scene 2");
   EXPECT_EQ(app.shell().themeKey(), "icecreamThumb");
   EXPECT_EQ(app.find("homeContainer"), nullptr);
+}
+
+// The strip's container stands at 0.4 H and is W x 0.5 H, each cut to a whole pixel by dropping
+// the fraction (717.6 is 717, not 718), on screens whose H makes a fraction of them.
+TEST(HomeScreen, TheStripStandsAtTheWholePixelsBelowFourTenthsOfTheScreen) {
+  struct Case {
+    const char* profile;
+    std::optional<std::pair<int, int>> size;
+    double w, h;
+  };
+  const Case cases[] = {{"android-no-fullscreen", std::nullopt, 1080, 1794},   // 0.4 H = 717.6
+                        {"ios-phone", std::nullopt, 1170, 2532},               // 1012.8
+                        {"desktop-test", std::pair{1080, 1797}, 1080, 1797}};  // 718.8, and 0.5 H = 898.5
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    pf::HostOptions o = phone();
+    o.deviceProfile = c.profile;
+    if (c.size) o.stageWidthPx = c.size->first, o.stageHeightPx = c.size->second;
+    AppSession app(o, freshFolder("strip-place"));
+    ASSERT_DOUBLE_EQ(app.shell().metrics().height, c.h);
+    auto* box = dynamic_cast<pf::Container*>(app.find("homeContainer"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_EQ(box->y(), std::floor(0.4 * c.h));
+    // Its rectangle, the first child, is the declared area.
+    pf::Rect area = box->childAt(0)->bounds(box);
+    EXPECT_EQ(area.width, std::floor(c.w));
+    EXPECT_EQ(area.height, std::floor(0.5 * c.h));
+    auto* strip = app.find("mainScrollContent");
+    EXPECT_NEAR(strip->height(), 0.5 * c.h, 1e-6);
+    EXPECT_NEAR(strip->bounds(nullptr).y, std::floor(0.4 * c.h), 1e-6);
+  }
 }
 
 TEST(HomeScreen, ATapWhileTheStripGlidesOpensNothing) {
@@ -85,7 +120,9 @@ TEST(HomeScreen, TwoQuickTapsOpenOneDish) {
 }
 
 TEST(HomeScreen, ReturningHomeRebuildsTheStripAtItsLeftEnd) {
-  AppSession app(phone(), freshFolder("return"));
+  auto o = phone();
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;  // the question would cover the dish
+  AppSession app(o, freshFolder("return"));
   double leftEnd = app.find("mainScrollContent")->bounds(nullptr).x;
   app.drag({790, 1000}, {190, 1000}, 1.0);
   app.settleHomeStrip();

@@ -14,6 +14,8 @@ pf::HostOptions device(const char* profile) {
   pf::HostOptions o;
   o.isHeadless = true;
   o.deviceProfile = profile;
+  // Allowed before: the device's question would cover the first dish until answered.
+  o.galleryPermission = pf::GalleryPermissionMode::Granted;
   return o;
 }
 }  // namespace
@@ -70,8 +72,10 @@ TEST(Startup, LandscapeDeviceShowsTheAppInPortrait) {
 // Each run's logs tell of that run only; the data folder is what a device keeps between runs.
 TEST(Startup, EachRunStartsItsLogsAfresh) {
   auto out = freshFolder("two-runs");
+  auto o = device("android-phone");
+  o.galleryPermission = pf::GalleryPermissionMode::Prompt;  // asked once: the device keeps a store
   for (int run = 0; run < 2; ++run) {
-    AppSession app(device("android-phone"), out);
+    AppSession app(o, out);
     app.openDish("donutThumb");
     app.close();
   }

@@ -77,7 +77,7 @@ class Visit {
   Visit(const Device& device, const std::string& run)
       : device_(device),
         app_(optionsFor(device), freshFolder(std::string("two-stages-") + run + "-" + device.name),
-             COOKING_ASSETS_DIR, Start::AsLaunched) {
+             testing_app::builtAssets(), Start::AsLaunched) {
     // Each encoder slice reads a scripted clock, so that a save takes the same frames every run.
     pf::AsyncPngEncoderDef def;
     auto nowMs = std::make_shared<double>(0);

@@ -187,22 +187,27 @@ Json exitDialogNode(Package& package) {
     return svg.finishArea(0, 0, kDialogW, kDialogBand + kDialogCardH);
   }());
   constexpr double kButtonW = 400, kButtonH = 150;
-  package.addDrawing(pillButtonDrawing("noButton", c("#ff6b6b"), kButtonW, kButtonH));
-  package.addDrawing(pillButtonDrawing("yesButton", c("#5ccf6a"), kButtonW, kButtonH));
+  // Staying is the inviting choice: No wears the green of the panel's play button; leaving is
+  // the plain one, a quiet grey-white pill with a dark label.
+  package.addDrawing(pillButtonDrawing("noButton", c("#5ccf6a"), kButtonW, kButtonH));
+  package.addDrawing(pillButtonDrawing("yesButton", c("#eeeaec"), kButtonW, kButtonH));
   TextField question =
       text("downloadtxt", "There are other food items you can prepare. Do you really want to exit?", 62,
            "#4a2c2a", 90, kDialogBand + 56, kDialogW - 180, 300);
   question.wordWrap = true;
   question.multiline = true;
-  auto label = [&](const std::string& name) {
-    TextField t = text(name, name, 68, "#ffffff", 10, 18, kButtonW - 20, 108);
+  // A label's box is the pill's face (pillButtonDrawing: from 4 to the height less 8, above its
+  // shadow), its lines in the middle of it, whatever the script's ascent and descent.
+  auto label = [&](const std::string& name, const char* colour) {
+    TextField t = text(name, name, 68, colour, 10, 4, kButtonW - 20, kButtonH - 12);
     t.bold = true;
+    t.isCentredVertically = true;
     return textNode(t);
   };
   const double buttonsTop = kDialogBand + kDialogCardH - kButtonH - 70;
-  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"), label("No")});
+  Json no = clipNode("btndialogno", {shapeNode("face", "noButton"), label("No", "#ffffff")});
   at(no, kDialogW / 2 - kButtonW - 60, buttonsTop);
-  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"), label("Yes")});
+  Json yes = clipNode("btndialogyes", {shapeNode("face", "yesButton"), label("Yes", "#4a2c2a")});
   at(yes, kDialogW / 2 + 60, buttonsTop);
   Json box = clipNode("BckdownAlertBox", {shapeNode("card", "dialogCard"), textNode(question), no, yes});
   at(box, -kDialogW / 2, 0);

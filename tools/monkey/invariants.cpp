@@ -1,5 +1,6 @@
 #include "tools/monkey/invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -92,7 +93,11 @@ std::string Invariants::check(pf::Stage& stage, const pf::App& app) {
     return "ten stacked items: the dish holds " + std::to_string(stacked) + " items more than when it opened";
 
   if (dish.isVisibleOnStage()) {
-    const pf::Rect shown = dish.bounds(nullptr);
+    // The dish's own picture, what it held when it opened: an item falling in from above is not
+    // dish, and must not hide a gap at the top.
+    pf::Rect shown;
+    for (int i = 0; i < std::min(dishChildrenAtStart_, dish.numChildren()); ++i)
+      shown = shown.united(dish.childAt(i)->bounds(nullptr));
     const pf::Rect need{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
     if (shown.x > need.x + kCoverTolerancePx || shown.y > need.y + kCoverTolerancePx ||
         shown.right() < need.right() - kCoverTolerancePx ||

@@ -64,8 +64,8 @@ SessionPlan planFor(const Settings& s, uint64_t seed, int events) {
   SessionPlan plan;
   plan.seed = seed;
   plan.events = events;
-  // Every device the program can play, from the one table of them.
-  const auto& devices = pf::deviceProfiles();
+  // Every profile the program knows, from its one table: a new profile joins the monkey's runs.
+  const std::vector<pf::DeviceProfile>& devices = pf::deviceProfiles();
   plan.player.device = devices[seed % devices.size()].name;
   plan.player.language = kLanguages[(seed / devices.size()) % std::size(kLanguages)];
   plan.player.ads = kAdsModes[(seed / 7) % std::size(kAdsModes)];

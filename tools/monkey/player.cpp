@@ -16,8 +16,8 @@ Player::Player(const PlayerDef& def, ScreenParts parts) : invariants_(std::move(
                  : def.ads == "off" ? pf::AdsMode::Off
                                     : pf::AdsMode::Ok;
   std::filesystem::create_directories(options_.outDir);
-  host_ =
-      pf::HeadlessHostDef{.options = options_, .assetsDir = def.assetsDir, .makeApp = app::makeCookingApp};
+  host_ = pf::HeadlessHostDef{
+      .options = options_, .assets = pf::assetFolder(def.assetsDir), .makeApp = app::makeCookingApp};
   session_ = std::make_unique<pf::HeadlessSession>(host_, log_);
 }
 

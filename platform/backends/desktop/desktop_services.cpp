@@ -1,16 +1,17 @@
 #include "platform/backends/desktop/desktop_services.h"
 
-#include "platform/backends/desktop/desktop_camera_roll.h"
 #include "platform/backends/desktop/sdl_mixer_audio.h"
 #include "platform/backends/desktop/url_navigator_desktop.h"
 #include "platform/backends/local/ads_local_network.h"
 #include "platform/backends/local/analytics_jsonl_sink.h"
 #include "platform/backends/local/native_alert_overlay.h"
+#include "platform/backends/local/overlay_camera_roll.h"
 #include "platform/backends/local/silent_audio.h"
 #include "platform/device/device_capabilities.h"
 #include "platform/device/native_application.h"
 #include "platform/device/window_full_screen.h"
 #include "platform/display/connection.h"
+#include "platform/host/service_choices.h"
 #include "platform/storage/data_dir_layout.h"
 #include "platform/storage/jsonl_log.h"
 #include "platform/storage/key_value_store.h"
@@ -20,30 +21,6 @@ namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-DeviceOverrides overridesFrom(const HostOptions& options) {
-  DeviceOverrides overrides;
-  overrides.processorName = options.architecture;
-  overrides.languageCode = options.language;
-  if (options.stageWidthPx && options.stageHeightPx) {
-    overrides.screen = ScreenSizePx{*options.stageWidthPx, *options.stageHeightPx};
-  }
-  return overrides;
-}
-
-// The device remembers its answer between runs, so the gallery question is asked once; only an
-// explicit granted or denied replaces it.
-std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) {
-  switch (mode) {
-    case GalleryPermissionMode::Granted:
-      return PermissionStatus::Granted;
-    case GalleryPermissionMode::Denied:
-      return PermissionStatus::Denied;
-    case GalleryPermissionMode::Prompt:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 AdsAvailability adsAvailabilityFrom(AdsMode mode) {
   switch (mode) {
@@ -73,18 +50,18 @@ LocalAdsNetworkDef adsDef(AdsMode mode, JsonlLog& log, JsonlLog& linkLog) {
 std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context) {
   if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
   return std::make_unique<SdlMixerAudio>(
-      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On});
+      FileAudioDef{&context.runtime, context.assets, context.options.sound == SoundMode::On});
 }
 
 class DesktopServiceSet : public DesktopServices {
  public:
   DesktopServiceSet(const HostServicesContext& context, const fs::path& dataDir)
-      : device_(context.profile, overridesFrom(context.options)),
+      : device_(context.profile, deviceOverridesFrom(context.options)),
         application_(context.runtime),
         fullScreen_(context.profile.hasFullScreenExtension),
         stores_(KeyValueStoresDef{storesFolder(dataDir)}),
         cameraRoll_(
-            context.runtime, context.runtime.stage(),
+            context.runtime,
             FolderCameraRollDef{.galleryFolder = galleryFolder(dataDir),
                                 .permissionFile = permissionFile(dataDir),
                                 .startPermission = startPermissionFrom(context.options.galleryPermission)}),
@@ -106,7 +83,7 @@ class DesktopServiceSet : public DesktopServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.audio = audio_.get();
-    bundle_.assetsDir = context.assetsDir.string();
+    bundle_.assets = context.assets;
     // Sound pauses in the background on every device, whatever the app itself listens to.
     lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
     lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });
@@ -124,7 +101,7 @@ class DesktopServiceSet : public DesktopServices {
   NativeApplication application_;
   WindowFullScreen fullScreen_;
   KeyValueStores stores_;
-  DesktopCameraRoll cameraRoll_;
+  OverlayCameraRoll cameraRoll_;
   OverlayNativeAlert alert_;
   DesktopUrlNavigator urls_;
   JsonlLog adsLog_;

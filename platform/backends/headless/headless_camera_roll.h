@@ -1,13 +1,15 @@
 #pragma once
-// The camera roll of scripted runs: the permission question is "shown" by waiting for the script's
-// answer (or none), and pictures go into the run's gallery folder.
-#include "platform/backends/local/folder_camera_roll.h"
+// The camera roll of scripted runs: the question is drawn as the window draws it, so screenshots
+// show it, and is answered by the script's `answer` (or a tap on one of its buttons); pictures go
+// into the run's gallery folder.
+#include "platform/backends/local/overlay_camera_roll.h"
 
 namespace pf {
 
-class HeadlessCameraRoll : public FolderCameraRoll {
+class HeadlessCameraRoll : public OverlayCameraRoll {
  public:
-  HeadlessCameraRoll(Runtime& runtime, FolderCameraRollDef def) : FolderCameraRoll(runtime, std::move(def)) {}
+  HeadlessCameraRoll(Runtime& runtime, FolderCameraRollDef def)
+      : OverlayCameraRoll(runtime, std::move(def)) {}
 
   // The script's `answer allow|deny`. Returns false when no question is pending.
   bool answerPendingRequest(bool isAllowed);
@@ -15,8 +17,10 @@ class HeadlessCameraRoll : public FolderCameraRoll {
   int questionsShown() const { return questionsShown_; }
 
  protected:
-  void showQuestion() override { ++questionsShown_; }
-  void hideQuestion() override {}
+  void showQuestion() override {
+    ++questionsShown_;
+    OverlayCameraRoll::showQuestion();
+  }
 
  private:
   int questionsShown_ = 0;

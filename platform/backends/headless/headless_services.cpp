@@ -11,6 +11,7 @@
 #include "platform/device/full_screen.h"
 #include "platform/device/native_application.h"
 #include "platform/display/connection.h"
+#include "platform/host/service_choices.h"
 #include "platform/storage/data_dir_layout.h"
 #include "platform/storage/jsonl_log.h"
 #include "platform/storage/key_value_store.h"
@@ -20,14 +21,6 @@ namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-DeviceOverrides overridesFrom(const HostOptions& o) {
-  DeviceOverrides d;
-  d.processorName = o.architecture;
-  d.languageCode = o.language;
-  if (o.stageWidthPx && o.stageHeightPx) d.screen = ScreenSizePx{*o.stageWidthPx, *o.stageHeightPx};
-  return d;
-}
 
 AdsAvailability availabilityFrom(AdsMode mode) {
   switch (mode) {
@@ -41,24 +34,11 @@ AdsAvailability availabilityFrom(AdsMode mode) {
   return AdsAvailability::Serving;
 }
 
-// "prompt" leaves the permission as the device remembers it: not yet asked on a fresh data dir.
-std::optional<PermissionStatus> startPermissionFrom(GalleryPermissionMode mode) {
-  switch (mode) {
-    case GalleryPermissionMode::Granted:
-      return PermissionStatus::Granted;
-    case GalleryPermissionMode::Denied:
-      return PermissionStatus::Denied;
-    case GalleryPermissionMode::Prompt:
-      break;
-  }
-  return std::nullopt;
-}
-
 // --sound on records effects and music, effects records no music, off records nothing.
 std::unique_ptr<AudioService> makeAudio(const HostServicesContext& context, JsonlLog& log) {
   if (context.options.sound == SoundMode::Off) return std::make_unique<SilentAudio>();
   return std::make_unique<RecordingAudio>(
-      FileAudioDef{&context.runtime, context.assetsDir, context.options.sound == SoundMode::On}, log);
+      FileAudioDef{&context.runtime, context.assets, context.options.sound == SoundMode::On}, log);
 }
 
 // Every service of a headless run, owned here; the logs are made first so they outlive their users.
@@ -70,7 +50,7 @@ class HeadlessServiceSet : public HeadlessServices {
         urlsLog_(freshLog(outDir / "urls.jsonl")),
         alertsLog_(freshLog(outDir / "alerts.jsonl")),
         soundsLog_(freshLog(outDir / "sounds.jsonl")),
-        device_(context.profile, overridesFrom(context.options)),
+        device_(context.profile, deviceOverridesFrom(context.options)),
         application_(context.runtime),
         fullScreen_(device_.profile().hasFullScreenExtension),
         stores_(KeyValueStoresDef{storesFolder(dataDir)}),
@@ -97,7 +77,7 @@ class HeadlessServiceSet : public HeadlessServices {
     bundle_.ads = &ads_;
     bundle_.analytics = &analytics_;
     bundle_.audio = audio_.get();
-    bundle_.assetsDir = context.assetsDir.string();
+    bundle_.assets = context.assets;
     // Sound pauses in the background on every device, whatever the app itself listens to.
     lifecycle_ += application_.onDeactivate.subscribe(this, [this] { audio_->pauseAll(); });
     lifecycle_ += application_.onActivate.subscribe(this, [this] { audio_->resumeAll(); });

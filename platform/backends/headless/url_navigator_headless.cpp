@@ -8,7 +8,7 @@ void HeadlessUrlNavigator::open(const std::string& url, Done done) {
   ServiceStatus status = checkWebUrl(url);
   JsonlObject line = jsonlEntry(runtime_.nowMs());
   line["url"] = url;
-  line["isOpened"] = status.isOk;
+  line["wouldOpen"] = status.isOk;
   if (status) {
     opened_.push_back(url);
   } else {

@@ -1,6 +1,6 @@
 #pragma once
-// The navigator of scripted runs: opens nothing, records every link in urls.jsonl (refused ones
-// with the reason) and keeps the opened ones for tests.
+// The navigator of scripted runs: opens nothing, records every link in urls.jsonl with whether a
+// device would open it ("wouldOpen"; refused ones with the reason) and keeps those for tests.
 #include <vector>
 
 #include "platform/services/url_navigator.h"

@@ -23,7 +23,7 @@ void LocalAdsState::recordFollowedLink(const std::string& placement) const {
   if (!def.linkLog) return;
   JsonlObject line = jsonlEntry(runtime.nowMs());
   line["url"] = kTestAdvertLinkUrl;
-  line["isOpened"] = true;
+  line["wouldOpen"] = true;
   line["advertPlacement"] = placement;
   def.linkLog->append(line);
 }

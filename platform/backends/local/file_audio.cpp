@@ -7,7 +7,7 @@
 namespace pf {
 
 FileAudio::FileAudio(const FileAudioDef& def)
-    : runtime_(*def.runtime), installedFiles_(def.installedFiles), playsMusic_(def.playsMusic) {}
+    : runtime_(*def.runtime), assets_(def.assets), playsMusic_(def.playsMusic) {}
 
 FileAudio::~FileAudio() = default;
 
@@ -30,7 +30,7 @@ void FileAudio::read(const std::string& name) {
   // The host lets background work end before it destroys the services, so `this` outlives the
   // job; the result is dropped if it lands later than that.
   runtime_.runInBackground([this, name, library, alive]() -> std::function<void()> {
-    SoundFile file = readSoundFile(installedFiles_, *library, name);
+    SoundFile file = readSoundFile(*assets_, *library, name);
     std::shared_ptr<void> decoded;
     if (file.isOk()) decoded = decode(file, file.problem);
     const bool isOk = file.isOk();

@@ -4,7 +4,6 @@
 // asked for while its file is still being read started when it is in (if that is soon), the
 // pause, and the loop wanted, which a pause keeps for the resume. Everything here runs on the
 // display thread except decode(), which runs on a worker.
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +21,9 @@ class Runtime;
 inline constexpr double kLatePlayLimitMs = 250;
 
 struct FileAudioDef {
-  Runtime* runtime = nullptr;            // must outlive the service
-  std::filesystem::path installedFiles;  // the library's folder is under it
-  bool playsMusic = true;                // false for --sound effects: loops are never read nor played
+  Runtime* runtime = nullptr;  // must outlive the service
+  Assets assets;               // the installed files the library's folder is among
+  bool playsMusic = true;      // false for --sound effects: loops are never read nor played
 };
 
 // A sound read (and decoded by the backend) and ready to play.
@@ -84,7 +83,7 @@ class FileAudio : public AudioService {
   const Entry* entry(const std::string& name) const;
 
   Runtime& runtime_;
-  std::filesystem::path installedFiles_;
+  Assets assets_;
   bool playsMusic_;
   SoundLibrary library_;
   std::map<std::string, Entry> sounds_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/display_environment.h"
+
 namespace pf {
 
 Ref<Shape> filledRect(Rect r, uint32_t argb) {
@@ -44,9 +46,16 @@ Ref<TextField> overlayText(const std::string& text, double widthPx, double sizeP
   return field;
 }
 
+void useFontThatDraws(TextField& field, const DisplayEnvironment* environment) {
+  if (!environment) return;
+  field.setFontMode(FontMode::Embedded);
+  if (!environment->missingGlyphs(field).empty()) field.setFontMode(FontMode::Device);
+}
+
 Ref<TextField> overlayLabel(const DisplayEnvironment* environment, const std::string& text, double widthPx,
                             double sizePx, uint32_t rgb, bool isBold) {
   auto field = overlayText(text, widthPx, sizePx, rgb, isBold);
+  useFontThatDraws(*field, environment);
   field->setFieldSize(widthPx, std::max(sizePx * 1.4, field->layout(environment).textHeight));
   return field;
 }
@@ -56,6 +65,18 @@ Ref<TextField> overlayLabelIn(const DisplayEnvironment* environment, const std::
   auto field = overlayLabel(environment, text, box.width, sizePx, rgb, isBold);
   field->setPosition(box.x, box.y + (box.height - field->fieldHeight()) / 2);
   return field;
+}
+
+Ref<TextField> overlayLineIn(const DisplayEnvironment* environment, const std::string& text, Rect box,
+                             double sizePx, uint32_t rgb, bool isBold) {
+  auto probe = overlayText(text, box.width, sizePx, rgb, isBold);
+  useFontThatDraws(*probe, environment);
+  probe->setWordWrap(false);
+  // Less the gutters a field keeps on either side, and a little more so that the line never wraps.
+  const double room = box.width - 4 - 0.1 * sizePx;
+  const double lineWidth = environment ? probe->layout(environment).textWidth : 0;
+  if (lineWidth > room && lineWidth > 0) sizePx *= room / lineWidth;
+  return overlayLabelIn(environment, text, box, sizePx, rgb, isBold);
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/backends/local/overlay_widgets.h"
+#include "platform/backends/local/permission_question_texts.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 
@@ -17,42 +18,46 @@ constexpr uint32_t kTextRgb = 0x202124;
 constexpr uint32_t kAllowArgb = 0xFF1A73E8;
 constexpr uint32_t kDenyArgb = 0xFFE8EAED;
 
-// Text laid out from the top of `box`.
-Ref<TextField> label(const std::string& text, Rect box, double sizePx, uint32_t rgb) {
-  auto field = overlayText(text, box.width, sizePx, rgb);
-  field->setFieldSize(box.width, box.height);
-  field->setPosition(box.x, box.y);
-  return field;
-}
-
-Ref<Container> button(const std::string& name, const std::string& text, Rect box, double textSizePx,
-                      uint32_t fillArgb, uint32_t textRgb) {
+Ref<Container> button(const PermissionQuestionDef& def, const std::string& name, std::string_view text,
+                      Rect box, double textSizePx, uint32_t fillArgb, uint32_t textRgb) {
   auto b = std::make_shared<Container>();
-  b->setName(name);
+  b->setName(name + "Button");
   b->setPosition(box.x, box.y);
   b->addChild(filledRect({0, 0, box.width, box.height}, fillArgb));
-  b->addChild(label(text, {0, (box.height - textSizePx * 1.3) / 2, box.width, textSizePx * 1.4}, textSizePx,
-                    textRgb));
+  // A label keeps clear of the button's sides even where it has to shrink to fit.
+  const double inset = 0.05 * box.width;
+  auto label = overlayLineIn(def.environment, std::string(text),
+                             {inset, 0, box.width - 2 * inset, box.height}, textSizePx, textRgb);
+  label->setName(name + "Label");
+  b->addChild(label);
   return b;
 }
 
 }  // namespace
 
 Ref<Container> makePermissionQuestionView(const PermissionQuestionDef& def) {
+  const PermissionQuestionTexts& texts = permissionQuestionTexts(def.deviceLanguage);
   const double w = def.stageWidthPx, h = def.stageHeightPx;
   const double unit = std::min(w, h) / 1080.0;  // layout designed on a 1080-wide portrait screen
   auto view = std::make_shared<Container>();
   view->setName("galleryPermissionQuestion");
   view->addChild(filledRect({0, 0, w, h}, kDimArgb));  // takes the taps meant for the app beneath
 
-  const double panelW = 900 * unit, panelH = 520 * unit;
+  const double panelW = 900 * unit, pad = 60 * unit;
+  auto question =
+      overlayLabel(def.environment, std::string(texts.question), panelW - 2 * pad, 54 * unit, kTextRgb);
+  question->setName("question");
+  // At least the room of three lines, so that the buttons stand where they do in every language.
+  const double questionH = std::max(question->fieldHeight(), 3 * 54 * unit * 1.25);
+  question->setPosition(pad, 70 * unit + (questionH - question->fieldHeight()) / 2);
+  const double buttonW = 360 * unit, buttonH = 130 * unit, buttonY = 70 * unit + questionH + 50 * unit;
+  const double panelH = buttonY + buttonH + pad;
+
   auto panel = std::make_shared<Container>();
   panel->setName("panel");
   panel->setPosition((w - panelW) / 2, (h - panelH) / 2);
   panel->addChild(filledRect({0, 0, panelW, panelH}, kPanelArgb));
-  panel->addChild(label("Allow Cooking to save your pictures to the gallery?",
-                        {60 * unit, 70 * unit, panelW - 120 * unit, 200 * unit}, 54 * unit, kTextRgb));
-  const double buttonW = 360 * unit, buttonH = 130 * unit, buttonY = panelH - buttonH - 60 * unit;
+  panel->addChild(question);
   const double textPx = 48 * unit;
   // Answered once: the first tap wins even if a second lands before the view is taken down.
   auto isAnswered = std::make_shared<bool>(false);
@@ -64,10 +69,9 @@ Ref<Container> makePermissionQuestionView(const PermissionQuestionDef& def) {
       if (onAnswer) onAnswer(isAllowed);
     };
   };
-  auto deny = button("denyButton", "Don't allow", {60 * unit, buttonY, buttonW, buttonH}, textPx, kDenyArgb,
-                     kTextRgb);
-  auto allow = button("allowButton", "Allow", {panelW - 60 * unit - buttonW, buttonY, buttonW, buttonH},
-                      textPx, kAllowArgb, 0xFFFFFF);
+  auto deny = button(def, "deny", texts.deny, {pad, buttonY, buttonW, buttonH}, textPx, kDenyArgb, kTextRgb);
+  auto allow = button(def, "allow", texts.allow, {panelW - pad - buttonW, buttonY, buttonW, buttonH}, textPx,
+                      kAllowArgb, 0xFFFFFF);
   // The buttons' own handlers hold only what they capture: they last as long as the buttons.
   deny->onTap.subscribe(deny.get(), answerWith(false)).detach();
   allow->onTap.subscribe(allow.get(), answerWith(true)).detach();

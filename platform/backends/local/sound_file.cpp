@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/files/regular_file.h"
-
 namespace pf {
 
 namespace {
@@ -84,23 +82,22 @@ SoundStreamCheck checkOggVorbis(std::string_view bytes) {
   return check;
 }
 
-SoundFile readSoundFile(const std::filesystem::path& installedFiles, const SoundLibrary& library,
-                        const std::string& name) {
+SoundFile readSoundFile(const AssetSource& assets, const SoundLibrary& library, const std::string& name) {
   SoundFile file;
   file.name = name;
   if (!isPlainName(name) || !isPlainName(library.extension.empty() ? "x" : library.extension.substr(1))) {
     file.problem = "the sound name \"" + name.substr(0, 64) + "\" is not a plain file name";
     return file;
   }
-  const std::filesystem::path path = installedFiles / library.folder / (name + library.extension);
-  FileRead read = readRegularFile(path, kMaxSoundFileBytes);
+  const std::string relative = library.folder + "/" + name + library.extension;
+  FileRead read = assets.read(relative, kMaxSoundFileBytes);
   if (!read.isOk()) {
     file.problem = read.problem;
     return file;
   }
   SoundStreamCheck check = checkOggVorbis(read.bytes);
   if (!check.isOk()) {
-    file.problem = path.string() + " is " + check.problem;
+    file.problem = assets.where() + "/" + relative + " is " + check.problem;
     return file;
   }
   file.bytes = std::move(read.bytes);

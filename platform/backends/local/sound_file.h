@@ -5,10 +5,10 @@
 // to its last), so that a damaged or cut-short file is found before anything plays it. Blocking:
 // run it off the display thread.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/files/asset_source.h"
 #include "platform/services/audio.h"
 
 namespace pf {
@@ -40,9 +40,8 @@ struct SoundFile {
   bool isOk() const { return problem.empty(); }
 };
 
-// The file of sound `name` in `library` under `installedFiles`, read and checked.
-SoundFile readSoundFile(const std::filesystem::path& installedFiles, const SoundLibrary& library,
-                        const std::string& name);
+// The file of sound `name` in `library` among the installed files `assets`, read and checked.
+SoundFile readSoundFile(const AssetSource& assets, const SoundLibrary& library, const std::string& name);
 
 // The one stderr line for a sound that stays silent.
 void reportSilentSound(const SoundFile& file);

@@ -25,7 +25,7 @@ TEST(AppDocument, GivesScenesOfFreshPartsAndRegistersTheAppsSymbols) {
   TempAssetsDir dir;
   dir.writePackage("document", appDocument());
   pf::SymbolRegistry registry;
-  pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+  pf::AppDocument doc = pf::loadAppDocument(pf::assetFolder(dir.path()), registry);
   ASSERT_TRUE(doc.isLoaded()) << doc.error;
   ASSERT_EQ(doc.scenes.size(), 2u);
   EXPECT_EQ(doc.scenes[0].name, "Scene 1");
@@ -54,7 +54,7 @@ TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
   damaged["scenes"][0]["parts"][0]["type"] = "picture";
   dir.writePackage("document", damaged);
   pf::SymbolRegistry registry;
-  pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+  pf::AppDocument doc = pf::loadAppDocument(pf::assetFolder(dir.path()), registry);
   EXPECT_FALSE(doc.isLoaded());
   EXPECT_TRUE(doc.scenes.empty());
   EXPECT_EQ(doc.error,
@@ -63,7 +63,8 @@ TEST(AppDocument, ADamagedDocumentGivesAMessageAndNothingElse) {
   EXPECT_TRUE(registry.names().empty());
 
   TempAssetsDir empty;
-  EXPECT_NE(pf::loadAppDocument(empty.path(), registry).error.find("document.pkg.json: cannot open"),
+  EXPECT_NE(pf::loadAppDocument(pf::assetFolder(empty.path()), registry)
+                .error.find("document.pkg.json: cannot open"),
             std::string::npos);
 }
 
@@ -75,8 +76,8 @@ TEST(AppDocument, ReadAheadArrivesWholeAndRegistersOnlyWhenHandedOver) {
   Json damaged = appDocument();
   damaged["scenes"] = 3;
   damagedDir.writePackage("document", damaged);
-  std::future<pf::AppDocument> read = pf::readAppDocumentAhead(dir.path());
-  std::future<pf::AppDocument> readDamaged = pf::readAppDocumentAhead(damagedDir.path());
+  std::future<pf::AppDocument> read = pf::readAppDocumentAhead(pf::assetFolder(dir.path()));
+  std::future<pf::AppDocument> readDamaged = pf::readAppDocumentAhead(pf::assetFolder(damagedDir.path()));
   pf::SymbolRegistry registry;
   pf::AppDocument doc = read.get();
   ASSERT_TRUE(doc.isLoaded()) << doc.error;
@@ -105,7 +106,7 @@ TEST(AppDocument, ANumberPastDoubleRangeOrDeepNestingGivesItsOneLine) {
     TempAssetsDir dir;
     dir.write("document.pkg.json", bytes);
     pf::SymbolRegistry registry;
-    pf::AppDocument doc = pf::loadAppDocument(dir.path(), registry);
+    pf::AppDocument doc = pf::loadAppDocument(pf::assetFolder(dir.path()), registry);
     EXPECT_FALSE(doc.isLoaded());
     EXPECT_EQ(doc.error.rfind(message, 0), 0u) << doc.error;
     EXPECT_EQ(doc.error.find('\n'), std::string::npos);

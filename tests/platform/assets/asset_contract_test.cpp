@@ -26,6 +26,7 @@ void PrintTo(const ThemeDefinition& theme, std::ostream* os) {
 namespace {
 
 const std::filesystem::path kAssetsDir = COOKING_ASSETS_DIR;
+const pf::Assets kAssets = pf::assetFolder(kAssetsDir);
 
 bool hasAnyPackage() {
   std::error_code error;
@@ -68,7 +69,7 @@ class DishPackageContract : public testing::TestWithParam<app::ThemeDefinition> 
     pf::PackageLoaderOptions options;
     options.runtime = &loop.runtime;
     options.registry = &registry;
-    options.assetsDir = kAssetsDir;
+    options.assets = kAssets;
     loader = std::make_unique<pf::PackageLoader>(options);
     loader->load(theme().packagePath);
     loop.settle();
@@ -221,7 +222,7 @@ class AppDocumentContract : public testing::Test {
  protected:
   void SetUp() override {
     SKIP_WITHOUT_GENERATED_ASSETS();
-    document = pf::loadAppDocument(kAssetsDir, registry);
+    document = pf::loadAppDocument(kAssets, registry);
     ASSERT_TRUE(document.isLoaded()) << document.error;
   }
 
@@ -344,7 +345,7 @@ TEST(CrossPromotionIcons, SevenPicturesThatDecode) {
   LoopFixture loop;
   pf::PictureLoaderOptions options;
   options.runtime = &loop.runtime;
-  options.assetsDir = kAssetsDir;
+  options.assets = kAssets;
   std::vector<std::shared_ptr<pf::PictureLoader>> loaders;
   for (const auto& icon : icons) {
     loaders.push_back(std::make_shared<pf::PictureLoader>(options));

@@ -38,7 +38,7 @@ class PackageLoaderTest : public testing::Test {
     pf::PackageLoaderOptions o;
     o.runtime = &loop.runtime;
     o.registry = &registry;
-    o.assetsDir = dir.path();
+    o.assets = pf::assetFolder(dir.path());
     o.chunkBytes = chunkBytes;
     return o;
   }

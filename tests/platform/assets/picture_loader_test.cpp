@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "asset_test_support.h"
 
@@ -29,7 +32,7 @@ class PictureLoaderTest : public testing::Test {
   std::shared_ptr<pf::PictureLoader> makeLoader() {
     pf::PictureLoaderOptions o;
     o.runtime = &loop.runtime;
-    o.assetsDir = dir.path();
+    o.assets = pf::assetFolder(dir.path());
     auto loader = std::make_shared<pf::PictureLoader>(o);
     connections += loader->onComplete.subscribe(this, [this] { events.push_back("complete"); });
     connections +=
@@ -87,4 +90,81 @@ TEST_F(PictureLoaderTest, AnAbandonedLoadNeverReports) {
   EXPECT_EQ(replaced->numChildren(), 0);
 }
 
+// The bytes of a PNG file, `widthPx` x `heightPx` by its header, whose pixels are those of the 3 x 2
+// picture above: what a stranger's file in place of an icon can declare.
+std::string pngDeclaring(const TempAssetsDir& dir, uint32_t widthPx, uint32_t heightPx) {
+  const auto file = dir.path() / "declared.png";
+  writePng(file);
+  std::ifstream in(file, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(file);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  put32(16, widthPx);
+  put32(20, heightPx);
+  // The header chunk's check value, over its type and data (CRC-32 as PNG defines it).
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 12; i < 12 + 4 + 13; ++i) {
+    crc ^= static_cast<uint8_t>(png[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  put32(12 + 4 + 13, crc ^ 0xFFFFFFFFu);
+  return png;
+}
+
 }  // namespace
+
+// What stands in place of a picture and is not one the app may decode: refused before it is
+// decoded (a FIFO is never waited on), with one message naming the file and the fault.
+TEST_F(PictureLoaderTest, AHostilePictureIsRefusedBeforeItIsDecoded) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "is a FIFO, not a file"},
+      {"a folder", [](const auto& f) { std::filesystem::create_directories(f); }, "is a folder, not a file"},
+      {"a picture declaring 30000 x 30000 pixels",
+       [this](const auto& f) {
+         dir.write(f.lexically_relative(dir.path()), pngDeclaring(dir, 30000, 30000));
+       },
+       "declares 30000 x 30000 pixels, more than the 4096 x 4096 allowed"},
+      {"a picture one pixel too wide",
+       [this](const auto& f) { dir.write(f.lexically_relative(dir.path()), pngDeclaring(dir, 4097, 2)); },
+       "declares 4097 x 2 pixels, more than the 4096 x 4096 allowed"},
+      {"a file larger than a picture may be",
+       [](const auto& f) {
+         std::ofstream(f).close();
+         std::filesystem::resize_file(f, 64u << 20);
+       },
+       "bytes, more than the"},
+      {"a picture of another format",
+       [this](const auto& f) { dir.write(f.lexically_relative(dir.path()), "GIF89a"); },
+       "is not a PNG picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    std::filesystem::create_directories(dir.path() / "moreApp");
+    const auto file = dir.path() / "moreApp" / "icon.png";
+    std::filesystem::remove_all(file);
+    c.make(file);
+    auto loader = makeLoader();
+    loader->load("moreApp/icon.png");
+    loop.settle();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("error: moreApp/icon.png: ", 0), 0u) << events[0];
+    EXPECT_NE(events[0].find(c.fault), std::string::npos) << events[0];
+    EXPECT_EQ(events[0].find('\n'), std::string::npos) << events[0];
+    EXPECT_FALSE(loader->bitmap());
+  }
+  // A picture within the caps, declaring its true size, still shows.
+  events.clear();
+  dir.write("moreApp/icon.png", pngDeclaring(dir, 3, 2));
+  auto loader = makeLoader();
+  loader->load("moreApp/icon.png");
+  loop.settle();
+  EXPECT_EQ(events, std::vector<std::string>{"complete"});
+}

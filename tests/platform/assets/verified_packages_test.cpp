@@ -2,6 +2,7 @@
 #include "platform/assets/verified_packages.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "asset_test_support.h"
 #include "platform/assets/package_reader.h"
@@ -46,7 +47,7 @@ TEST(VerifiedPackages, OnlyTheListedBytesSkipTheRasterCheck) {
     assets.write(std::string(pf::kVerifiedPackagesFile),
                  pf::verifiedPackagesText({{kLabel, listed.size(), pf::packageContentHash(listed)}}));
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(c.bytes, c.label, options);
     EXPECT_EQ(result.isOk(), c.isRead) << result.error;
     if (!c.isRead) {
@@ -55,14 +56,39 @@ TEST(VerifiedPackages, OnlyTheListedBytesSkipTheRasterCheck) {
   }
 }
 
+// Nothing at the list's name, or something that is not the list the build wrote: nothing is
+// verified, and nothing waits (a FIFO once blocked the start-up for ever).
 TEST(VerifiedPackages, ADamagedOrMissingListVerifiesNothing) {
   const std::string bytes = packageOnlyTheRasteriserRefuses();
-  for (const char* list : {"", "{not json", "{\"packages\": [{\"file\": 3}]}"}) {
-    SCOPED_TRACE(list);
+  const std::string entry = Json::parse(pf::verifiedPackagesText(
+      {{kLabel, bytes.size(), pf::packageContentHash(bytes)}}))["packages"][0]
+                                .dump();
+  const std::string tooDeep =
+      "{\"packages\": [" + entry + ", " + std::string(100, '[') + std::string(100, ']') + "]}";
+  enum class Kind { Missing, Text, Fifo };
+  struct Case {
+    const char* what;
+    Kind kind;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"missing", Kind::Missing, ""},
+      {"empty", Kind::Text, ""},
+      {"not JSON", Kind::Text, "{not json"},
+      {"an entry of the wrong kind", Kind::Text, "{\"packages\": [{\"file\": 3}]}"},
+      {"nested deeper than a list is", Kind::Text, tooDeep},
+      {"a FIFO", Kind::Fifo, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TempAssetsDir assets;
-    if (*list) assets.write(std::string(pf::kVerifiedPackagesFile), list);
+    const auto file = assets.path() / pf::kVerifiedPackagesFile;
+    if (c.kind == Kind::Text) assets.write(std::string(pf::kVerifiedPackagesFile), c.text);
+    if (c.kind == Kind::Fifo) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     EXPECT_FALSE(pf::readPackage(bytes, kLabel, options).isOk());
   }
 }
@@ -84,16 +110,20 @@ TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
   const std::string twin(cbor.begin(), cbor.end());
   std::string damaged = twin;
   damaged[damaged.size() / 2] ^= 0x5A;
+  // Arrays inside one another, 300,000 deep: listed as it is, it once overflowed the stack.
+  const std::string deep = std::string(300000, '\x81') + '\x00';
   struct Case {
     const char* what;
     std::string twinOnDisk;  // empty: none
+    std::string twinListed;
     std::string expectedName;
   };
   const Case cases[] = {
-      {"the listed twin", twin, "fromTwin"},
-      {"no twin", "", "fromJson"},
-      {"a damaged twin", damaged, "fromJson"},
-      {"a longer twin", twin + '\0', "fromJson"},
+      {"the listed twin", twin, twin, "fromTwin"},
+      {"no twin", "", twin, "fromJson"},
+      {"a damaged twin", damaged, twin, "fromJson"},
+      {"a longer twin", twin + '\0', twin, "fromJson"},
+      {"a listed twin nested too deep", deep, deep, "fromJson"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,12 +131,12 @@ TEST(VerifiedPackages, TheBinaryTwinIsReadOnlyWhenItIsTheOneListed) {
     pf::VerifiedPackage entry{.label = kLabel,
                               .sizeBytes = json.size(),
                               .hash = pf::packageContentHash(json),
-                              .twinSizeBytes = twin.size(),
-                              .twinHash = pf::packageContentHash(twin)};
+                              .twinSizeBytes = c.twinListed.size(),
+                              .twinHash = pf::packageContentHash(c.twinListed)};
     assets.write(std::string(pf::kVerifiedPackagesFile), pf::verifiedPackagesText({entry}));
     if (!c.twinOnDisk.empty()) assets.write(kLabel + std::string(pf::kBinaryTwinSuffix), c.twinOnDisk);
     pf::PackageReadOptions options;
-    options.verifiedIn = assets.path();
+    options.verifiedIn = pf::assetFolder(assets.path());
     auto result = pf::readPackage(json, kLabel, options);
     ASSERT_TRUE(result.isOk()) << result.error;
     EXPECT_EQ(result.package->name, c.expectedName);

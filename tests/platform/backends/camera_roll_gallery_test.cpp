@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include "platform/backends/headless/headless_camera_roll.h"
 #include "platform/codec/png_row_encoder.h"
@@ -92,7 +94,19 @@ TEST_F(CameraRollGallery, NeverOverwritesAPicture) {
   EXPECT_EQ(entriesIn(gallery()),
             (std::set<std::string>{galleryFileName(kSavedAt, 0), galleryFileName(kSavedAt, 1),
                                    galleryFileName(kSavedAt, 2)}));
-  EXPECT_TRUE(std::regex_match(galleryFileName(kSavedAt, 0), std::regex(R"(cooking-\d{8}-\d{6}-001\.png)")));
+  EXPECT_TRUE(
+      std::regex_match(galleryFileName(kSavedAt, 0), std::regex(R"(cooking-\d{8}-\d{6}-00001\.png)")));
+}
+
+// Names sort (as plain text, the way a file list sorts them) in the order the pictures were saved:
+// a later second sorts later, and so does every later picture of one second, the thousandth and
+// the ten-thousandth among them (a picture's number once grew a digit and sorted first).
+TEST(GalleryFileNames, SortInTheOrderThePicturesWereSaved) {
+  std::vector<std::string> names;
+  for (std::time_t second : {kSavedAt, kSavedAt + 1})
+    for (int sequence = 0; sequence < 10000; ++sequence) names.push_back(galleryFileName(second, sequence));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 // How a save can fail; each leaves no file of the picture and reports failure, never success.

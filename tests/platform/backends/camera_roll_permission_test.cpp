@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/desktop/desktop_camera_roll.h"
 #include "platform/backends/headless/headless_camera_roll.h"
+#include "platform/backends/local/overlay_camera_roll.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "support/file_helpers.h"
@@ -115,12 +115,13 @@ TEST_F(CameraRollPermission, ADamagedPermissionFileCountsAsNotAsked) {
   EXPECT_NE(report.find("damaged"), std::string::npos) << report;
 }
 
-// The desktop question, answered by tapping its buttons through the real hit test.
-class DesktopQuestion : public CameraRollPermission, public testing::WithParamInterface<bool> {};
+// The question the window and headless runs draw, answered by tapping its buttons through the real
+// hit test.
+class PermissionQuestion : public CameraRollPermission, public testing::WithParamInterface<bool> {};
 
-TEST_P(DesktopQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
+TEST_P(PermissionQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
   const bool isAllowed = GetParam();
-  DesktopCameraRoll roll(runtime, stage, def());
+  OverlayCameraRoll roll(runtime, def());
   recordAnswers(roll);
   roll.requestPermission();
   Container& overlay = stage.overlay(Stage::OverlayLevel::System);
@@ -144,7 +145,7 @@ TEST_P(DesktopQuestion, IsDrawnOverEverythingAndAnsweredByATap) {
   EXPECT_EQ(tapsBeneath, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DesktopQuestion, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, PermissionQuestion, testing::Bool());
 
 // The app closing between the child's tap on the question and the next frame, when the answer was
 // to be taken: the answer never arrives, and a button something still holds answers nothing. The
@@ -153,7 +154,7 @@ TEST_F(CameraRollPermission, AnAnswerLeftBehindByACameraRollThatWentNeverArrives
   for (bool isTappedBeforeTheEnd : {true, false}) {
     SCOPED_TRACE(isTappedBeforeTheEnd ? "tapped, then the camera roll went"
                                       : "the camera roll went, then tapped");
-    auto roll = std::make_unique<DesktopCameraRoll>(runtime, stage, def());
+    auto roll = std::make_unique<OverlayCameraRoll>(runtime, def());
     recordAnswers(*roll);
     roll->requestPermission();
     Ref<> allow = stage.findDescendant("allowButton");

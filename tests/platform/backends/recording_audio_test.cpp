@@ -25,7 +25,7 @@ class RecordingAudioTest : public testing::Test {
   }
 
   void start(bool playsMusic = true) {
-    audio.emplace(FileAudioDef{&vr.runtime, folder.path(), playsMusic}, log);
+    audio.emplace(FileAudioDef{&vr.runtime, assetFolder(folder.path()), playsMusic}, log);
     audio->load(SoundLibrary{
         "sounds", ".ogg", {"tap_pop", "stack_thud_1", "whoosh_long"}, {"music_home", "music_dish"}});
     settle();
@@ -145,7 +145,7 @@ TEST_F(RecordingAudioTest, AMissingOrSpoiledFileIsOneLineAndSilenceAndTheOthersP
 }
 
 TEST_F(RecordingAudioTest, AnEffectAskedForWhileItsFileIsReadPlaysWhenItIsInUnlessThatIsLate) {
-  audio.emplace(FileAudioDef{&vr.runtime, folder.path(), true}, log);
+  audio.emplace(FileAudioDef{&vr.runtime, assetFolder(folder.path()), true}, log);
   audio->load(SoundLibrary{"sounds", ".ogg", {"tap_pop", "whoosh_long"}, {}});
   audio->playEffect("tap_pop", SoundChannel::Interface, 1);  // still being read
   settle();

@@ -67,18 +67,18 @@ TEST(SoundFileCheck, SpoiledFilesAreFoundAndSaySo) {
 TEST(SoundFileRead, NamesThatAreNotPlainFileNamesAreRefusedBeforeAnyFileIsOpened) {
   SoundLibrary library{"sounds", ".ogg", {}, {}};
   for (const char* name : {"../document.pkg", "a/b", "", "tap pop", "..", "x\n"}) {
-    SoundFile file = readSoundFile(COOKING_ASSETS_DIR, library, name);
+    SoundFile file = readSoundFile(*assetFolder(COOKING_ASSETS_DIR), library, name);
     EXPECT_FALSE(file.isOk()) << name;
     EXPECT_NE(file.problem.find("not a plain file name"), std::string::npos) << file.problem;
   }
-  EXPECT_TRUE(readSoundFile(COOKING_ASSETS_DIR, library, "tap_pop").isOk());
+  EXPECT_TRUE(readSoundFile(*assetFolder(COOKING_ASSETS_DIR), library, "tap_pop").isOk());
 }
 
 TEST(SoundFileRead, AFolderNamedLikeASoundIsNotRead) {
   test_support::TempFolder folder("sound-file");
   fs::create_directories(folder / "sounds" / "tap_pop.ogg");
   SoundLibrary library{"sounds", ".ogg", {}, {}};
-  SoundFile file = readSoundFile(folder.path(), library, "tap_pop");
+  SoundFile file = readSoundFile(*assetFolder(folder.path()), library, "tap_pop");
   EXPECT_FALSE(file.isOk());
   EXPECT_NE(file.problem.find("folder"), std::string::npos) << file.problem;
 }

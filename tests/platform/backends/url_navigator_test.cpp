@@ -107,7 +107,7 @@ TEST(UrlNavigator, ScriptedRunsRecordEveryLinkWithTheClockTime) {
   ASSERT_EQ(lines.size(), urlCases().size());
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i]["timeMs"], 1250);
-    EXPECT_EQ(lines[i]["isOpened"], urlCases()[i].isOpened);
+    EXPECT_EQ(lines[i]["wouldOpen"], urlCases()[i].isOpened);
     EXPECT_EQ(lines[i].contains("reason"), !urlCases()[i].isOpened);
     EXPECT_EQ(outcomes.seen[i].isOk, urlCases()[i].isOpened);
     if (!urlCases()[i].isOpened) {

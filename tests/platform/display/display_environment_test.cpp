@@ -28,6 +28,7 @@ class MarkingEnvironment final : public DisplayEnvironment {
     return AlphaMask{1, 1, 1000, {0}};  // hits nothing
   }
   TextLayoutInfo measureText(const TextField&) const override { return {7, double(mark_), 1}; }
+  std::vector<char32_t> missingGlyphs(const TextField&) const override { return {}; }
   const std::string& deviceLanguage() const override { return language_; }
 
   int draws = 0, captures = 0;

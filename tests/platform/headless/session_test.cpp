@@ -2,7 +2,9 @@
 // dumps under the output folder, and clear failures naming the script line.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -65,6 +67,17 @@ class TestApp : public App {
     hidden->setVisible(false);
     stage_.addChild(hidden);
     stage_.addChild(makeButton("quit", {250, 700, 100, 50}, 0xFF444444, seen));
+    // Three "play" buttons, topmost first: one parked off the stage, one in a hidden block, and
+    // the one that shows, in the block beneath both.
+    for (const char* block : {"shownBlock", "hiddenBlock"}) {
+      auto b = std::make_shared<Container>();
+      b->setName(block);
+      b->addChild(makeButton("play", {block[0] == 's' ? 220.0 : 20.0, 380, 80, 50}, 0xFF8000FF, seen));
+      b->onTap.subscribe(b.get(), [&seen, block](PointerEvent&) { ++seen.taps[block]; }).detach();
+      b->setVisible(block[0] == 's');
+      stage_.addChild(b);
+    }
+    stage_.addChild(makeButton("play", {-500, 380, 80, 50}, 0xFF8000FF, seen));
     // Shows a second (60 frames) after the app starts, as a saved picture's alert shows late.
     auto late = makeButton("late", {250, 600, 50, 50}, 0xFF00FFFF, seen);
     late->setVisible(false);
@@ -102,7 +115,7 @@ class SessionTest : public ::testing::Test {
     def.options.outDir = (dir_ / "out").string();
     def.options.stageWidthPx = 400;
     def.options.stageHeightPx = 800;
-    def.assetsDir = COOKING_ASSETS_DIR;
+    def.assets = pf::assetFolder(COOKING_ASSETS_DIR);
     def.makeApp = [this](AppContext& c) { return std::make_unique<TestApp>(c, seen_); };
     std::ostringstream log;
     int code = runHeadlessSession(def, log);
@@ -200,6 +213,16 @@ TEST_F(SessionTest, CommandThatCannotBeDoneStopsTheSessionNamingTheLine) {
   }
 }
 
+// A name is the first match that shows: a hidden or parked part of the same name above it is
+// passed over, by tap and waitfor alike; a path leading only to hidden parts still fails.
+TEST_F(SessionTest, ANameIsTheFirstMatchThatShows) {
+  ASSERT_EQ(run("tap play\nwaitfor play 0\ndoubletap play\n"), 0) << log_;
+  EXPECT_EQ(seen_.taps["shownBlock"], 3);
+  EXPECT_EQ(seen_.taps.count("hiddenBlock"), 0u);
+  EXPECT_EQ(run("tap hiddenBlock.play\n"), 1);
+  EXPECT_NE(log_.find("'hiddenBlock.play' is not visible"), std::string::npos) << log_;
+}
+
 TEST_F(SessionTest, WaitForRunsFramesUntilTheObjectShows) {
   EXPECT_EQ(run("waitfor late 5\ntap late\nwaitfor late\ntap late\n"), 0) << log_;
   EXPECT_EQ(seen_.taps["late"], 2);
@@ -258,13 +281,26 @@ TEST_F(SessionTest, FingersStayOnTheStage) {
   EXPECT_EQ(seen_.lastPoint[1].x, 400) << "and the second the right one";
 }
 
+// A script that is not there, or not a file (a FIFO is never waited on), is reported in one line.
 TEST_F(SessionTest, UnreadableScriptIsReported) {
-  HeadlessHostDef def;
-  def.options.isHeadless = true;
-  def.options.scriptPath = (dir_ / "missing.session").string();
-  std::ostringstream log;
-  EXPECT_EQ(runHeadlessSession(def, log), 1);
-  EXPECT_NE(log.str().find("cannot read the script"), std::string::npos);
+  fs::create_directories(dir_ / "folder.session");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.session").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.session", "cannot read the script"},
+      {"folder.session", "is a folder, not a file"},
+      {"fifo.session", "is a FIFO, not a file"},
+  };
+  for (const auto& [name, message] : cases) {
+    SCOPED_TRACE(name);
+    HeadlessHostDef def;
+    def.options.isHeadless = true;
+    def.options.scriptPath = (dir_ / name).string();
+    std::ostringstream log;
+    EXPECT_EQ(runHeadlessSession(def, log), 1);
+    const std::string said = log.str();
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(DeviceStage, IsTheFrontEndsStage) {
   options.deviceProfile = "android-no-fullscreen";
   pf::HostFrontEnd host(pf::HostFrontEndDef{
       .options = options,
-      .assetsDir = COOKING_ASSETS_DIR,
+      .assets = pf::assetFolder(COOKING_ASSETS_DIR),
       .clock = pf::HostClockKind::Virtual,
       .makeServices = [](const pf::HostServicesContext&) { return std::make_unique<pf::HostServices>(); }});
   EXPECT_EQ(host.stage().stageWidth(), 1080);

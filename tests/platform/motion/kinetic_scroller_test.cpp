@@ -163,6 +163,51 @@ TEST_F(KineticScrollerTest, GlideSlowsToAStopInsideTheRangeThenTapsGetThrough) {
   EXPECT_EQ(strip.tapsByName[expected], 1);
 }
 
+// A glide's tail crawls on for a second or more at under a pixel a frame, which looks still, and so
+// does a spring back's last few pixels: a tap there reaches the item under the finger and stops
+// the row, while a tap during the visible part of the motion only catches the row, and so does one
+// at the turn of a row flung past its end, still far out and about to spring back fast.
+TEST_F(KineticScrollerTest, ATapOnARowThatHasSlowedToACrawlReachesItsItem) {
+  const double crawl = KineticScrollerOptions{}.tapThroughSpeedPxPerMs * kFrameMs;
+  const Point finger{540, kRowMidPx};
+  for (bool isPastTheEnd : {false, true}) {
+    SCOPED_TRACE(isPastTheEnd ? "flung past the right end" : "gliding");
+    // A short row flung hard glides past its right end and springs back.
+    Strip strip(isPastTheEnd ? 8 : 20, 200);
+    attach(strip);
+    swipe({900, kRowMidPx}, {600, kRowMidPx}, 5);
+    auto pastTheEndPx = [&] { return std::max(0.0, rightEndX(strip) - scrollX(strip)); };
+    // Frames until the row barely moves, at most `mostPastTheEndPx` past its end.
+    auto runUntilStill = [&](double mostPastTheEndPx) {
+      double previousX = scrollX(strip);
+      for (int frameCount = 1;; ++frameCount) {
+        frame();
+        const double stepPx = std::abs(scrollX(strip) - previousX);
+        previousX = scrollX(strip);
+        if (stepPx < crawl && pastTheEndPx() <= mostPastTheEndPx) return frameCount;
+        if (!scroller.isMoving() || frameCount > 600) return -1;
+      }
+    };
+    if (isPastTheEnd) {
+      ASSERT_GT(runUntilStill(1e9), 0);
+      ASSERT_GT(pastTheEndPx(), 20) << "at the turn, far past the end";
+      tap(finger);
+      EXPECT_EQ(strip.totalTaps(), 0) << "the turn only catches the row";
+      ASSERT_TRUE(scroller.isMoving()) << "let go, it springs back";
+    }
+    const int framesToStill = runUntilStill(isPastTheEnd ? 3 : 0);
+    EXPECT_GT(framesToStill, 3);
+    ASSERT_TRUE(scroller.isMoving()) << "still crawling";
+    const std::string expected = itemAt(strip, finger.x);
+    tap(finger);
+    EXPECT_EQ(strip.totalTaps(), 1);
+    EXPECT_EQ(strip.tapsByName[expected], 1);
+    settle();
+    EXPECT_GE(scrollX(strip), rightEndX(strip) - 1e-9);
+    EXPECT_LE(scrollX(strip), 1e-9) << "inside its range";
+  }
+}
+
 TEST_F(KineticScrollerTest, BouncesBackInsideTheRangeFromPastEitherEnd) {
   struct Case {
     const char* name;

@@ -8,7 +8,7 @@ namespace pf::testing {
 
 class ScrollerPictureTest : public MotionTest {
  protected:
-  RenderEnvironment render{RenderEnvironmentDef{std::filesystem::path(COOKING_ASSETS_DIR) / "fonts"}};
+  RenderEnvironment render{RenderEnvironmentDef{pf::assetFolder(COOKING_ASSETS_DIR)}};
 
   uint32_t pixelAt(int x, int y) {
     BitmapData shot(stage.stageWidth(), stage.stageHeight(), 0xFFFFFFFF);

@@ -15,25 +15,27 @@
 
 namespace pf::test {
 
-// The build's embedded fonts, or the Debian package they are copied from when the build has not
-// copied them yet.
-inline std::filesystem::path embeddedFontsDir() {
-  std::filesystem::path built = std::filesystem::path(COOKING_ASSETS_DIR) / "fonts";
-  if (std::filesystem::exists(built / "Body.ttf")) return built;
+// Installed files with the build's embedded fonts, or with those of the Debian package they are
+// copied from when the build has not copied them yet.
+inline Assets embeddedFontAssets() {
+  const std::filesystem::path built = COOKING_ASSETS_DIR;
+  if (std::filesystem::exists(built / "fonts" / "Body.ttf")) return assetFolder(built);
   static const std::filesystem::path dir = test_support::freshTempFolder("fonts");
   const std::filesystem::path quicksand = "/usr/share/fonts/truetype/quicksand";
+  std::error_code ec;
+  std::filesystem::create_directories(dir / "fonts", ec);
   for (auto [name, file] :
        {std::pair{"Body.ttf", "Quicksand-Regular.ttf"}, {"MyFont3.ttf", "Quicksand-Bold.ttf"}}) {
-    std::error_code ec;
-    if (!std::filesystem::exists(dir / name)) std::filesystem::copy_file(quicksand / file, dir / name, ec);
+    if (!std::filesystem::exists(dir / "fonts" / name))
+      std::filesystem::copy_file(quicksand / file, dir / "fonts" / name, ec);
   }
-  return dir;
+  return assetFolder(dir);
 }
 
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    env_ = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontsDir()});
+    env_ = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontAssets()});
     ASSERT_TRUE(env_->isReady()) << env_->error();
   }
   void TearDown() override {

@@ -212,6 +212,74 @@ TEST(SoftCompositor, StretchedStandInsWithRowSpansDrawWhatTheyDrawWithout) {
   }
 }
 
+// SDL's own stretched copy of `from` at `dst` on `target`, as its software renderer makes one that
+// reaches past the target's edge: a nearest stretch into a surface of the copy's size, then a blit
+// (blended unless opaque) of that surface.
+void stretchLikeSdl(SDL_Surface* from, const SDL_Rect& dst, bool isOpaque, SDL_Surface* target) {
+  SurfacePtr stretched = makeArgbSurface(dst.w, dst.h);
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  ASSERT_EQ(SDL_SoftStretch(from, nullptr, stretched.get(), nullptr), 0) << SDL_GetError();
+  SDL_SetSurfaceBlendMode(stretched.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Rect at = dst;
+  ASSERT_EQ(SDL_BlitSurface(stretched.get(), nullptr, target, &at), 0) << SDL_GetError();
+}
+
+// A stretched stand-in gives exactly the pixels of SDL's own stretched copy of the same texels:
+// every size from a third to fourfold, anywhere around the target, opaque, blended and with
+// transparent row ends. Cut, it gives those pixels inside the cut and leaves the rest alone.
+TEST_P(SoftCompositorFormats, StretchedStandInsDrawWhatSdlsOwnStretchDraws) {
+  constexpr int kW = 230, kH = 170;
+  std::mt19937 random(23);
+  SurfacePtr pixels = makeArgbSurface(60, 45);
+  for (int y = 0; y < pixels->h; ++y)
+    for (int x = 0; x < pixels->w; ++x) surfaceRow(pixels.get(), y)[x] = uint32_t(random());
+  SurfacePtr opaque = makeArgbSurface(60, 45);
+  for (int y = 0; y < opaque->h; ++y)
+    for (int x = 0; x < opaque->w; ++x) surfaceRow(opaque.get(), y)[x] = uint32_t(random()) | 0xFF000000u;
+  SurfacePtr margined = makeMarginedPixels(60, 45, random);
+  SideBySide targets(kW, kH, GetParam());
+  auto& [bySdl, byCompositor, sdl, other, compositor] = targets;
+  SurfacePtr background(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, GetParam()));
+  EveryBlend::fillTarget(background.get());
+  ASSERT_TRUE(compositor.isOn());
+  int drawn = 0;
+  for (SDL_Surface* from : {pixels.get(), opaque.get(), margined.get()}) {
+    const bool isOpaque = from == opaque.get();
+    std::vector<RowSpan> spans = from == margined.get() ? measureCoverage(from).rows : std::vector<RowSpan>{};
+    RasterTexture raster(other.get(), SurfacePtr(SDL_DuplicateSurface(from)), false, spans);
+    for (int trial = 0; trial < 40; ++trial) {
+      SCOPED_TRACE(trial);
+      EveryBlend::fillTarget(bySdl.get());
+      EveryBlend::fillTarget(byCompositor.get());
+      const double scale = 0.3 + (random() % 1000) / 270.0;
+      Matrix at{scale,
+                0,
+                0,
+                scale * (0.8 + (random() % 100) / 200.0),
+                double(int(random() % 260) - 60),
+                double(int(random() % 200) - 60)};
+      SDL_Rect cut{int(random() % 100), int(random() % 80), 60 + int(random() % 150),
+                   50 + int(random() % 110)};
+      const bool isCut = trial % 2 == 1;
+      DrawOp standIn =
+          makeTextureOp({nullptr, &raster, 1, 60, 45, isOpaque, true}, Rect{0, 0, 60, 45}, at, 1.0, nullptr);
+      if (standIn.quad.call == QuadCall::None) continue;
+      ASSERT_FALSE(standIn.quad.isPlain);
+      stretchLikeSdl(from, standIn.quad.dst, isOpaque, bySdl.get());
+      ASSERT_TRUE(compositor.draw(standIn, isCut ? &cut : nullptr));
+      ++drawn;
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const bool isInCut = !isCut || (x >= cut.x && x < cut.x + cut.w && y >= cut.y && y < cut.y + cut.h);
+          const uint32_t want = isInCut ? pixelAt(bySdl.get(), x, y) : pixelAt(background.get(), x, y);
+          ASSERT_EQ(pixelAt(byCompositor.get(), x, y), want) << x << "," << y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(drawn, 60);
+}
+
 TEST(SoftCompositor, StandInsStayInsideTheirClipAndLeaveTheRestToSdl) {
   constexpr int kW = 120, kH = 100;
   SurfacePtr target = makeArgbSurface(kW, kH);

@@ -1,7 +1,7 @@
 // Text fields: line counts with the real fonts, what is measured is what shows, and font modes.
 #include <gtest/gtest.h>
 
-#include "platform/render/device_fonts.h"
+#include "platform/render/fontconfig_fonts.h"
 #include "render_fixture.h"
 
 namespace pf::test {
@@ -132,7 +132,7 @@ TEST_F(TextTest, DeviceFamilyFollowsTheLanguage) {
 // A device-font field without a language of its own takes its environment's: two environments
 // side by side, each with its device's language, measure and draw it as that language does.
 TEST_F(TextTest, DeviceFontsFollowTheLanguageOfTheirOwnEnvironment) {
-  auto japanese = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontsDir(), "ja"});
+  auto japanese = std::make_unique<RenderEnvironment>(RenderEnvironmentDef{embeddedFontAssets(), "ja"});
   ASSERT_TRUE(japanese->isReady()) << japanese->error();
   auto field = makeField("Hello world", 1000, false, FontMode::Device);
   auto inJapanese = makeField("Hello world", 1000, false, FontMode::Device);
@@ -173,6 +173,33 @@ TEST_F(TextTest, EmbeddedFontsShowMissingBoxesWhereDeviceFontsShowGlyphs) {
   EXPECT_GT(ink(deviceA), 0);
   EXPECT_NE(deviceA, deviceB);  // real glyphs, each its own
   EXPECT_NE(embeddedA, deviceA);
+}
+
+// What the font a field is drawn with lacks, by its own coverage: the embedded fonts have Latin
+// but not Cyrillic or kana, the device's faces have them all (through a face that covers what the
+// language's own lacks); line breaks are no glyphs.
+TEST_F(TextTest, MissingGlyphsAreThoseTheChosenFontLacks) {
+  struct Case {
+    const char* text;
+    FontMode mode;
+    const char* language;
+    std::vector<char32_t> missing;
+  };
+  const Case cases[] = {
+      {"Hello, Gr\xC3\xBC\xC3\x9F \xC4\xB0zin\n", FontMode::Embedded, "tr", {}},
+      {"\xD0\x94\xD0\xB0 ok", FontMode::Embedded, "ru", {U'\u0414', U'\u0430'}},
+      {"\xD0\x94\xD0\xB0 ok", FontMode::Device, "ru", {}},
+      {"\xE3\x81\xAF\xE3\x81\x84", FontMode::Embedded, "ja", {U'\u306F', U'\u3044'}},
+      {"\xE3\x81\xAF\xE3\x81\x84", FontMode::Device, "ja", {}},
+      {"\xE3\x81\xAF\xE3\x81\x84 \xD0\x94", FontMode::Device, "ko", {}},
+      {"", FontMode::Embedded, "en", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto field = makeField(c.text, 300, false, c.mode);
+    field->setLanguage(c.language);
+    EXPECT_EQ(env_->missingGlyphs(*field), c.missing);
+  }
 }
 
 TEST_F(TextTest, SwitchingModeRedrawsTheFieldInTheOtherFont) {

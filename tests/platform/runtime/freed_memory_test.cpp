@@ -15,11 +15,11 @@
 #include <malloc.h>
 #endif
 
-// The address sanitizer brings its own allocator, which glibc's settings do not reach.
-#if defined(__SANITIZE_ADDRESS__)
+// The address and thread sanitizers bring their own allocators, which glibc's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define COOKING_OWN_ALLOCATOR 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define COOKING_OWN_ALLOCATOR 1
 #endif
 #endif

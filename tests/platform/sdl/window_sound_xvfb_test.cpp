@@ -47,14 +47,16 @@ TEST(WindowHostSoundXvfbTest, TheMixIsSilentInTheBackgroundAndSoundsWhereTheEffe
   const fs::path output = folder / "mix.raw";
   XvfbDisplay display(folder / "x", "1280x1024");
   ASSERT_TRUE(display.isReady()) << display.error();
-  ChildProcess app(
-      ChildProcessDef{{binary.string(), "--size", "360x640", "--data-dir", (folder / "data").string(),
-                       "--ads", "off", "--analytics", "off", "--sound", "effects"},
-                      {{"DISPLAY", display.name()},
-                       {"SDL_VIDEODRIVER", "x11"},
-                       {"SDL_AUDIODRIVER", "disk"},
-                       {"SDL_DISKAUDIOFILE", output.string()}},
-                      folder / "window.log"});
+  // Through the build's emulator when the build is for another processor.
+  std::vector<std::string> argv = builtProgramCommand(binary);
+  argv.insert(argv.end(), {"--size", "360x640", "--data-dir", (folder / "data").string(), "--ads", "off",
+                           "--analytics", "off", "--sound", "effects"});
+  ChildProcess app(ChildProcessDef{argv,
+                                   {{"DISPLAY", display.name()},
+                                    {"SDL_VIDEODRIVER", "x11"},
+                                    {"SDL_AUDIODRIVER", "disk"},
+                                    {"SDL_DISKAUDIOFILE", output.string()}},
+                                   folder / "window.log"});
   ASSERT_TRUE(app.isStarted()) << app.error();
   std::string window;
   for (int i = 0; i < 200 && window.empty(); ++i) {

@@ -85,12 +85,12 @@ TEST(DamagedStore, EveryDamagedCopyIsKept) {
 
 // Something at the store's path that this run cannot read may be intact: it is reported, left where
 // it is and not replaced; the store works in memory for the run. Never a wait on a FIFO.
-enum class Unreadable { NoPermission, Folder, Fifo };
+enum class Unreadable { NoPermission, Folder, Fifo, LinkToAnotherFile };
 
 class UnreadableStoreFile : public testing::TestWithParam<Unreadable> {};
 
 TEST_P(UnreadableStoreFile, IsReportedLeftAloneAndNotReplaced) {
-  TempFolder folder;
+  TempFolder folder, elsewhere;
   const auto file = folder.path() / "permission.json";
   switch (GetParam()) {
     case Unreadable::NoPermission:
@@ -103,6 +103,11 @@ TEST_P(UnreadableStoreFile, IsReportedLeftAloneAndNotReplaced) {
       break;
     case Unreadable::Fifo:
       ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+      break;
+    case Unreadable::LinkToAnotherFile:
+      // Not the app's own file: neither read nor replaced.
+      writeFile(elsewhere / "other.json", "{\"request\": true}");
+      std::filesystem::create_symlink(elsewhere / "other.json", file);
       break;
   }
   const auto before = std::filesystem::symlink_status(file).type();
@@ -121,9 +126,12 @@ TEST_P(UnreadableStoreFile, IsReportedLeftAloneAndNotReplaced) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
   EXPECT_EQ(entriesIn(folder.path()), (std::set<std::string>{"permission.json"})) << "nothing set aside";
+  if (GetParam() == Unreadable::LinkToAnotherFile) {
+    EXPECT_EQ(test_support::readFile(elsewhere / "other.json"), "{\"request\": true}");
+  }
 }
 
-const char* const kUnreadableNames[] = {"NoPermission", "Folder", "Fifo"};
+const char* const kUnreadableNames[] = {"NoPermission", "Folder", "Fifo", "LinkToAnotherFile"};
 void PrintTo(Unreadable kind, std::ostream* os) {
   *os << kUnreadableNames[static_cast<int>(kind)];
 }
@@ -132,7 +140,8 @@ std::string kindName(const testing::TestParamInfo<Unreadable>& kind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableStoreFile,
-                         testing::Values(Unreadable::NoPermission, Unreadable::Folder, Unreadable::Fifo),
+                         testing::Values(Unreadable::NoPermission, Unreadable::Folder, Unreadable::Fifo,
+                                         Unreadable::LinkToAnotherFile),
                          kindName);
 
 }  // namespace
