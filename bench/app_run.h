@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 struct AppRun {
   // `name` tells apart the output folders of benchmarks that may run at once.
   // `makeApp`: the app's factory (makeCookingAppReadingAhead to read its document ahead).
-  explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp)
+  // `device`: the device profile played.
+  explicit AppRun(const std::string& name = "app", const pf::AppFactory& makeApp = app::makeCookingApp,
+                  const std::string& device = "android-phone")
       : out(fs::temp_directory_path() / ("cooking-bench-" + name + "-" + std::to_string(::getpid()))),
-        host(pf::HostFrontEndDef{.options = options(out),
+        host(pf::HostFrontEndDef{.options = options(out, device),
                                  .assets = pf::assetFolder(COOKING_ASSETS_DIR),
                                  .clock = pf::HostClockKind::Virtual,
                                  .makeServices = pf::makeHeadlessServices}) {
@@ -32,9 +34,10 @@ struct AppRun {
     host.close();
     fs::remove_all(out);
   }
-  static pf::HostOptions options(const fs::path& out) {
+  static pf::HostOptions options(const fs::path& out, const std::string& device = "android-phone") {
     pf::HostOptions o;
     o.isHeadless = true;
+    o.deviceProfile = device;
     o.galleryPermission = pf::GalleryPermissionMode::Granted;
     o.outDir = out.string();
     return o;

@@ -32,8 +32,10 @@ double elapsedMs(SteadyClock::time_point since) {
 
 // The app with a software renderer drawing its stage into a frame of the stage's size.
 struct ScreenRun {
-  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate)
-      : renderer(app.fonts(), app.stage().stageWidth(), app.stage().stageHeight(), timing) {}
+  explicit ScreenRun(pf::RasterTiming timing = pf::RasterTiming::Immediate,
+                     const std::string& device = "android-phone")
+      : app("app", app::makeCookingApp, device),
+        renderer(app.fonts(), app.stage().stageWidth(), app.stage().stageHeight(), timing) {}
   // Frames of the app, each drawn as the window draws it.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -149,27 +151,48 @@ std::vector<Screen> screens() {
 // Two seconds of frames a row: enough for a stable median, and the suite stays short.
 constexpr int kFramesPerRow = 120;
 
+// The screens whose layout a shape of screen changes most, also on a 20:9 phone and on a
+// foldable's inner screen (where the panel's backdrop shows beside its card). Their next frames
+// are drawn too, resting or not: on the foldable a resting dish draws again every frame.
+const char* const kShapeProfiles[] = {"android-phone-20-9", "android-foldable"};
+const char* const kShapeScreens[] = {"HomeWithMoreAppsPanel", "HomeStill", "DishAtRest/burgerThumb",
+                                     "DishAtRest/pizzaThumb"};
+
+bool isShapeScreen(const Screen& screen) {
+  return std::find(std::begin(kShapeScreens), std::end(kShapeScreens), screen.name) !=
+         std::end(kShapeScreens);
+}
+
+void registerScreen(const Screen& screen, const std::string& device) {
+  const std::string where = device.empty() ? "" : device + "/";
+  for (bool isFull : {true, false}) {
+    if (!isFull && !screen.isMoving && device.empty()) continue;
+    benchmark::RegisterBenchmark(((device.empty() ? "BM_Frame" : "BM_ShapeFrame") +
+                                  std::string(isFull ? "Full/" : "Next/") + where + screen.name)
+                                     .c_str(),
+                                 [screen, isFull, device](benchmark::State& state) {
+                                   ScreenRun run(pf::RasterTiming::Immediate,
+                                                 device.empty() ? "android-phone" : device);
+                                   screen.reach(run);
+                                   run.renderer->draw(run.app.stage());
+                                   bench::FrameFigures figures;
+                                   for (auto _ : state) {
+                                     screen.step(run);
+                                     state.SetIterationTime(run.timedDraw(isFull, figures) / 1000);
+                                   }
+                                   figures.report(state);
+                                 })
+        ->UseManualTime()
+        ->Iterations(kFramesPerRow)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 void registerScreens() {
   for (const Screen& screen : screens()) {
-    for (bool isFull : {true, false}) {
-      if (!isFull && !screen.isMoving) continue;
-      benchmark::RegisterBenchmark(
-          ("BM_Frame" + std::string(isFull ? "Full/" : "Next/") + screen.name).c_str(),
-          [screen, isFull](benchmark::State& state) {
-            ScreenRun run;
-            screen.reach(run);
-            run.renderer->draw(run.app.stage());
-            bench::FrameFigures figures;
-            for (auto _ : state) {
-              screen.step(run);
-              state.SetIterationTime(run.timedDraw(isFull, figures) / 1000);
-            }
-            figures.report(state);
-          })
-          ->UseManualTime()
-          ->Iterations(kFramesPerRow)
-          ->Unit(benchmark::kMillisecond);
-    }
+    registerScreen(screen, "");
+    if (isShapeScreen(screen))
+      for (const char* device : kShapeProfiles) registerScreen(screen, device);
   }
 }
 

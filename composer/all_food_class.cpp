@@ -24,6 +24,7 @@ AllFoodClass::AllFoodClass(const ComposerDef& def)
            .metrics = usableScreen(def.runtime->stage(), *def.services->device, def.services->fullScreen)},
       texts_(def.texts) {
   ctx_.hasPressBounces = def.hasPressBounces;
+  ctx_.banner = def.banner;
   auto hideStrips = [this] { hideallTopScrollContent(); };
   strip_ = std::make_unique<ItemStrip>(ItemStripDef{
       .context = &ctx_,

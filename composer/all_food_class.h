@@ -35,6 +35,7 @@ struct ComposerDef {
   pf::SymbolRegistry* symbols = nullptr;     // the app's registry: own symbols and the dish's
   const DishTextSource* texts = nullptr;     // null, or not yet read: English; must outlive the composer
   bool hasPressBounces = true;
+  BannerBands banner = {};  // where the advert banner lies over the dish screen
 };
 
 class AllFoodClass {

@@ -33,11 +33,16 @@ struct ComposerContext {
   // pick moves them.
   std::vector<pf::Ref<>> topScrollcontentArray{};
   bool hasPressBounces = true;  // buttons and items bounce when pressed
+  BannerBands banner = {};      // where the advert banner lies over the dish screen
 
   double W() const { return metrics.width; }
   double H() const { return metrics.height; }
   void scalingwidth(pf::DisplayObject& o, double percent) const { scaleToWidth(o, percent, metrics); }
   void scalingheight(pf::DisplayObject& o, double percent) const { scaleToHeight(o, percent, metrics); }
+  // scalingheight by the sizing height: for controls that must keep their 16:9 proportions.
+  void scaleToSizingHeight(pf::DisplayObject& o, double percent) const {
+    app::scaleToSizingHeight(o, percent, metrics);
+  }
 };
 
 }  // namespace app

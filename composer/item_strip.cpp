@@ -36,13 +36,13 @@ void ItemStrip::open(const pf::Ref<pf::Container>& strip) {
   ctx_.scalingheight(*strip, 0.08);
 
   _topScroll = std::make_unique<pf::KineticScroller>(ctx_.runtime);
-  const bool isScrolling = strip->width() >= ctx_.W();
-  _topScroll->setScrollsHorizontally(isScrolling);
+  // The row starts one margin in, and is seen through a window that ends one margin before the
+  // right edge: at its right end the last item stands whole, as the first does at its left end. It
+  // scrolls when it is wider than that window; one that stood still a little narrower than the
+  // screen but wider than the window would stay cut at the edge (some shapes of screen make one).
+  const double windowWidth = ctx_.W() - 2 * margin;
+  _topScroll->setScrollsHorizontally(strip->width() > windowWidth);
   _topScroll->setScrollsVertically(false);
-  // The row starts one margin in, so a scrolling strip's window ends one margin before the right
-  // edge: at its right end the last item stands whole, as the first does at its left end. A strip
-  // that does not scroll keeps the screen's width, which it fits in.
-  const double windowWidth = isScrolling ? ctx_.W() - 2 * margin : ctx_.W();
   _topScroll->attach(strip, container, pf::Rect{0, 0, windowWidth, barHeight});
 }
 

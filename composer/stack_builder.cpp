@@ -50,13 +50,16 @@ void StackBuilder::placeClearButtons() {
     double x;  // fraction of W
     void (StackBuilder::*action)();
   };
+  // Sized by the sizing height and dropped with the home button's row, so that on any portrait
+  // shape they keep clear of the home and finish buttons, of each other and of a top banner.
+  const double y = 0.115 * ctx_.H() + topRowDrop(ctx_.metrics, ctx_.banner);
   for (const Place& place : {Place{&clearAllBtn1, 0.73, &StackBuilder::clearAllItems},
                              Place{&clearLastBtn1, 0.15, &StackBuilder::clearLastItem}}) {
     pf::Ref<>& button = *place.button;
     if (!button) continue;
     ctx_._clip->addChild(button);
-    ctx_.scalingheight(*button, 0.055);
-    button->setPosition(place.x * ctx_.W(), 0.115 * ctx_.H());
+    ctx_.scaleToSizingHeight(*button, 0.055);
+    button->setPosition(place.x * ctx_.W(), y);
     auto action = place.action;
     clearTaps_ += button->onTap.subscribe(this, [this, action](pf::PointerEvent&) { (this->*action)(); });
   }

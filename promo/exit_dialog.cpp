@@ -32,7 +32,8 @@ void ExitDialog::createDialog() {
     std::fprintf(stderr, "promo: the home screen has no %s; no exit question is shown\n", kDialog);
     return;
   }
-  scaleToHeight(*dialog, 0.35, def_.metrics);
+  // The sizing height's share, so that on a phone taller than 16:9 it stays within the width.
+  scaleToSizingHeight(*dialog, 0.35, def_.metrics);
   dialog->setPosition(def_.metrics.width / 2, 0);
   // No play button while the question is open.
   if (auto panel = part(kPanel)) {

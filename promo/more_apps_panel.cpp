@@ -21,6 +21,9 @@ constexpr const char* kPanel = "containerMoreApp";
 constexpr const char* kCover = "containerMoreAppCover";
 constexpr const char* kDialog = "containerMoreApp1";
 constexpr const char* kIconHolder = "iconHolder";
+// The panel's card, the size it is designed at, and the backdrop that covers the screen around it.
+constexpr const char* kCard = "background";
+constexpr const char* kBackdrop = "backdrop";
 constexpr int kTileCount = 6;
 
 // The icon sits a little in from the tile's left edge, slightly enlarged.
@@ -107,8 +110,8 @@ void MoreAppsPanel::createMoreApps() {
   }
   if (auto dialog = part(kDialog)) fillExitDialogTexts(lang, *dialog);
   fillPanelTagText(lang, *panel);
-  scaleToHeight(*panel, 1.01, m);
   panel->setPosition(m.width / 2, m.height / 2);
+  fitPanel(*panel);
   fillPanelTitleBlocks(lang, *panel);
   armPlayButton();
   // Every build wires the controls afresh, so each has one handler however often it is built.
@@ -167,7 +170,70 @@ void MoreAppsPanel::iconFinished(const std::shared_ptr<Build>& build) {
 void MoreAppsPanel::revealPanel(const Build& build) {
   if (auto cover = build.cover.lock()) parkOffScreen(*cover, def_.metrics);
   // Measured again with the icons inside it.
-  if (auto panel = build.panel.lock()) scaleToHeight(*panel, 1.01, def_.metrics);
+  if (auto panel = build.panel.lock()) fitPanel(*panel);
+}
+
+void MoreAppsPanel::fitPanel(pf::Container& panel) {
+  const ScreenMetrics& m = def_.metrics;
+  // 1.01 of the sizing height, so that on a phone taller than 16:9 the panel keeps within the
+  // width as it does on 16:9. Measured without the backdrop around its card, folded away into the
+  // card's middle meanwhile.
+  auto card = panel.childByName(kCard);
+  auto backdrop = panel.childByName(kBackdrop);
+  if (backdrop) {
+    backdrop->setScale(1);
+    backdrop->setPosition(0, 0);
+  }
+  scaleToSizingHeight(panel, 1.01, m);
+  // What the child taps and reads stays clear of the banner: on a wide screen, whose banner is as
+  // tall as the width makes it, the panel is a little smaller.
+  const BannerBands bands =
+      def_.ads ? bannerBandsAt(def_.ads->isBannerPlacedAtTop(), def_.ads->bannerHeight()) : BannerBands{};
+  const pf::Rect content = contentBounds(panel);
+  if (!content.isEmpty()) {
+    const double scale = panel.scaleY();
+    const double fitted = scaleClearOfBanners(scale, content.y, content.bottom(), m.height / 2, m, bands);
+    if (fitted < scale) {
+      panel.setScaleX(panel.scaleX() * fitted / scale);
+      panel.setScaleY(fitted);
+    }
+  }
+  // Where the card leaves the screen uncovered (a screen wider or taller than the card's 9:16),
+  // the backdrop covers the rest, so that no part of the home screen shows beside the panel.
+  // Worked out for the panel as it shows, centred on the screen, whether it is there now or
+  // already parked (its icons may finish loading after the child has dismissed it).
+  if (backdrop) {
+    const double sx = panel.scaleX(), sy = panel.scaleY();
+    const pf::Rect screen{-m.width / 2 / sx, -m.height / 2 / sy, m.width / sx, m.height / sy};
+    const pf::Rect cardArea = card ? card->bounds(&panel) : screen;
+    const bool isCovered = cardArea.x <= screen.x && cardArea.y <= screen.y &&
+                           cardArea.right() >= screen.right() && cardArea.bottom() >= screen.bottom();
+    backdrop->setVisible(!isCovered);
+    const pf::Rect own = backdrop->bounds(&panel);
+    if (own.width > 0 && own.height > 0) {
+      backdrop->setScaleX(screen.width / own.width);
+      backdrop->setScaleY(screen.height / own.height);
+      backdrop->setPosition(screen.x - own.x * backdrop->scaleX(), screen.y - own.y * backdrop->scaleY());
+    }
+  }
+}
+
+pf::Rect MoreAppsPanel::contentBounds(const pf::Container& panel) const {
+  // The tiles, the tag and each title block's texts and play button, in the panel's coordinates.
+  pf::Rect content;
+  auto add = [&](const pf::DisplayObject* part) {
+    if (part) content = content.isEmpty() ? part->bounds(&panel) : content.united(part->bounds(&panel));
+  };
+  for (int i = 0; i < kTileCount; ++i) add(panel.findDescendant("img" + std::to_string(i)).get());
+  add(panel.childByName("moreAppTag").get());
+  for (const char* block : {"appName1", "appName2"}) {
+    auto blockClip = std::dynamic_pointer_cast<pf::Container>(panel.findDescendant(block));
+    if (!blockClip) continue;
+    add(blockClip->childByName("start").get());
+    if (auto logo = std::dynamic_pointer_cast<pf::Container>(blockClip->findDescendant("logoTxt")))
+      for (const char* field : {"dressup", "girls"}) add(logo->childByName(field).get());
+  }
+  return content;
 }
 
 void MoreAppsPanel::armPlayButton() {

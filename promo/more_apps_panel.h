@@ -85,6 +85,9 @@ class MoreAppsPanel {
   void iconFinished(const std::shared_ptr<Build>& build);
   // Parks the cover and scales the panel again, its icons now inside.
   void revealPanel(const Build& build);
+  // Sizes and centres the panel for the screen and the banner, and covers the screen around it.
+  void fitPanel(pf::Container& panel);
+  pf::Rect contentBounds(const pf::Container& panel) const;
   void parkPanel();
   void showBannerAndRequestAdverts();
 

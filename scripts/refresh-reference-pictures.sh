@@ -16,6 +16,9 @@ if [ "${1:-}" = "--full" ]; then
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target test_shell test_promo test_export
-env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell --gtest_filter='DishGallery*:PermissionQuestionGallery*' --gtest_brief=1
+# The dish gallery, the home screens and the gallery question on the 16:9 phone; every screen on the
+# 20:9 phone.
+env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_shell \
+  --gtest_filter='DishGallery*:PermissionQuestionGallery*:Shapes/ScreenLayout.*/android_phone_20_9' --gtest_brief=1
 env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_promo --gtest_filter='PanelGallery*:GateGallery*' --gtest_brief=1
 env "${env[@]}" SDL_VIDEODRIVER=dummy build/tests/test_export --gtest_filter='ExportScreens*' --gtest_brief=1

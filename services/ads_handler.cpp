@@ -94,6 +94,7 @@ void AdsHandler::showPA() {
 void AdsHandler::setBannerPosition(bool bannerTop) {
   bool_bannerTop = bannerTop;
   if (!isInitMobCalled || !_adView) return;
+  isBannerPlacedAtTop_ = bannerTop;
   _adView->setPlacement(bannerTop ? pf::BannerVertical::Top : pf::BannerVertical::Bottom,
                         pf::BannerHorizontal::Centre);
 }

@@ -61,6 +61,10 @@ class AdsHandler {
 
   // State that tests and the shell read.
   bool isBannerAtTop() const { return bool_bannerTop; }
+  // Where the banner lies over the stage, for laying the screens out clear of it: its height (0
+  // without a banner view) and its edge. A desktop test run leaves it where it started, at the top.
+  double bannerHeight() const { return _adView ? _adView->heightPx() : 0; }
+  bool isBannerPlacedAtTop() const { return isBannerPlacedAtTop_; }
   // Whole seconds counted since start-up or the last reset of the pacing.
   double secondsCounted() const { return second; }
   bool isInitialised() const { return isInitMobCalled; }
@@ -103,6 +107,7 @@ class AdsHandler {
   bool bool_bannerTop = false;
   bool isBannerHeld_ = false;
   bool isBannerShownOnRelease_ = false;  // what the banner's visibility would be now, unheld
+  bool isBannerPlacedAtTop_ = true;      // where the network was last asked to put it
   pf::Timer secondTimer_;
   LoadBackoff bannerBackoff_;
   LoadBackoff interstitialBackoff_;

@@ -30,7 +30,8 @@ DishVisit::DishVisit(const DishVisitDef& def)
                                                          .services = def_.services,
                                                          .symbols = def_.symbols,
                                                          .texts = def_.texts,
-                                                         .hasPressBounces = def_.hasPressBounces});
+                                                         .hasPressBounces = def_.hasPressBounces,
+                                                         .banner = def_.banner});
   export_ = std::make_unique<PictureExport>(PictureExportDef{.services = def_.services,
                                                              .saves = def_.saves,
                                                              .composer = foodClass.get(),
@@ -76,7 +77,10 @@ void DishVisit::_initSettings() {
       caption->setVisible(false);
     }
   }
-  // Registration points are top-left: right-hand and centred buttons subtract their width.
+  // Registration points are top-left: right-hand and centred buttons subtract their width. The
+  // buttons take the sizing height's share, so that on a phone taller than 16:9 the home button
+  // keeps clear of the clear buttons placed by fractions of W; the top row starts below a top
+  // banner.
   struct ButtonLayout {
     const char* name;
     double x;         // fraction of W
@@ -89,11 +93,13 @@ void DishVisit::_initSettings() {
                                   {"captureButton", 0.5, 0.5, 0.9, false},
                                   {"backButton", 0.02, 0, 0.9, false},
                                   {"nextButton", 0.98, 1, 0.9, false}};
+  const double topRowDrop = app::topRowDrop(m, def_.banner);
   for (auto& l : layouts) {
     auto button = def_.placed(l.name);
     if (!button) continue;
-    scaleToHeight(*button, 0.08, m);
-    button->setPosition(l.x * m.width - l.widthOff * button->width(), l.y * m.height);
+    scaleToSizingHeight(*button, 0.08, m);
+    const double drop = l.y < 0.5 ? topRowDrop : 0;
+    button->setPosition(l.x * m.width - l.widthOff * button->width(), l.y * m.height + drop);
     button->setVisible(l.isShown);
     bounces_->attach(button);
   }

@@ -34,6 +34,7 @@ struct DishVisitDef {
   RunningSaves* saves = nullptr;           // the shell's; saves outlive the visit
   pf::Container* shell = nullptr;          // receives the package display
   ScreenMetrics metrics;                   // the shell's W and H
+  BannerBands banner = {};                 // where the advert banner lies over the dish screen
   const ThemeDefinition* theme = nullptr;  // the dish, one of the catalogue's
   std::string language;                    // resolved
   // The current screen's placed part by name, or nullptr.

@@ -102,6 +102,10 @@ void HomeView_android::detectDevice() {
   _height = m.height;
 }
 
+BannerBands HomeView_android::bannerBands() const {
+  return bannerBandsAt(AdsClass->isBannerPlacedAtTop(), AdsClass->bannerHeight());
+}
+
 AllFoodClass* HomeView_android::composer() const {
   return dishVisit_ ? dishVisit_->composer() : nullptr;
 }
@@ -118,6 +122,7 @@ void HomeView_android::homeSetup() {
       .runtime = &runtime_,
       .shell = this,
       .metrics = metrics(),
+      .banner = bannerBands(),
       .placed = [this](const std::string& name) { return placed(name); },
       .hasPressBounces = hasPressBounces_,
   });
@@ -184,6 +189,7 @@ void HomeView_android::dishSetup() {
                    .saves = saves_.get(),
                    .shell = this,
                    .metrics = metrics(),
+                   .banner = bannerBands(),
                    .theme = theme,
                    .language = _lang,
                    .placed = [this](const std::string& name) { return placed(name); },

@@ -69,6 +69,8 @@ class HomeView_android : public pf::Clip {
   void scalingwidth(pf::DisplayObject& object, double percent) { scaleToWidth(object, percent, metrics()); }
   void scalingheight(pf::DisplayObject& object, double percent) { scaleToHeight(object, percent, metrics()); }
   ScreenMetrics metrics() const { return {_width, _height}; }
+  // Where the advert banner lies over the screen now, for laying a screen out clear of it.
+  BannerBands bannerBands() const;
 
   // Home screen.
   void homeSetup();

@@ -21,6 +21,7 @@ struct HomeVisitDef {
   pf::Runtime* runtime = nullptr;  // must outlive the visit
   pf::Container* shell = nullptr;  // the shell, which receives the strip's container
   ScreenMetrics metrics;           // the shell's W and H
+  BannerBands banner = {};         // where the advert banner lies over the home screen
   // The current screen's placed part by name, or nullptr.
   std::function<pf::Ref<>(const std::string&)> placed;
   bool hasPressBounces = true;
@@ -43,7 +44,9 @@ class HomeVisit {
   pf::KineticScroller* homeScroll() const { return _homeScroll.get(); }
 
  private:
+  void layOutTitle();
   void layOutStrip();
+  double stripTop() const;  // where the strip's container starts, 0.4 H down
   HomeVisitDef def_;
   pf::Ref<pf::Container> homeContainer;
   std::unique_ptr<pf::KineticScroller> _homeScroll;

@@ -65,6 +65,9 @@ class BannerView : public AdPlacement {
  public:
   // Full stage width at the height the service picks for it, instead of the standard 320 x 50.
   virtual void setAdaptiveSize() = 0;
+  // The height the banner takes over the stage, in stage pixels: known from its size as soon as
+  // that is set, before any advert has loaded, so that the app can lay out clear of it.
+  virtual double heightPx() const = 0;
   virtual void setPlacement(BannerVertical vertical, BannerHorizontal horizontal) = 0;
   // Visible by default: a loaded banner shows until hidden.
   virtual void show() = 0;

@@ -3,6 +3,7 @@
 // taps on named parts through the real hit test, frames, and reading the tree and the logs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -127,7 +128,11 @@ class AppSession {
         }
       }
       if (best <= 0) return;
-      drag(grip, {grip.x - 0.5 * stage().stageWidth(), grip.y}, 1.5);
+      // Towards the middle of the screen, at most half its width at a time: a strip whose
+      // thumbnails are large (a tall screen) glides past one that a fixed step would overshoot.
+      const double w = stage().stageWidth();
+      const double step = std::clamp(w / 2 - whole.center().x, -0.5 * w, 0.5 * w);
+      drag(grip, {grip.x + step, grip.y}, 1.5);
       settleHomeStrip();
     }
   }

@@ -323,17 +323,19 @@ fs::path burgerWithStripWidth(const std::string& name, double widthPx) {
 }
 }  // namespace
 
-// A strip whose scaled width is exactly W scrolls (it follows the finger and springs back); one a
-// pixel narrower does not move at all.
-TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
+// A strip is seen from 0.01 W in to 0.01 W before the right edge (1058.4 of 1080). One wider than
+// that scrolls (it follows the finger, then rests at its right end); one narrower, which shows
+// whole, does not move at all.
+TEST(ItemStrip, ScrollsOnlyWhenWiderThanItsWindow) {
   struct Case {
     int stageHeightPx;  // the strip is 0.08 of it high
     double itemWidth;   // the one item's width, 160 high
     double width;       // the strip's width on the screen
   };
-  // At 1920 the strip is scaled by 0.96: 1125 wide makes it exactly W, through a scale that no
-  // binary fraction holds.
-  const Case cases[] = {{2000, 1080, 1080}, {2000, 1079, 1079}, {1920, 1125, 1080}, {1920, 1124, 1079.04}};
+  // At 1920 the strip is scaled by 0.96, a scale that no binary fraction holds.
+  const Case cases[] = {
+      {2000, 1080, 1080}, {2000, 1059, 1059}, {2000, 1058, 1058}, {1920, 1125, 1080}, {1920, 1102, 1057.92}};
+  const double window = 1080 - 2 * 0.01 * 1080;
   for (const Case& c : cases) {
     const double width = c.width;
     SCOPED_TRACE(std::to_string(c.stageHeightPx) + " high, item " + std::to_string(c.itemWidth));
@@ -356,12 +358,13 @@ TEST(ItemStrip, ScrollsOnlyWhenAtLeastAsWideAsTheScreen) {
       moved = moved || strip->x() != x;
     }
     dish.up(0, {p.x - 200, p.y});
-    EXPECT_EQ(moved, width >= 1080) << width;
+    EXPECT_EQ(moved, width > window) << width;
+    // Dragged past its right end, it springs back to that end: its last pixel at the window's.
     dish.settle(dish.composer().topScroll());
     // One that scrolls comes to rest at its right end, one margin (0.01 W) before the screen's edge;
     // one that does not is where it was.
-    const double rightEnd = x - (width - (1080 - 2 * 0.01 * 1080));
-    EXPECT_NEAR(strip->x(), width >= 1080 ? rightEnd : x, 1e-9) << width;
+    const double rightEnd = x - (width - window);
+    EXPECT_NEAR(strip->x(), width > window ? rightEnd : x, 1e-9) << width;
   }
 }
 

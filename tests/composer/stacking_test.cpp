@@ -196,8 +196,8 @@ TEST(Stacking, IdenticalItemsStepEvenlyHoweverFarApartTheyAreTapped) {
     ASSERT_EQ(stack.count(), 10u);
     const double h = stack.builder().items()[0]->height();
     std::vector<double> levels = stack.levelsFromDump(app);
-    for (int k = 0; k < 10; ++k)
-      EXPECT_NEAR(levels[k], equalItemLevel(stack.builder().originY(), h, dish.H(), k), 1e-6) << k;
+    for (int k = 0; k < 10; ++k)  // the dump gives positions to four decimals
+      EXPECT_NEAR(levels[k], equalItemLevel(stack.builder().originY(), h, dish.H(), k), 5e-5) << k;
     runs.push_back(levels);
   }
   EXPECT_EQ(runs[0], runs[1]);

@@ -318,6 +318,29 @@ TEST(MoreAppsPanel, MissingAndDamagedIconsLeaveThePanelUsableAndTheCoverParked) 
                                       "More App Link Clicked : " + promo.titles[0]}));
 }
 
+// On a screen taller than the panel's card the backdrop covers the rest while the panel shows; a
+// panel dismissed before its icons are in (a quick child) is measured again when they arrive, and
+// its backdrop stays with it, off the screen: the home shows and takes its taps.
+TEST(MoreAppsPanel, ItsBackdropCoversTheScreenOnlyWhileItShows) {
+  pf::HostOptions o = phone();
+  o.deviceProfile = "android-phone-20-9";
+  AppSession app(o, freshFolder("panel-backdrop"), COOKING_ASSETS_DIR, Start::AsLaunched);
+  auto* backdrop = app.find("containerMoreApp.backdrop");
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(backdrop->isVisible());
+  const pf::Rect covered = pf::visibleAreaOnStage(*backdrop);
+  EXPECT_DOUBLE_EQ(covered.width * covered.height, 1080.0 * 2400) << "the whole screen";
+  ASSERT_GT(app.shell().moreApps().iconsLoading(), 0);
+  app.tapNow("appName1.start");
+  app.frames(1);
+  EXPECT_EQ(app.shell().moreApps().iconsLoading(), 0);
+  EXPECT_FALSE(app.shell().moreApps().isShown());
+  EXPECT_TRUE(pf::visibleAreaOnStage(*backdrop).isEmpty());
+  app.settleHomeStrip();
+  app.tap("burgerThumb");
+  EXPECT_EQ(app.shell().currentScene(), "Scene 2");
+}
+
 // The banner the child opened stays hidden until the panel is dismissed; each play button then
 // shows it and asks for fresh adverts, once per tap however often the panel was built.
 TEST(MoreAppsPanel, EachPlayButtonShowsTheBannerAgainAndAsksForAdvertsOnce) {

@@ -107,9 +107,12 @@ TEST(AdsHandler, BannerAtTheTopOnTheFirstHomeVisitAndInADishAtTheBottomAtHomeAft
     app.openDish(dish);
     EXPECT_EQ(bannerEdge(app), Edge::Top) << dish;
     EXPECT_TRUE(adverts(app).isBannerAtTop());
+    EXPECT_TRUE(adverts(app).isBannerPlacedAtTop());
     app.tap("homeButton");
     EXPECT_EQ(bannerEdge(app), Edge::Bottom) << dish;
     EXPECT_FALSE(adverts(app).isBannerAtTop());
+    EXPECT_FALSE(adverts(app).isBannerPlacedAtTop());
+    EXPECT_DOUBLE_EQ(adverts(app).bannerHeight(), app.find("adsOverlay.adBanner")->height());
   }
   // The banner never covers the dish screen's home and finish buttons.
   app.openDish("cakeThumb");
@@ -294,6 +297,7 @@ TEST(AdsHandler, DesktopTestRunSendsNoPersonalisedRequestAndIgnoresPositionAndGo
   waitUntil(app, 100);
   app.tap("homeButton");
   EXPECT_EQ(bannerEdge(app), Edge::Top);
+  EXPECT_TRUE(adverts(app).isBannerPlacedAtTop()) << "where the screens lay out around it";
   EXPECT_FALSE(isInterstitialShown(app));
   EXPECT_TRUE(adLines(app, "interstitial", "call", "show").empty());
   EXPECT_EQ(adLines(app, "banner", "call", "setPlacement").size(), 1u) << "only the initial placement";

@@ -1,6 +1,7 @@
 #include "app_support/app_session.h"
 #include "catalogue/dish_catalogue.h"
 #include "composer/all_food_class.h"
+#include "layout/screen_metrics.h"
 #include "platform/assets/package_loader.h"
 #include "platform/services/native_alert.h"
 
@@ -72,16 +73,28 @@ TEST(DishScreen, AfterTheHandOverTheOverlayButtonsLieAboveEverything) {
 }
 
 // Where the overlay set-up puts the buttons, the spinner and its caption, on screens whose H and W
-// give fractions: each button 0.08 H tall with its top-left corner at the place of its row (the
+// give fractions: each button 0.08 of the sizing height tall (0.08 H up to 16:9) with its top-left
+// corner at the place of its row, the top row below a top banner where one reaches past 0.1 H (the
 // preview's buttons are placed while they are still hidden).
 TEST(DishScreen, TheOverlayButtonsSpinnerAndCaptionStandWhereTheirRowsSay) {
-  for (const char* profile : {"android-phone", "android-no-fullscreen", "android-tablet", "ios-phone"}) {
+  for (const char* profile :
+       {"android-phone", "android-no-fullscreen", "android-tablet", "ios-phone", "android-phone-20-9"}) {
     SCOPED_TRACE(profile);
     pf::HostOptions o = phone();
     o.deviceProfile = profile;
     AppSession app(o, freshFolder("overlay-places"));
     app.openDish("pizzaThumb");
-    const double W = app.shell().metrics().width, H = app.shell().metrics().height;
+    const app::ScreenMetrics& metrics = app.shell().metrics();
+    const double W = metrics.width, H = metrics.height;
+    app::BannerBands bands;
+    if (auto* banner = app.find("adsOverlay.adBanner"); banner && banner->isVisibleOnStage()) {
+      const pf::Rect band = banner->visibleBounds(nullptr);
+      if (band.y < H / 2) bands.top = band.y + band.height;
+    }
+    const double topRow = app::belowTopBanner(0.1 * H, metrics, bands);
+    if (std::string(profile) == "android-phone") {
+      EXPECT_EQ(topRow, 0.1 * H);
+    }
     struct Place {
       const char* name;
       double x;  // of the registration point, given the button's width
@@ -89,8 +102,8 @@ TEST(DishScreen, TheOverlayButtonsSpinnerAndCaptionStandWhereTheirRowsSay) {
     };
     auto width = [&](const char* name) { return app.find(name)->width(); };
     const Place places[] = {
-        {"homeButton", 0, 0.1 * H},
-        {"saveBtn", W - width("saveBtn"), 0.1 * H},
+        {"homeButton", 0, topRow},
+        {"saveBtn", W - width("saveBtn"), topRow},
         {"captureButton", W / 2 - width("captureButton") / 2, 0.9 * H},
         {"backButton", 0.02 * W, 0.9 * H},
         {"nextButton", 0.98 * W - width("nextButton"), 0.9 * H},
@@ -99,7 +112,7 @@ TEST(DishScreen, TheOverlayButtonsSpinnerAndCaptionStandWhereTheirRowsSay) {
       SCOPED_TRACE(p.name);
       pf::DisplayObject* button = app.find(p.name);
       ASSERT_TRUE(button);
-      EXPECT_NEAR(button->height(), 0.08 * H, 1e-6);
+      EXPECT_NEAR(button->height(), 0.08 * std::min(H, 16.0 / 9 * W), 1e-6);
       EXPECT_NEAR(button->x(), p.x, 1e-6);
       EXPECT_NEAR(button->y(), p.y, 1e-6);
       // The registration point is the top-left corner.

@@ -1,6 +1,7 @@
 // Assembles a dish asset package from the theme tables and the dish's art module.
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,6 +21,43 @@ const char* const kBlankSignId = "blankSign";
 // Where a package puts a strip before the composer moves it (the composer places it itself).
 constexpr double kStripX = 0;
 constexpr double kStripY = 820;
+
+// What every portrait screen from 9:22 to a foldable's 4:5 shows of zoomall's area once the dish
+// is fitted to cover it: the narrowest the middle 1000 x 9/22 units across (the whole height),
+// the widest the top 750 x 5/4 units (the whole width). The dish, its fixtures and every variant,
+// is scaled about its bottom centre as little as lets it lie inside, a little in from the edges,
+// so that no dish opens cut; the backdrop reaches further. A dish that lies inside already is
+// left as it is.
+constexpr double kShownHalfWidth = kDishHeight * 9 / 22 / 2;
+constexpr double kShownHeight = kDishWidth * 5 / 4;
+constexpr double kShownMargin = 4;
+
+void addDrawnBox(Box& box, const Drawing& d) {
+  box.add(d.x, d.y);
+  box.add(d.x + d.width, d.y + d.height);
+}
+
+// Scales and moves zoomall's parts after the first (the backdrop) so that `dish`, the box of all
+// of them, lies inside the shown area; a dish that already does is left as it is.
+void fitIntoShownArea(std::vector<Json>& zoomChildren, const Box& dish) {
+  const double centreX = kDishWidth / 2;
+  const double reach = std::max(centreX - dish.minX, dish.maxX - centreX);
+  const double bottom = std::min(dish.maxY, kShownHeight - kShownMargin);
+  if (reach <= kShownHalfWidth - kShownMargin && bottom == dish.maxY) return;
+  // A dish reaching further to one side (a decoration beside a glass) is centred as a whole.
+  const double dishCentreX = (dish.minX + dish.maxX) / 2;
+  double scale = std::min(1.0, (kShownHalfWidth - kShownMargin) / (dish.width() / 2));
+  scale = std::round(scale * 1e4) / 1e4;
+  for (size_t i = 1; i < zoomChildren.size(); ++i) {
+    Json& part = zoomChildren[i];
+    const double x = part.value("x", 0.0);
+    const double y = part.value("y", 0.0);
+    const double sx = part.value("scaleX", 1.0);
+    const double sy = part.value("scaleY", 1.0);
+    at(part, centreX + (x - dishCentreX) * scale, bottom + (y - dish.maxY) * scale);
+    scaled(part, sx * scale, sy * scale);
+  }
+}
 
 std::string packageName(const Theme& theme) {
   return theme.package.substr(theme.package.rfind('/') + 1);
@@ -146,11 +184,13 @@ BuiltDish buildLayered(const Theme& theme) {
 
   std::map<std::string, Drawing> variants;       // by variant name
   std::map<std::string, Drawing> itemBackdrops;  // by layer name
+  Box dishBox;
   for (const ZoomallPart& part : art.parts) {
     if (!part.isLayer) {
       Svg svg(part.name);
       part.paint(svg, 0);
       const Drawing d = svg.finish();
+      addDrawnBox(dishBox, d);
       zoomChildren.push_back(package.place(d, part.name));
       preview.include(d);
       continue;
@@ -164,6 +204,7 @@ BuiltDish buildLayered(const Theme& theme) {
       Svg svg(name);
       part.paint(svg, i);
       const Drawing d = svg.finish();
+      addDrawnBox(dishBox, d);
       Json node = package.place(d, name);
       const bool shown =
           std::find(theme.shownAtOpen.begin(), theme.shownAtOpen.end(), name) != theme.shownAtOpen.end();
@@ -188,6 +229,7 @@ BuiltDish buildLayered(const Theme& theme) {
     }
   }
 
+  fitIntoShownArea(zoomChildren, dishBox);
   std::vector<Json> rootChildren;
   rootChildren.push_back(containerNode("zoomall", std::move(zoomChildren)));
   for (const Category& category : theme.categories) {
@@ -233,6 +275,11 @@ BuiltDish buildStacking(const Theme& theme) {
   Json plateNode = containerNode("plate", {shapeNode("picture", plate.id, -0.2 * kPlateWidth, 0)});
   at(plateNode, plateX, plateY);
   zoomChildren.push_back(std::move(plateNode));
+  // Scaled with the plate, the stacked items (sized from its width) stay in proportion to it.
+  Box dishBox;
+  dishBox.add(plateX - 0.2 * kPlateWidth, plateY);
+  dishBox.add(plateX + 0.8 * kPlateWidth, plateY + kPlateHeight);
+  fitIntoShownArea(zoomChildren, dishBox);
 
   std::map<std::string, Drawing> symbols;  // box drawings by symbol name
   std::vector<Json> rootChildren;

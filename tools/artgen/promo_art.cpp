@@ -26,9 +26,10 @@ constexpr double kTileLeft = -501, kTileColumnStep = 340;
 constexpr double kTileTop = -274, kTileRowStep = 400;
 // The tag stands just above the first row.
 constexpr double kTagTop = -405;
-// The title block: the logo across the top, the play button under the tiles.
+// The title block: the logo across the top, the play button under the tiles, ending high enough
+// that a bottom banner on a 16:9 phone stays 8 dp clear of it.
 constexpr double kLogoTop = -800;
-constexpr double kPlaySize = 260, kPlayTop = 520;
+constexpr double kPlaySize = 240, kPlayTop = 520;
 // The dialog hangs from the top edge: a clear band where a top banner lies, then the card, wide
 // enough that nothing of the panel shows beside it.
 constexpr double kDialogW = 1360, kDialogBand = 280, kDialogCardH = 620;
@@ -60,6 +61,14 @@ Drawing panelDrawing(const std::string& id) {
     svg.circle(x, y, r, Paint::solid(kPink.lighter(0.6)).withOpacity(0.6));
   }
   return svg.finishArea(0, 0, kPanelW, kPanelH);
+}
+
+// A plain field of the panel's pink that the code stretches over the screen around the card where
+// the card does not cover it (a screen wider or taller than 9:16).
+Drawing backdropDrawing(const std::string& id) {
+  Svg svg(id);
+  svg.rect(0, 0, 64, 64, 0, Paint::solid(c("#ffd6ea")));
+  return svg.finishArea(0, 0, 64, 64);
 }
 
 Drawing coverDrawing(const std::string& id) {
@@ -147,16 +156,19 @@ Json moreAppCoverNode(Package& package) {
 
 Json moreAppPanelNode(Package& package) {
   package.addDrawing(panelDrawing("moreAppPanel"));
+  package.addDrawing(backdropDrawing("moreAppBackdrop"));
   package.addDrawing(tileDrawing("moreAppTile"));
   package.addDrawing(tagDrawing("moreAppTag"));
   package.addDrawing(titleRibbonDrawing("panelTitleRibbon"));
   package.addDrawing(roundButtonDrawing("panelPlayButton", Icon::kPlay, c("#7ed957"), kPlaySize));
+  Json backdrop = shapeNode("backdrop", "moreAppBackdrop", -kPanelW / 2, -kPanelH / 2);
+  hidden(backdrop);
   Json background = shapeNode("background", "moreAppPanel", -kPanelW / 2, -kPanelH / 2);
   TextField tagText = text("txt", "Play New Games", 42, "#ffffff", 20, 8, 650, 64);
   tagText.bold = true;
   Json tag = clipNode("moreAppTag", {shapeNode("ribbon", "moreAppTag"), textNode(tagText)});
   at(tag, kTileLeft + 10, kTagTop);
-  std::vector<Json> children = {background, tag};
+  std::vector<Json> children = {backdrop, background, tag};
   for (size_t i = 0; i < 6; ++i) children.push_back(tileNode(i));
   children.push_back(titleBlockNode("appName1", false));
   children.push_back(titleBlockNode("appName2", true));

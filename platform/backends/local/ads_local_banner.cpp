@@ -66,6 +66,10 @@ class LocalBannerView : public BannerView {
     refresh();
   }
   bool isVisible() const override { return isVisible_; }
+  double heightPx() const override {
+    const Stage& s = cycle_.state().runtime.stage();
+    return bannerSize(s.stageWidth(), s.stageHeight(), isAdaptive_).heightPx;
+  }
 
  private:
   Stage& stage() { return cycle_.state().runtime.stage(); }

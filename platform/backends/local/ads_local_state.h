@@ -46,7 +46,7 @@ class LoadCycle {
   // Records the advert's link as followed, then emits left-application.
   void followAdvert(Signal<>& onLeftApplication);
 
-  LocalAdsState& state() { return *state_; }
+  LocalAdsState& state() const { return *state_; }
   // Called after a load has put an advert in place.
   std::function<void()> onAdvertLoaded;
 

@@ -132,6 +132,23 @@ TEST_P(DishPackageContract, LayersDrawWithinTheDishArea) {
   }
 }
 
+// Fitted to cover a portrait screen, the dish area shows its middle 1000 x 9/22 across on the
+// narrowest supported shape (9:22) and its top 750 x 2208/1768 down on the widest screen played (a
+// foldable's inner screen). Every part but the room behind the dish lies inside both, the variants
+// not shown at open too, so that no dish opens cut and nothing the child puts on it is.
+TEST_P(DishPackageContract, TheDishLiesWhereEveryScreenShowsIt) {
+  const double halfWidth = 1000.0 * 9 / 22 / 2;
+  const pf::Rect shown{375 - halfWidth, 0, 2 * halfWidth, 750.0 * 2208 / 1768};
+  for (const auto& child : zoomall->children()) {
+    if (child->name() == "background") continue;
+    const pf::Rect b = child->bounds(zoomall.get());
+    EXPECT_TRUE(b.x >= shown.x && b.y >= shown.y && b.right() <= shown.right() &&
+                b.bottom() <= shown.bottom())
+        << theme().key << ": " << child->name() << " spans (" << b.x << ", " << b.y << ") to (" << b.right()
+        << ", " << b.bottom() << ")";
+  }
+}
+
 TEST_P(DishPackageContract, EveryStripItemDerivesToWhatItPutsOnTheDish) {
   const auto& symbols = loader->package()->symbols;
   for (const auto& category : theme().categories) {
@@ -241,7 +258,8 @@ TEST_F(AppDocumentContract, HomeSceneHoldsTitleStripPanelCoverAndDialog) {
   auto home = scene("Scene 1");
   expectParts(*home,
               {"mainBgImg", "logoTxt", "mainScrollContent", "containerMoreApp", "containerMoreAppCover",
-               "containerMoreApp1", "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
+               "containerMoreApp1", "containerMoreApp.background", "containerMoreApp.backdrop",
+               "containerMoreApp.moreAppTag", "containerMoreApp.appName1.start",
                "containerMoreApp.appName2.start", "containerMoreApp1.BckdownAlertBox",
                "containerMoreApp1.btndialogno", "containerMoreApp1.btndialogyes"});
   std::vector<std::string> fields = {"logoTxt.dressup",

@@ -212,12 +212,16 @@ TEST_F(AdsTest, AnEventPostedBeforeItsPlacementWentNeverArrives) {
 TEST_F(AdsTest, TheBannerSitsAtItsEdgeCentredAndHides) {
   makeNetwork(AdsAvailability::Serving);
   startBoth();
+  // Its height is known before an advert has loaded, so the app can lay out clear of it.
+  const double height = banner->heightPx();
+  EXPECT_GT(height, 0);
   vr.advanceMs(400);
   auto view = vr.stage.findDescendant("adBanner");
   ASSERT_TRUE(view && view->isVisibleOnStage()) << "a loaded banner shows until hidden";
   Rect top = view->visibleBounds(nullptr);
   EXPECT_EQ(top.y, 0);
   EXPECT_EQ(top.width, 1080) << "adaptive: the full width";
+  EXPECT_DOUBLE_EQ(top.height, height);
   banner->setPlacement(BannerVertical::Bottom, BannerHorizontal::Centre);
   Rect bottom = view->visibleBounds(nullptr);
   EXPECT_DOUBLE_EQ(bottom.bottom(), 1920);
