@@ -37,7 +37,12 @@ void BM_MergeDamageAreas(benchmark::State& state) {
   }
   memcpy.report(state);
 }
-BENCHMARK(BM_MergeDamageAreas)->Arg(20)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeDamageAreas)
+    ->Arg(20)
+    ->Arg(200)
+    ->Iterations(200)  // each beside a memcpy, which would otherwise take most of a minute
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
