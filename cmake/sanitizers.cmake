@@ -31,11 +31,3 @@ if(COOKING_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
-
-# The checked builds need line numbers in their reports, not a debugger's view of every variable:
-# line tables alone make their compiling and linking much lighter.
-if((COOKING_SANITIZE OR COOKING_THREAD_SANITIZE) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  foreach(lang C CXX)
-    string(REPLACE "-g" "-gline-tables-only" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
-  endforeach()
-endif()

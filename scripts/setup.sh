@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config git clang-format
   # clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer: the sanitizer and fuzz builds
   clang libclang-rt-14-dev llvm
+  # a faster linker for the machine's own builds (cmake/build_weight.cmake)
+  lld
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libpng-dev libexpat1-dev nlohmann-json3-dev
   # the installed files as one zip archive, as a phone's package holds them (written and read)
   libzip-dev

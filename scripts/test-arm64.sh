@@ -85,11 +85,9 @@ while read -r t; do targets+=("$t"); done < <(cmake --build "$build" --target he
 [ $with_bench = 1 ] && targets+=(bench_compositor)
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
-# Tests that cannot mean anything under emulation, as "regex: reason". None today: the window tests
-# wait for what the window shows, not for time to pass, so they hold on a slow machine too.
-excluded=()
-exclude_regex=""
-for e in "${excluded[@]}"; do exclude_regex+="${exclude_regex:+|}${e%%:*}"; done
+# No test is left out for the emulator: the window tests wait for what the window shows, not for
+# time to pass, so they hold on a slow machine too. Those the plain pass alone runs are left out.
+source scripts/plain-pass-only.sh
 
 # The x86_64 build of scripts/test.sh, when there is one, is what this build is compared with: the
 # demo session's screenshots (tests/shell/cross_build_screens_test.cpp) and the generated assets.
@@ -99,7 +97,7 @@ if [ -d "$native/screenshots/session" ]; then
 else
   echo "test-arm64: no x86_64 screenshots in $native (scripts/test.sh makes them): not compared" >&2
 fi
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 ${exclude_regex:+-E "$exclude_regex"}
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 -E "$plain_pass_only_regex"
 if [ -f "$native/assets/document.pkg.json" ]; then
   # What the build installs (the assets folder also holds CMake's own files for it).
   installed=(document.pkg.json document.pkg.json.cbor verified-packages.json DATA moreApp fonts text)

@@ -12,7 +12,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
 cmake --build "$build" -j"$jobs"
 
 source scripts/sanitizer-env.sh
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 -E '^WindowHost(Sound)?XvfbTest\.'
+source scripts/plain-pass-only.sh
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 \
+  -E "^WindowHost(Sound)?XvfbTest\\.|$plain_pass_only_regex"
 # The window tests' program loads the X client libraries and the GL driver, which keep memory to the
 # end and are unloaded before the leak check can name them: memory errors are checked, leaks not
 # (and without whole stacks, which would slow the GL driver past the tests' waits).

@@ -22,11 +22,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
 # start, and the monkey.
 mapfile -t tests < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(test_[a-z_]*\)$/\1/p' |
   grep -v '^test_support$')
-# Besides them, what tests run beside the programs: the archive the install test installs and the
-# other compiler's artwork generator the artwork test compares with.
-mapfile -t beside < <(cmake --build "$build" --target help |
-  sed -n 's/^\.\.\. \(cooking_assets_archive\|artgen_[a-z]*\)$/\1/p')
-cmake --build "$build" -j"$jobs" --target "${tests[@]}" "${beside[@]}" cooking monkey
+# Besides them, the archive the install tests install.
+cmake --build "$build" -j"$jobs" --target "${tests[@]}" cooking_assets_archive cooking monkey
 
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900
+source scripts/plain-pass-only.sh
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 -E "$plain_pass_only_regex"
 "$build/tools/monkey" --out "$build/monkey" --events "${MONKEY_EVENTS:-2400}" --seed 1 --jobs "$jobs"
