@@ -119,10 +119,14 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
     }
     return;
   }
-  for (auto& p : entry.pending)
-    if (isSamePlan(p.plan, plan)) return;  // already on its way
+  for (auto& p : entry.pending) {
+    if (isSamePlan(p.plan, plan)) {  // already on its way
+      p.lastAskedPass = pass_;
+      return;
+    }
+  }
   uint64_t id = nextJobId_++;
-  entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading});
+  entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading, .lastAskedPass = pass_});
   jobOwners_[id] = drawing.get();
   worker_.submit({.id = id, .drawing = drawing, .plan = plan});
 }
@@ -224,6 +228,7 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
 }
 
 void SvgTextureCache::endPass() {
+  cancelUnaskedJobs();
   auto isUnused = [&](uint64_t lastUsedPass) { return lastUsedPass + kKeepUnusedPasses < pass_; };
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
@@ -243,6 +248,16 @@ void SvgTextureCache::endPass() {
   std::erase_if(
       leaves_, [&](const auto& kv) { return kv.second.owner.expired() || isUnused(kv.second.lastSeenPass); });
   keepWithinBudget();
+}
+
+void SvgTextureCache::cancelUnaskedJobs() {
+  for (auto& [key, e] : entries_) {
+    std::erase_if(e.pending, [&](const Pending& p) {
+      if (p.lastAskedPass == pass_ || !worker_.cancel(p.jobId)) return false;
+      jobOwners_.erase(p.jobId);
+      return true;
+    });
+  }
 }
 
 void SvgTextureCache::keepWithinBudget() {

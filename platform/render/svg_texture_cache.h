@@ -7,7 +7,8 @@
 // texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
 // with the alpha in the pixels. Rasters of freed drawings are released at once; rasters that no
 // leaf drew in the last pass are kept only within a small byte budget, least recently used first
-// out, and never longer than kKeepUnusedPasses.
+// out, and never longer than kKeepUnusedPasses. A raster asked for that no leaf asks for any more
+// is not made, unless a worker has begun it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -101,6 +102,7 @@ class SvgTextureCache {
     uint64_t jobId = 0;
     RasterPlan plan;
     bool isFading = false;
+    uint64_t lastAskedPass = 0;
   };
   struct Entry {
     std::weak_ptr<const SvgDrawing> drawing;
@@ -125,6 +127,9 @@ class SvgTextureCache {
   void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, PixelCoverage coverage,
                  bool isFading);
   const Faded* fadedTexture(Raster& raster, uint8_t alpha);
+  // Drops the jobs not yet started that no leaf asked for in this pass (a pinch asks for a new
+  // scale every frame): their rasters would only be made to be thrown away.
+  void cancelUnaskedJobs();
   void keepWithinBudget();
   static size_t bytesOf(const Raster& r);  // the texture, kept pixels and faded copies
 
