@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "tools/artgen/output_file.h"
+#include "tools/output/atomic_output.h"
 
 namespace artgen {
 
@@ -178,7 +178,7 @@ Json Package::toJson() const {
 }
 
 bool Package::write(const std::string& path) const {
-  return writeFileAtomically(path, toJson().dump());
+  return tools::writeFileAtomically(path, toJson().dump(), "artgen");
 }
 
 }  // namespace artgen

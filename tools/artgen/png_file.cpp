@@ -6,7 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include "tools/artgen/output_file.h"
+#include "tools/output/atomic_output.h"
 
 namespace artgen {
 
@@ -76,7 +76,7 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     std::fprintf(stderr, "artgen: cannot encode %s: %s\n", path.c_str(), encoding.error);
     return false;
   }
-  return writeFileAtomically(path, encoding.bytes);
+  return tools::writeFileAtomically(path, encoding.bytes, "artgen");
 }
 
 }  // namespace artgen

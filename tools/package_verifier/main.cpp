@@ -12,30 +12,9 @@
 #include "platform/assets/asset_paths.h"
 #include "platform/assets/package_reader.h"
 #include "platform/assets/verified_packages.h"
+#include "tools/output/atomic_output.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Writes `bytes` to `file` through a temporary file and a rename. False when it cannot.
-bool writeAtomically(const fs::path& file, const std::string& bytes) {
-  const fs::path temporary = file.string() + ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) {
-      std::fprintf(stderr, "package_verifier: cannot write %s\n", temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  if (error)
-    std::fprintf(stderr, "package_verifier: cannot write %s: %s\n", file.c_str(), error.message().c_str());
-  return !error;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -66,7 +45,8 @@ int main(int argc, char** argv) {
     pf::VerifiedPackage entry{
         .label = label, .sizeBytes = bytes.size(), .hash = pf::packageContentHash(bytes)};
     const fs::path twinFile = file.string() + std::string(pf::kBinaryTwinSuffix);
-    if (auto twin = pf::binaryTwinOf(bytes); twin && writeAtomically(twinFile, *twin)) {
+    if (auto twin = pf::binaryTwinOf(bytes);
+        twin && tools::writeFileAtomically(twinFile, *twin, "package_verifier")) {
       entry.twinSizeBytes = twin->size();
       entry.twinHash = pf::packageContentHash(*twin);
     } else {
@@ -75,7 +55,9 @@ int main(int argc, char** argv) {
     }
     verified.push_back(entry);
   }
-  if (!writeAtomically(assets / pf::kVerifiedPackagesFile, pf::verifiedPackagesText(verified))) return 1;
+  if (!tools::writeFileAtomically(assets / pf::kVerifiedPackagesFile, pf::verifiedPackagesText(verified),
+                                  "package_verifier"))
+    return 1;
   std::printf("package_verifier: %zu of %zu packages verified\n", verified.size(), files.size());
   return 0;
 }

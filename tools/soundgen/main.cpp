@@ -3,37 +3,14 @@
 // Deterministic: the same sources give the same bytes. Usage: soundgen <assets folder>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
 
+#include "tools/output/atomic_output.h"
 #include "tools/soundgen/sound_set.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool writeAtomically(const fs::path& file, const std::string& bytes) {
-  const fs::path temporary = file.string() + ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) {
-      std::fprintf(stderr, "soundgen: cannot write %s\n", temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  if (error) {
-    std::fprintf(stderr, "soundgen: cannot rename %s: %s\n", temporary.c_str(), error.message().c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -56,7 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soundgen: libvorbis could not encode %s\n", name.c_str());
         return 1;
       }
-      if (!writeAtomically(folder / name, bytes)) return 1;
+      if (!tools::writeFileAtomically(folder / name, bytes, "soundgen")) return 1;
       written.insert(name);
     }
   }
