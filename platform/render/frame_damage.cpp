@@ -3,36 +3,14 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/render/damage_areas.h"
+
 namespace pf {
 
 namespace {
 
 // Past this share of the output, drawing everything costs less than cutting it up.
 constexpr double kWholeShare = 0.6;
-
-int64_t mergeWaste(const SDL_Rect& a, const SDL_Rect& b) {
-  return areaOf(uniteRects(a, b)) - areaOf(a) - areaOf(b) + areaOf(intersectRects(a, b));
-}
-
-// Merges pairs that cost little more drawn as one, then the cheapest pairs while there are too many.
-void mergeAreas(std::vector<SDL_Rect>& areas) {
-  for (;;) {
-    size_t bestI = 0, bestJ = 0;
-    int64_t bestWaste = 0;
-    bool hasPair = false;
-    for (size_t i = 0; i < areas.size(); ++i) {
-      for (size_t j = i + 1; j < areas.size(); ++j) {
-        int64_t waste = mergeWaste(areas[i], areas[j]);
-        if (!hasPair || waste < bestWaste) bestI = i, bestJ = j, bestWaste = waste, hasPair = true;
-      }
-    }
-    if (!hasPair) return;
-    bool isCheap = bestWaste <= (areaOf(areas[bestI]) + areaOf(areas[bestJ])) / 8;
-    if (!isCheap && areas.size() <= kMaxDamageAreas) return;
-    areas[bestI] = uniteRects(areas[bestI], areas[bestJ]);
-    areas.erase(areas.begin() + static_cast<ptrdiff_t>(bestJ));
-  }
-}
 
 }  // namespace
 
@@ -71,7 +49,7 @@ void settleDamage(std::vector<SDL_Rect>& damage, const std::vector<DrawOp>& ops,
   std::erase_if(damage, [](const SDL_Rect& r) { return isEmptyRect(r); });
   for (bool isGrowing = true; isGrowing && !damage.empty();) {
     isGrowing = false;
-    mergeAreas(damage);
+    mergeAreas(damage, kMaxDamageAreas);
     for (const DrawOp& op : ops) {
       if (op.isCutExact) continue;
       SDL_Rect whole = intersectRects(op.bounds, output);

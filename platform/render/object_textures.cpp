@@ -29,7 +29,8 @@ size_t ObjectTextures::bytesHeld() const {
 bool shouldRemake(PixelScale made, const TransformSettling& shown) {
   double d = scaleDistance(made, shown.lastScale());
   if (d < 0.01) return false;
-  return d > kRescaleDistance || shown.isSettled();
+  // In motion it is drawn stretched until it rests, unless it leapt far from rest.
+  return (d > kRescaleDistance && shown.wasResting) || shown.isSettled();
 }
 
 void SignatureHash::add(const void* data, size_t size) {

@@ -24,8 +24,9 @@ inline double scaleDistance(PixelScale a, PixelScale b) {
   return std::max(axis(a.x, b.x), axis(a.y, b.y));
 }
 
-// A raster shown more than 25% larger or smaller than it was made is made again at once; a smaller
-// difference waits until the object has held its scale for a few draws (the end of a pinch).
+// A raster shown more than 25% larger or smaller than it was made, by an object that was at rest, is
+// made again at once; any other difference waits until the object has held its scale for a few
+// draws (the end of a pinch).
 inline constexpr double kRescaleDistance = 0.2231435513142097;  // log(1.25)
 inline constexpr int kSettleDraws = 8;
 
@@ -46,8 +47,10 @@ inline bool hasSameLinearPart(const Matrix& p, const Matrix& q) {
 struct TransformSettling {
   Matrix last{0, 0, 0, 0, 0, 0};
   int stableDraws = 0;
+  bool wasResting = false;  // it had settled before the draw observed last
 
   void observe(const Matrix& m) {
+    wasResting = isSettled();
     if (hasSameLinearPart(m, last)) {
       ++stableDraws;
     } else {

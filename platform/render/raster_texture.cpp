@@ -32,6 +32,12 @@ SDL_Texture* RasterTexture::texture() const {
   return texture_.get();
 }
 
+SurfacePtr RasterTexture::takePixels() {
+  texture_.reset();
+  texelBytes_ = 0;
+  return std::move(pixels_);
+}
+
 size_t RasterTexture::bytesHeld() const {
   return texelBytes_ * ((pixels_ ? 1 : 0) + (texture_ ? 1 : 0));
 }

@@ -24,6 +24,8 @@ class RasterTexture {
   bool isValid() const { return pixels_ || texture_; }
   // The pixels, when kept; owned by this object.
   SDL_Surface* pixels() const { return pixels_.get(); }
+  // The pixels handed over (nullptr when they were not kept); the raster is empty after.
+  SurfacePtr takePixels();
   // SDL's texture of the pixels, made on first call; nullptr (with SDL's message) when it cannot be.
   SDL_Texture* texture() const;
   // The bytes of the pixels and of the texture, when made.

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/runtime/processors.h"
+
 namespace pf {
 
-namespace {
-
-size_t bytesOf(const RasterPlan& plan) {
-  return static_cast<size_t>(plan.widthPx) * static_cast<size_t>(plan.heightPx) * 4;
-}
-
-}  // namespace
-
-RasterWorker::RasterWorker(int threadCount, size_t bytesInFlight, Rasterise rasterise)
-    : bytesInFlight_(bytesInFlight), rasterise_(std::move(rasterise)) {
-  int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  threadCount_ = threadCount > 0 ? threadCount : std::clamp(hardware - 1, 1, 8);
+RasterWorker::RasterWorker(int threadCount) {
+  threadCount_ = threadCount > 0 ? threadCount : std::clamp(usableProcessorCount(), 1, 8);
 }
 
 RasterWorker::~RasterWorker() {
@@ -40,12 +32,19 @@ void RasterWorker::submit(Job job) {
   changed_.notify_one();
 }
 
-bool RasterWorker::cancel(uint64_t id) {
+void RasterWorker::hurry(const std::vector<uint64_t>& ids) {
+  if (ids.empty()) return;
   std::lock_guard lock(mutex_);
-  auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.id == id; });
-  if (job == jobs_.end()) return false;
-  jobs_.erase(job);
-  return true;
+  std::deque<Job> first, rest;
+  for (Job& job : jobs_) {
+    bool isHurried = std::find(ids.begin(), ids.end(), job.id) != ids.end();
+    (isHurried ? first : rest).push_back(std::move(job));
+  }
+  std::stable_sort(first.begin(), first.end(), [&](const Job& a, const Job& b) {
+    return std::find(ids.begin(), ids.end(), a.id) < std::find(ids.begin(), ids.end(), b.id);
+  });
+  jobs_ = std::move(first);
+  for (Job& job : rest) jobs_.push_back(std::move(job));
 }
 
 std::vector<RasterWorker::Result> RasterWorker::takeResults() {
@@ -75,35 +74,50 @@ void RasterWorker::waitUntilIdle() {
   done_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
-bool RasterWorker::mayStartNext() const {
-  return !jobs_.empty() && (running_ == 0 || runningBytes_ + bytesOf(jobs_.front().plan) <= bytesInFlight_);
+size_t RasterWorker::bytesOf(const Job& job) {
+  return size_t(std::max(job.plan.widthPx, 1)) * size_t(std::max(job.plan.heightPx, 1)) * 4;
+}
+
+bool RasterWorker::canStartNext() const {
+  return !jobs_.empty() && (running_ == 0 || runningBytes_ + bytesOf(jobs_.front()) <= kInFlightBudgetBytes);
+}
+
+size_t RasterWorker::peakInFlightBytes() const {
+  std::lock_guard lock(mutex_);
+  return peakRunningBytes_;
 }
 
 void RasterWorker::run() {
+  // Every processor may rasterise, at a priority below the display thread's frames.
+  lowerThisThreadsPriority();
   for (;;) {
     Job job;
+    size_t bytes = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return isStopping_ || mayStartNext(); });
+      changed_.wait(lock, [this] { return isStopping_ || canStartNext(); });
       if (isStopping_) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      bytes = bytesOf(job);
       ++running_;
-      runningBytes_ += bytesOf(job.plan);
+      runningBytes_ += bytes;
+      peakRunningBytes_ = std::max(peakRunningBytes_, runningBytes_);
     }
     Result result;
     result.id = job.id;
-    result.surface = rasterise_(*job.drawing, job.plan, &result.error);
+    result.surface = rasteriseSvg(*job.drawing, job.plan, &result.error);
     if (result.surface) result.coverage = measureCoverage(result.surface.get());
     job.drawing.reset();
     {
       std::lock_guard lock(mutex_);
       results_.push_back(std::move(result));
       --running_;
-      runningBytes_ -= bytesOf(job.plan);
+      runningBytes_ -= bytes;
     }
     done_.notify_all();
-    changed_.notify_all();  // a job held back by the budget may start now
+    // The next job may have waited for these pixels' room.
+    changed_.notify_all();
   }
 }
 

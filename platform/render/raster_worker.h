@@ -1,13 +1,10 @@
 #pragma once
 // Rasterises SVG drawings on background threads so that the display thread never parses SVG while
 // drawing a frame; drawings are independent, so several threads share the jobs. Results are
-// collected on the display thread. The rasters being made at once hold at most a byte budget
-// (a job larger than it runs alone), so that a zoomed dish's large rasters do not all grow at the
-// same moment.
+// collected on the display thread.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,16 +32,15 @@ class RasterWorker {
     std::string error;
   };
 
-  // The pixels of the rasters being made at once, at most: two full 1080 x 1920 frames (see the
-  // README, "Speed and memory").
-  static constexpr size_t kBytesInFlight = size_t(16) << 20;
+  // The pixels of the rasters being made at once stay within this, however many threads there are
+  // (one raster is made whatever its size): what a pinch's end asks for at 3x would otherwise be
+  // made all at once.
+  static constexpr size_t kInFlightBudgetBytes = size_t(64) << 20;
 
-  // What makes a job's pixels (rasteriseSvg; tests hold jobs back with their own).
-  using Rasterise = std::function<SurfacePtr(const SvgDrawing&, const RasterPlan&, std::string* error)>;
-
-  // `threadCount` 0: one fewer than the processor's hardware threads, at least 1 and at most 8.
-  explicit RasterWorker(int threadCount = 0, size_t bytesInFlight = kBytesInFlight,
-                        Rasterise rasterise = rasteriseSvg);
+  // `threadCount` 0: one per processor this process may run on (its affinity, not the machine), at
+  // most 8. The threads run below the display thread's priority, which so keeps a processor when it
+  // needs one.
+  explicit RasterWorker(int threadCount = 0);
   // Jobs not yet started are dropped; those running are finished first.
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
@@ -52,8 +48,8 @@ class RasterWorker {
 
   // The threads start with the first job.
   void submit(Job job);
-  // Drops job `id` if no thread has started it; true when it was dropped (no result will come).
-  bool cancel(uint64_t id);
+  // Those of these jobs not yet started go before every other waiting job, in the order given.
+  void hurry(const std::vector<uint64_t>& ids);
   // Finished jobs since the last call; never blocks on a running job.
   std::vector<Result> takeResults();
   bool hasResults() const;
@@ -63,11 +59,15 @@ class RasterWorker {
   bool isIdle() const;
   // Blocks until every submitted job has a result waiting.
   void waitUntilIdle();
+  // The most pixel bytes being made at once so far.
+  size_t peakInFlightBytes() const;
 
  private:
   void run();
-  // Whether the next job may start beside those running (mutex_ held).
-  bool mayStartNext() const;
+  static size_t bytesOf(const Job& job);
+  // A job may start: none is running, or its pixels fit beside theirs.
+  bool canStartNext() const;
+
   mutable std::mutex mutex_;
   std::condition_variable changed_;  // a job came, or the worker stops
   std::condition_variable done_;     // a job finished
@@ -75,8 +75,7 @@ class RasterWorker {
   std::vector<Result> results_;
   int running_ = 0;
   size_t runningBytes_ = 0;
-  size_t bytesInFlight_;
-  Rasterise rasterise_;
+  size_t peakRunningBytes_ = 0;
   bool isStopping_ = false;
   int threadCount_ = 1;
   std::vector<std::thread> threads_;

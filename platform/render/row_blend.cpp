@@ -259,9 +259,21 @@ const char* blendKernelName(BlendKernel kernel) {
 void copyRowLikeSdl(const uint32_t* src, uint32_t* dst, int count, bool hasAlpha) {
   if (hasAlpha) {
     std::memcpy(dst, src, size_t(count) * 4);
-  } else {
-    for (int i = 0; i < count; ++i) dst[i] = src[i] & 0xFFFFFFu;
+    return;
   }
+  // The colour without its alpha byte, four pixels at a time (a window surface has no alpha).
+  int i = 0;
+#if defined(COOKING_BLEND_X86)
+  const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+  for (; i + 4 <= count; i += 4) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(p, colour));
+  }
+#elif defined(__aarch64__)
+  const uint32x4_t colour = vdupq_n_u32(0xFFFFFF);
+  for (; i + 4 <= count; i += 4) vst1q_u32(dst + i, vandq_u32(vld1q_u32(src + i), colour));
+#endif
+  for (; i < count; ++i) dst[i] = src[i] & 0xFFFFFFu;
 }
 
 }  // namespace pf

@@ -189,10 +189,7 @@ bool SoftCompositor::draw(const DrawOp& op, const SDL_Rect* cut) {
     uint32_t* dst = surfaceRow(target_, area.y + y) + area.x;
     const int sourceRow = rows_[size_t(y)];
     const uint32_t* texels = source.row(sourceRow);
-    if (op.isOpaque && hasAlpha) {
-      for (int x = 0; x < width; ++x) dst[x] = texels[columns[x]];
-      continue;
-    }
+    // A magnified row samples the texel row of the one before: its samples are copied again.
     if (sourceRow != sampledRow) {
       sampledRow = sourceRow;
       if (spans) {

@@ -18,8 +18,11 @@ bool isSameRect(const SDL_Rect& a, const SDL_Rect& b) {
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontLibrary& fonts, StageRendererDef def)
     : renderer_(renderer),
       isTargetKept_(def.isTargetKept),
+      softwareTarget_(def.softwareTarget),
       drawer_(renderer, fonts, TreeDrawerDef{def.rasterTiming}),
-      compositor_(renderer, def.softwareTarget) {}
+      compositor_(renderer, def.softwareTarget),
+      stageTexture_(renderer),
+      usesStageTexture_(!def.isTargetKept && stageTexture_.isSupported()) {}
 
 void StageRenderer::setViewMatrix(const Matrix& stageToOutput) {
   view_ = stageToOutput;
@@ -67,14 +70,30 @@ std::vector<DrawOp> StageRenderer::listTree(const Stage& stage, const SDL_Rect& 
   return drawer_.takeOps();
 }
 
+bool StageRenderer::hurryShownRasters(const std::vector<DrawOp>& ops, size_t firstTreeStep,
+                                      const SDL_Rect& output) {
+  std::vector<uint64_t> shown;
+  for (const TreeDrawer::AwaitedLeaf& leaf : drawer_.awaitedLeaves()) {
+    SDL_Rect bounds = intersectRects(leaf.bounds, output);
+    if (isEmptyRect(bounds)) continue;
+    bool isHidden = false;
+    for (size_t i = firstTreeStep + leaf.stepsBefore; i < ops.size() && !isHidden; ++i)
+      isHidden = ops[i].isOpaque && containsRect(ops[i].bounds, bounds);
+    if (!isHidden) shown.push_back(leaf.job);
+  }
+  drawer_.hurryRasters(shown);
+  return shown.empty();
+}
+
 bool StageRenderer::isNextFrameComplete(const Stage& stage) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  listTree(stage, SDL_Rect{0, 0, outW, outH}, PassKind::Frame);
+  SDL_Rect output{0, 0, outW, outH};
+  std::vector<DrawOp> ops = listTree(stage, output, PassKind::Frame);
   // The pass may have let go of textures the last drawn steps showed: the next draw is whole.
   drawnOps_.clear();
   isTargetStale_ = true;
-  return drawer_.wasPassComplete();
+  return hurryShownRasters(ops, 0, output) && drawer_.lacksOnlyAwaitedRasters();
 }
 
 void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
@@ -89,11 +108,18 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
   std::vector<DrawOp> ops;
   addBackground(stage, output, ops);
   std::vector<DrawOp> treeOps = listTree(stage, output, kind);
+  const size_t firstTreeStep = ops.size();
   ops.insert(ops.end(), treeOps.begin(), treeOps.end());
+  isFrameComplete_ = hurryShownRasters(ops, firstTreeStep, output) && drawer_.lacksOnlyAwaitedRasters();
   // What lies outside the output neither shows nor hides anything.
   for (DrawOp& op : ops) op.bounds = intersectRects(op.bounds, output);
   dropHiddenOps(ops);
 
+  bool isKept = isTargetKept_;
+  if (usesStageTexture_) {
+    isKept = stageTexture_.begin(outW, outH);
+    if (!isKept) isTargetStale_ = true;  // made anew, or frames go straight to the output
+  }
   bool isKnown = !isTargetStale_ && isSameRect(output, drawnOutput_);
   if (kind == PassKind::Exact || !isKnown) {
     damage_ = {output};
@@ -101,29 +127,62 @@ void StageRenderer::drawPass(const Stage& stage, PassKind kind) {
     damage_ = findDamage(drawnOps_, ops);
     settleDamage(damage_, ops, output);
     // A target that does not keep its pixels is drawn whole, or not at all.
-    if (!isTargetKept_ && !damage_.empty()) damage_ = {output};
+    if (!isKept && !damage_.empty()) damage_ = {output};
   }
-  paint(ops, output);
+  paint(ops, output, &drawnOps_);
+  stageTexture_.end(!damage_.empty());
   drawnOps_ = std::move(ops);
   drawnOutput_ = output;
   isTargetStale_ = false;
   SDL_RenderFlush(renderer_);
 }
 
-void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output) {
+void StageRenderer::paint(const std::vector<DrawOp>& ops, const SDL_Rect& output,
+                          const std::vector<DrawOp>* previous) {
   compositor_.noteSdlDrew();
   compositor_.beginFrame(ops);
+  // The layer holds the target's own pixels, so it serves a target the compositor draws on.
+  const bool mayUseLayer = previous && compositor_.isOn() && softwareTarget_ && !stageTexture_.isDrawing();
+  const size_t copied = mayUseLayer ? layer_.heldSteps(ops, softwareTarget_) : 0;
+  if (mayUseLayer && copied == 0) layer_.forget();
+  // A whole frame keeps the bottom steps that stayed as they were in the frame before, once they
+  // pass what the layer holds: they are likely to stay on.
+  size_t keepAt = 0;
+  if (mayUseLayer && damage_.size() == 1 && isSameRect(damage_[0], output)) {
+    size_t steady = commonFirstSteps(*previous, ops);
+    if (steady >= FrameLayer::kMinSteps && steady > copied) keepAt = steady;
+  }
+  if (previous) layerSteps_ = copied;  // a repaint is not a draw
   for (const SDL_Rect& area : damage_) {
     bool isWhole = isSameRect(area, output);
-    for (const DrawOp& op : ops) {
+    size_t first = 0;
+    if (copied > 0) {
+      SDL_RenderFlush(renderer_);  // what SDL drew in earlier areas lands before the copy
+      layer_.copyTo(softwareTarget_, area);
+      first = copied;
+    }
+    for (size_t i = first; i < ops.size(); ++i) {
+      if (i == keepAt && keepAt > 0) keepLayer(ops, keepAt), keepAt = 0;
+      const DrawOp& op = ops[i];
       if (!isWhole && !overlaps(op.bounds, area)) continue;
       const SDL_Rect* cut = isWhole ? nullptr : &area;
       if (compositor_.draw(op, cut)) continue;
       drawOp(renderer_, op, cut);
       compositor_.noteSdlDrew();
     }
+    if (keepAt > 0 && keepAt == ops.size()) keepLayer(ops, keepAt), keepAt = 0;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void StageRenderer::keepLayer(const std::vector<DrawOp>& ops, size_t count) {
+  SDL_RenderFlush(renderer_);
+  layer_.keep(softwareTarget_, ops, count);
+}
+
+void StageRenderer::adoptRasters(StageRenderer& other) {
+  drawer_.adoptRasters(other.drawer_);
+  invalidate();
 }
 
 void StageRenderer::draw(const Stage& stage) {
@@ -142,7 +201,9 @@ void StageRenderer::drawExact(const Stage& stage) {
 void StageRenderer::repaint() {
   if (isTargetStale_) return;
   damage_ = {drawnOutput_};
-  paint(drawnOps_, drawnOutput_);
+  if (usesStageTexture_) stageTexture_.begin(drawnOutput_.w, drawnOutput_.h);
+  paint(drawnOps_, drawnOutput_, nullptr);
+  stageTexture_.end(true);
   SDL_RenderFlush(renderer_);
 }
 

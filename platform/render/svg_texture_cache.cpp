@@ -33,7 +33,7 @@ uint8_t alphaByte(double alpha) {
 }  // namespace
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, RasterTiming timing)
-    : renderer_(renderer), timing_(timing) {
+    : renderer_(renderer), timing_(timing), worker_(std::make_unique<RasterWorker>()) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     makesFadedCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -68,7 +68,7 @@ void SvgTextureCache::beginPass(bool isExact) {
   retired_.clear();
   isExactPass_ = isExact;
   hasUnsettledLeaves_ = false;
-  for (auto& result : worker_.takeResults()) {
+  for (auto& result : worker_->takeResults()) {
     auto owner = jobOwners_.find(result.id);
     if (owner == jobOwners_.end()) continue;
     const SvgDrawing* key = owner->second;
@@ -106,8 +106,8 @@ void SvgTextureCache::addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr
                                  .lastUsedPass = pass_});
 }
 
-void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
-                              const RasterPlan& plan, bool isFading) {
+uint64_t SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing,
+                                  const RasterPlan& plan, bool isFading) {
   if (timing_ == RasterTiming::Immediate) {
     std::string error;
     if (SurfacePtr s = rasteriseSvg(*drawing, plan, &error)) {
@@ -117,18 +117,15 @@ void SvgTextureCache::request(Entry& entry, const std::shared_ptr<const SvgDrawi
       std::fprintf(stderr, "render: %s\n", error.c_str());
       entry.isBroken = true;
     }
-    return;
+    return 0;
   }
-  for (auto& p : entry.pending) {
-    if (isSamePlan(p.plan, plan)) {  // already on its way
-      p.lastAskedPass = pass_;
-      return;
-    }
-  }
+  for (auto& p : entry.pending)
+    if (isSamePlan(p.plan, plan)) return p.jobId;  // already on its way
   uint64_t id = nextJobId_++;
-  entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading, .lastAskedPass = pass_});
+  entry.pending.push_back(Pending{.jobId = id, .plan = plan, .isFading = isFading});
   jobOwners_[id] = drawing.get();
-  worker_.submit({.id = id, .drawing = drawing, .plan = plan});
+  worker_->submit({.id = id, .drawing = drawing, .plan = plan});
+  return id;
 }
 
 SvgTextureCache::Raster* SvgTextureCache::nearest(Entry& entry, const RasterPlan& plan) {
@@ -176,6 +173,7 @@ const SvgTextureCache::Faded* SvgTextureCache::fadedTexture(Raster& raster, uint
 }
 
 std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix& toTarget, double alpha) {
+  awaitedJob_ = 0;
   const auto& drawing = shape.drawing();
   if (!drawing || drawing->bounds().isEmpty()) return std::nullopt;
   Entry& entry = entryFor(drawing);
@@ -188,10 +186,15 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   bool isExact = best && isSamePlan(best->plan, plan);
   if (!isExact) {
     bool isSettled = isExactPass_ || leaf.settling.isSettled();
+    // A leaf in motion (a pinch, a turn, a bounce) is drawn from the nearest raster however far it
+    // is from it, and rasterised anew once it rests: rasters made for the scales a gesture passes
+    // through would be thrown away a few frames later. One that leaps from rest far from every
+    // raster it has gets its own at once.
     bool isFarOff = !best || scaleDistance(pixelScaleOf(best->plan.toRaster), pixelScaleOf(plan.toRaster)) >
                                  kRescaleDistance;
-    if (isFarOff || isSettled) {
-      request(entry, drawing, plan, alphaByte(alpha) < 255);
+    if (!best || isSettled || (leaf.settling.wasResting && isFarOff)) {
+      uint64_t job = request(entry, drawing, plan, alphaByte(alpha) < 255);
+      if (!best) awaitedJob_ = job;
       best = nearest(entry, plan);
       isExact = best && isSamePlan(best->plan, plan);
     }
@@ -227,8 +230,33 @@ std::optional<SvgQuad> SvgTextureCache::quadFor(const Shape& shape, const Matrix
   return quad;
 }
 
+void SvgTextureCache::adopt(SvgTextureCache& other) {
+  retired_.clear();
+  entries_ = std::move(other.entries_);
+  other.entries_.clear();
+  for (auto& [key, entry] : entries_) {
+    for (Raster& r : entry.rasters) {
+      // Made again for this renderer from the pixels; faded copies are made again when asked.
+      r.faded.clear();
+      std::vector<RowSpan> spans = r.texture->rowSpans();
+      auto texture =
+          std::make_unique<RasterTexture>(renderer_, r.texture->takePixels(), false, std::move(spans));
+      r.texture = std::move(texture);
+      r.serial = nextTextureSerial();
+    }
+    std::erase_if(entry.rasters, [](const Raster& r) { return !r.texture->isValid(); });
+  }
+  leaves_ = std::move(other.leaves_);
+  other.leaves_.clear();
+  jobOwners_ = std::move(other.jobOwners_);
+  other.jobOwners_.clear();
+  std::swap(worker_, other.worker_);
+  nextJobId_ = std::max(nextJobId_, other.nextJobId_);
+  pass_ = std::max(pass_, other.pass_);
+  rastersMade_ += other.rastersMade_;
+}
+
 void SvgTextureCache::endPass() {
-  cancelUnaskedJobs();
   auto isUnused = [&](uint64_t lastUsedPass) { return lastUsedPass + kKeepUnusedPasses < pass_; };
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
@@ -248,16 +276,6 @@ void SvgTextureCache::endPass() {
   std::erase_if(
       leaves_, [&](const auto& kv) { return kv.second.owner.expired() || isUnused(kv.second.lastSeenPass); });
   keepWithinBudget();
-}
-
-void SvgTextureCache::cancelUnaskedJobs() {
-  for (auto& [key, e] : entries_) {
-    std::erase_if(e.pending, [&](const Pending& p) {
-      if (p.lastAskedPass == pass_ || !worker_.cancel(p.jobId)) return false;
-      jobOwners_.erase(p.jobId);
-      return true;
-    });
-  }
 }
 
 void SvgTextureCache::keepWithinBudget() {

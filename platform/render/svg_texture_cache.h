@@ -1,14 +1,14 @@
 #pragma once
 // Textures of SVG drawings for one renderer, each rasterised for the scale and rotation at which
 // it shows, so that drawing it is a plain copy. Shapes sharing a drawing and a transform share a
-// raster. A leaf shown far (over 25% in scale) from its nearest raster gets a new one at once;
-// any other difference is drawn by transforming the nearest raster until the leaf has held its
-// transform for a few draws (the end of a pinch or a turn). On a software renderer, where a
+// raster. A leaf whose transform keeps changing (a pinch, a turn) is drawn by transforming its
+// nearest raster, however far from it, until it has held its transform for a few draws (the end of
+// the gesture), and only then rasterised anew; a leaf that leaps from rest far (over 25% in scale)
+// from its nearest raster gets a new one at once. On a software renderer, where a
 // texture's alpha modulation is slow, a leaf holding a steady alpha gets a copy of its raster
 // with the alpha in the pixels. Rasters of freed drawings are released at once; rasters that no
 // leaf drew in the last pass are kept only within a small byte budget, least recently used first
-// out, and never longer than kKeepUnusedPasses. A raster asked for that no leaf asks for any more
-// is not made, unless a worker has begun it.
+// out, and never longer than kKeepUnusedPasses.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,18 +52,29 @@ class SvgTextureCache {
   void beginPass(bool isExact = false);
   // How to show `shape`'s drawing carried by `toTarget` with `alpha`; nullopt while no raster is ready.
   std::optional<SvgQuad> quadFor(const Shape& shape, const Matrix& toTarget, double alpha);
+  // The raster job the leaf of the last quadFor() waits for, when it returned nullopt for want of
+  // one (0: none, the drawing cannot be drawn or it is made at once).
+  uint64_t awaitedJob() const { return awaitedJob_; }
+  // The rasters of these jobs are made before those asked for earlier (what shows before what an
+  // opaque step hides).
+  void hurry(const std::vector<uint64_t>& jobs) { worker_->hurry(jobs); }
   // End of a draw pass: releases what has gone unused.
   void endPass();
 
+  // Takes over what `other` (a cache of another renderer) has made and is making: its rasters, made
+  // anew as this renderer's textures, its jobs and its workers. For a renderer whose set-up takes
+  // long: another, quick to make, lists the first frames meanwhile. What this cache held goes.
+  void adopt(SvgTextureCache& other);
+
   // Rasters finished on the worker and not yet taken (a redraw would show more).
-  bool hasFinishedRasters() const { return worker_.hasResults(); }
+  bool hasFinishedRasters() const { return worker_->hasResults(); }
   // Leaves drawn transformed in the last pass that will get their own raster once they settle.
   bool hasUnsettledLeaves() const { return hasUnsettledLeaves_; }
   // Rasters in flight, or unsettled leaves.
-  bool hasPendingWork() const { return worker_.jobsInFlight() > 0 || hasUnsettledLeaves_; }
-  void waitForRasters() { worker_.waitUntilIdle(); }
+  bool hasPendingWork() const { return worker_->jobsInFlight() > 0 || hasUnsettledLeaves_; }
+  void waitForRasters() { worker_->waitUntilIdle(); }
   // No raster is still being made (finished ones may wait to be taken by the next pass).
-  bool areRastersMade() const { return worker_.isIdle(); }
+  bool areRastersMade() const { return worker_->isIdle(); }
 
   struct Stats {
     int rastersMade = 0;  // since creation
@@ -102,7 +113,6 @@ class SvgTextureCache {
     uint64_t jobId = 0;
     RasterPlan plan;
     bool isFading = false;
-    uint64_t lastAskedPass = 0;
   };
   struct Entry {
     std::weak_ptr<const SvgDrawing> drawing;
@@ -122,21 +132,19 @@ class SvgTextureCache {
   Leaf& leafFor(const Shape& shape);
   Raster* nearest(Entry& entry, const RasterPlan& plan);
   // `isFading`: the leaf asking shows with an alpha, so the pixels are kept for faded copies.
-  void request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
-               bool isFading);
+  // Returns the job making it (0 when made at once).
+  uint64_t request(Entry& entry, const std::shared_ptr<const SvgDrawing>& drawing, const RasterPlan& plan,
+                   bool isFading);
   void addRaster(Entry& entry, const RasterPlan& plan, SurfacePtr surface, PixelCoverage coverage,
                  bool isFading);
   const Faded* fadedTexture(Raster& raster, uint8_t alpha);
-  // Drops the jobs not yet started that no leaf asked for in this pass (a pinch asks for a new
-  // scale every frame): their rasters would only be made to be thrown away.
-  void cancelUnaskedJobs();
   void keepWithinBudget();
   static size_t bytesOf(const Raster& r);  // the texture, kept pixels and faded copies
 
   SDL_Renderer* renderer_;
   RasterTiming timing_;
   bool makesFadedCopies_ = false;
-  RasterWorker worker_;
+  std::unique_ptr<RasterWorker> worker_;
   // Textures let go of during a pass, kept until the next: the pass's steps may still show them.
   std::vector<std::unique_ptr<RasterTexture>> retired_;
   std::unordered_map<const SvgDrawing*, Entry> entries_;
@@ -144,6 +152,7 @@ class SvgTextureCache {
   std::unordered_map<uint64_t, const SvgDrawing*> jobOwners_;
   uint64_t pass_ = 0;
   uint64_t nextJobId_ = 1;
+  uint64_t awaitedJob_ = 0;
   int rastersMade_ = 0;
   bool hasUnsettledLeaves_ = false;
   bool isExactPass_ = false;

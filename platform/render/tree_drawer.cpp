@@ -99,6 +99,8 @@ void TreeDrawer::beginPass(const Rect& visibleArea, PassKind kind) {
   ops_.clear();
   retired_.clear();
   isPassComplete_ = true;
+  lacksOnlyAwaited_ = true;
+  awaited_.clear();
   hasUnsettledObjects_ = false;
   svgs_.beginPass(kind == PassKind::Exact);
 }
@@ -186,9 +188,17 @@ void TreeDrawer::drawShape(const Shape& shape, const Matrix& m, double alpha) {
                            .isStandIn = !quad->isExact};
       ops_.push_back(makeTextureOp(source, Rect{0, 0, double(quad->widthPx), double(quad->heightPx)},
                                    quad->rasterToTarget, quad->alpha, currentClip()));
-      if (!quad->isExact && kind_ == PassKind::Exact) isPassComplete_ = false;
+      if (!quad->isExact && kind_ == PassKind::Exact) isPassComplete_ = lacksOnlyAwaited_ = false;
     } else {
       isPassComplete_ = false;
+      if (uint64_t job = svgs_.awaitedJob()) {
+        Rect target = m.apply(drawing->bounds());
+        SDL_Rect bounds = pixelRectOf({std::floor(target.x), std::floor(target.y),
+                                       std::ceil(target.right()) - std::floor(target.x),
+                                       std::ceil(target.bottom()) - std::floor(target.y)});
+        if (const SDL_Rect* clip = currentClip()) bounds = intersectRects(bounds, *clip);
+        awaited_.push_back(AwaitedLeaf{.bounds = bounds, .stepsBefore = ops_.size(), .job = job});
+      }
     }
   }
   for (const RectGraphic& r : shape.rects()) {
@@ -330,10 +340,11 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   Matrix toTarget{made.x, 0, 0, made.y, reachX - local.x * made.x, reachY - local.y * made.y};
-  size_t firstContentOp = ops_.size();
+  size_t firstContentOp = ops_.size(), firstAwaited = awaited_.size();
   drawContent(obj, toTarget, 1.0);
   std::vector<DrawOp> content(ops_.begin() + static_cast<ptrdiff_t>(firstContentOp), ops_.end());
   ops_.resize(firstContentOp);
+  awaited_.resize(firstAwaited);  // the content's own leaves are awaited by the pass itself
   drawOps(renderer_, content);
   bool isContentComplete = isPassComplete_;
   std::vector<uint32_t> pixels(static_cast<size_t>(widthPx) * heightPx);
@@ -343,6 +354,7 @@ void TreeDrawer::makeGlowHalos(const DisplayObject& obj, const Rect& local, Pixe
   clips_.swap(savedClips);
   area_ = savedArea;
   isPassComplete_ = wasComplete && isContentComplete;
+  if (!isContentComplete) lacksOnlyAwaited_ = false;  // a halo waiting for its content
   if (!isRead) {
     std::fprintf(stderr, "render: cannot read a glow target: %s\n", SDL_GetError());
     return;

@@ -48,6 +48,18 @@ class TreeDrawer {
 
   // Every leaf of the last pass had its raster (none was still being made).
   bool wasPassComplete() const { return isPassComplete_; }
+  // A leaf of the last pass whose raster was still being made: where it would show, and how many of
+  // the pass's steps came before it (so that the steps above it can be told).
+  struct AwaitedLeaf {
+    SDL_Rect bounds{};
+    size_t stepsBefore = 0;
+    uint64_t job = 0;
+  };
+  const std::vector<AwaitedLeaf>& awaitedLeaves() const { return awaited_; }
+  // The last pass lacked nothing but the rasters of awaitedLeaves().
+  bool lacksOnlyAwaitedRasters() const { return lacksOnlyAwaited_; }
+  // Those rasters are made before the others asked for.
+  void hurryRasters(const std::vector<uint64_t>& jobs) { svgs_.hurry(jobs); }
   // Rasters were finished since the last pass, so another one would show more.
   bool hasFinishedRasters() const { return svgs_.hasFinishedRasters(); }
   // Objects drawn stretched or turned in the last pass that are redrawn sharp once they settle.
@@ -57,6 +69,10 @@ class TreeDrawer {
   void waitForRasters() { svgs_.waitForRasters(); }
   // No raster asked for is still being made: the next pass draws everything it asked for.
   bool areRastersMade() const { return svgs_.areRastersMade(); }
+
+  // Takes over the rasters `other` (another renderer's drawer) made and is making (see
+  // SvgTextureCache::adopt).
+  void adoptRasters(TreeDrawer& other) { svgs_.adopt(other.svgs_); }
 
   struct Stats {
     SvgTextureCache::Stats svgs;
@@ -92,6 +108,8 @@ class TreeDrawer {
   PassKind kind_ = PassKind::Frame;
   uint64_t pass_ = 0;
   bool isPassComplete_ = true;
+  bool lacksOnlyAwaited_ = true;
+  std::vector<AwaitedLeaf> awaited_;
   bool hasUnsettledObjects_ = false;
   int textRasters_ = 0, glowsMade_ = 0;
 };

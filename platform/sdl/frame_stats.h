@@ -18,8 +18,8 @@ class FrameStats {
   // One frame: when it started, the app's frame (runFrame) and the drawing with the present, in ms,
   // and how many output pixels it drew and presented (0: nothing shown).
   void noteFrame(double startMs, double updateMs, double drawMs, int64_t drawnPx);
-  // The window showed its first frame `nowMs` after the session started; whether every raster of
-  // it was drawn.
+  // The window showed its first frame `nowMs` after the session started; whether every raster that
+  // shows in it was drawn.
   void noteFirstFrame(double nowMs, bool isComplete);
   // Making the app took `madeMs`, `waitMs` of it waiting for what it had begun ahead.
   void noteAppMade(double madeMs, double waitMs);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/software_gl.h"
+
 namespace pf {
 
 namespace {
@@ -18,6 +20,12 @@ bool isSoftwareAsked() {
   return driver && SDL_strcasecmp(driver, "software") == 0;
 }
 
+// SDL_RENDER_DRIVER names the renderer to use: it is used as it is.
+bool isDriverNamed() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
+}
+
 SizePx windowPixels(SDL_Window* window) {
   SizePx size;
   SDL_GetWindowSizeInPixels(window, &size.widthPx, &size.heightPx);
@@ -29,29 +37,53 @@ SizePx windowPixels(SDL_Window* window) {
 HostWindow::HostWindow(const HostWindowDef& def) : stage_(def.stage), isStageTurned_(def.isStageTurned) {
   SizePx shown = isStageTurned_ ? SizePx{stage_.heightPx, stage_.widthPx} : stage_;
   SizePx size = initialWindowSize(shown, usableDesktopSize());
-  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
-                             size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    error_ = std::string("cannot open a window: ") + SDL_GetError();
-    return;
-  }
+  window_ =
+      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx,
+                       size.heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_) error_ = std::string("cannot open a window: ") + SDL_GetError();
+}
+
+bool HostWindow::willTryAccelerated() const {
+  return !isSoftwareAsked();
+}
+
+bool HostWindow::makeRenderer() {
+  if (!window_ || renderer_) return renderer_ != nullptr;
+  // Shown only now: a GL renderer puts a new window in place of the first, and what the child
+  // tapped on the first would be lost.
+  const bool isMade = makeAnyRenderer();
+  if (isMade) SDL_ShowWindow(window_);
+  return isMade;
+}
+
+bool HostWindow::makeAnyRenderer() {
   if (!isSoftwareAsked()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_) {
+    std::string glName = renderer_ ? currentGlRendererName() : "";
+    if (renderer_ && isSoftwareGlName(glName) && !isDriverNamed()) {
+      std::fprintf(stderr,
+                   "window: the only GL here draws in software (%s); drawing with the software renderer "
+                   "(SDL_RENDER_DRIVER=opengl keeps GL)\n",
+                   glName.c_str());
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    } else if (renderer_) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         rendererName_ = info.name ? info.name : "";
+        if (!glName.empty()) rendererName_ += " (" + glName + ")";
         isVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       }
-      return;
+      return true;
+    } else {
+      std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     }
-    std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
   }
   // The window's surface in the X server's shared memory, not a GL texture drawn each present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   isSoftware_ = true;
   rendererName_ = "software";
-  makeSoftwareRenderer();
+  return makeSoftwareRenderer();
 }
 
 HostWindow::~HostWindow() {
@@ -94,8 +126,16 @@ void HostWindow::present(const std::vector<SDL_Rect>& areas) {
 LetterboxView HostWindow::view() const {
   SizePx window, output;
   SDL_GetWindowSize(window_, &window.widthPx, &window.heightPx);
-  SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &output.widthPx, &output.heightPx);
+  } else {
+    output = windowPixels(window_);  // what a renderer's output will be
+  }
   return LetterboxView(stage_, window, output, isStageTurned_);
+}
+
+SizePx HostWindow::pixelSize() const {
+  return windowPixels(window_);
 }
 
 bool HostWindow::setFullScreen(bool isOn) {

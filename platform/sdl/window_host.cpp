@@ -33,6 +33,31 @@ constexpr double kIdleFrameIntervalMs = 1000;
 // this long at the latest.
 constexpr double kFirstFrameWaitMs = 2000;
 
+// A software renderer off screen at the window's size and view, which lists the first frame and so
+// asks for its rasters while the window's own renderer is being made.
+class OffscreenLister {
+ public:
+  OffscreenLister(HostFrontEnd& host, const LetterboxView& view, SizePx output) {
+    surface_ = makeArgbSurface(std::max(1, output.widthPx), std::max(1, output.heightPx));
+    if (surface_) sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!sdl_) return;
+    renderer_ = std::make_unique<StageRenderer>(sdl_.get(), host.render().fonts(),
+                                                StageRendererDef{.rasterTiming = RasterTiming::Background});
+    renderer_->setViewMatrix(view.stageToOutput());
+    renderer_->isNextFrameComplete(host.stage());
+  }
+  ~OffscreenLister() {
+    renderer_.reset();  // before the SDL renderer it lists with
+  }
+  bool isReady() const { return renderer_ != nullptr; }
+  StageRenderer& renderer() { return *renderer_; }
+
+ private:
+  SurfacePtr surface_;
+  RendererPtr sdl_;
+  std::unique_ptr<StageRenderer> renderer_;
+};
+
 class WindowSession {
  public:
   // `options` name the language and the data folder (the host fills in the desktop's own).
@@ -44,10 +69,33 @@ class WindowSession {
         window_(HostWindowDef{.title = "Cooking",
                               .stage = stageSize(host_.deviceStage()),
                               .isStageTurned = host_.deviceStage().isTurned}),
-        pacer_(host_.runtime().frameIntervalMs(), window_.isVsync()) {
-    if (!window_.isReady()) return;
+        pacer_(host_.runtime().frameIntervalMs(), false) {
     if (!host_.render().isReady()) std::fprintf(stderr, "cooking: %s\n", host_.render().error().c_str());
+  }
+
+  ~WindowSession() {
+    events_.reset();
+    host_.close();  // the app goes before the services it uses and the renderer that drew it
+    renderer_.reset();
+  }
+
+  bool hasWindow() const { return window_.hasWindow(); }
+  bool isReady() const { return window_.isReady() && renderer_; }
+  const std::string& error() const { return window_.error(); }
+
+  // Makes the app in the window, then the window's renderer: where that may take long (GL), the
+  // first frame's rasters are made meanwhile.
+  void startApp(const AppFactory& factory) {
+    const double startMs = clock().nowMs();
+    host_.startApp(factory);
+    if (host_.app()) stats_.noteAppMade(clock().nowMs() - startMs, host_.app()->startUpWaitMs());
+    std::unique_ptr<OffscreenLister> lister;
+    if (window_.willTryAccelerated())
+      lister = std::make_unique<OffscreenLister>(host_, window_.view(), window_.pixelSize());
+    if (!window_.makeRenderer()) return;
     makeStageRenderer();
+    if (lister && lister->isReady()) renderer_->adoptRasters(lister->renderer());
+    pacer_ = FramePacer(host_.runtime().frameIntervalMs(), window_.isVsync());
     services().fullScreen().setWindowSwitch([this](bool isOn) { return window_.setFullScreen(isOn); });
     events_ = std::make_unique<HostEvents>(HostEventsDef{.runtime = host_.runtime(),
                                                          .application = services().application(),
@@ -60,21 +108,6 @@ class WindowSession {
                  device.stage.widthPx, device.stage.heightPx, host_.profile().name.c_str(),
                  device.isTurned ? " turned (held sideways)" : "", window_.rendererName().c_str(),
                  window_.isVsync() ? " with vsync" : "");
-  }
-
-  ~WindowSession() {
-    events_.reset();
-    host_.close();  // the app goes before the services it uses and the renderer that drew it
-    renderer_.reset();
-  }
-
-  bool isReady() const { return window_.isReady(); }
-  const std::string& error() const { return window_.error(); }
-
-  void startApp(const AppFactory& factory) {
-    const double startMs = clock().nowMs();
-    host_.startApp(factory);
-    if (host_.app()) stats_.noteAppMade(clock().nowMs() - startMs, host_.app()->startUpWaitMs());
   }
 
   void run() {
@@ -144,7 +177,7 @@ class WindowSession {
     if (!isMinimised && (isViewStale_ || renderer_->needsRedraw(stage()))) {
       if (!hasShownFirstFrame_ && clock().nowMs() < kFirstFrameWaitMs &&
           !renderer_->isNextFrameComplete(stage())) {
-        // Held back until its artwork is in, and not drawn meanwhile: the workers making the
+        // Held back until the artwork that shows is in, and not drawn meanwhile: the workers making the
         // rasters need the processor more (with llvmpipe a whole frame takes all of its cores).
         return true;
       }
@@ -155,8 +188,7 @@ class WindowSession {
       if (hasDrawn) {
         window_.present(renderer_->lastDamage());
         pacer_.notePresented();
-        if (!hasShownFirstFrame_)
-          stats_.noteFirstFrame(clock().nowMs(), renderer_->drawer().wasPassComplete());
+        if (!hasShownFirstFrame_) stats_.noteFirstFrame(clock().nowMs(), renderer_->wasFrameComplete());
         hasShownFirstFrame_ = true;
       }
     }
@@ -283,11 +315,11 @@ int runWindowHost(const HostOptions& options, const AppFactory& factory, Assets 
 
   try {
     WindowSession session(played, std::move(assets));
+    if (session.hasWindow()) session.startApp(factory);
     if (!session.isReady()) {
       std::fprintf(stderr, "cooking: %s\n", session.error().c_str());
       return kWindowHostFailed;
     }
-    session.startApp(factory);
     session.run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cooking: the window session stopped: %s\n", e.what());

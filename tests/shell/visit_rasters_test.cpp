@@ -1,6 +1,7 @@
 // A dish visit owns what was drawn for it: the stage drawn after every frame as the window draws
 // it (rasters made on the workers), a dish opened, pinched to its largest and back and left, the
-// renderer holds just what the home screen held before the visit, visit after visit.
+// renderer holds just the rasters and textures the home screen held before the visit, and besides
+// them at most the one frame its layer under moving parts keeps, visit after visit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +18,7 @@ using testing_app::headlessDevice;
 
 namespace {
 
-// What a renderer holds.
+// What a renderer holds for what it draws: rasters and textures, with their bytes.
 struct Held {
   int rasters = 0, fadedCopies = 0;
   size_t textures = 0, bytes = 0;
@@ -62,8 +63,14 @@ class DrawnStage {
     return {.rasters = stats.svgs.texturesHeld,
             .fadedCopies = stats.svgs.fadedTexturesHeld,
             .textures = stats.textTextures + stats.bitmapTextures + stats.glowTextures,
-            .bytes = renderer_.bytesHeld(),
+            .bytes = stats.bytesHeld,
             .hasPendingWork = renderer_.drawer().hasPendingWork()};
+  }
+  // The rest of what the renderer holds: kept turned copies and the layer under moving parts,
+  // whose one frame of pixels is kept for the next screen that has one.
+  size_t otherBytes() const { return renderer_.bytesHeld() - renderer_.drawer().stats().bytesHeld; }
+  size_t frameBytes() const {
+    return size_t(app_.stage().stageWidth()) * size_t(app_.stage().stageHeight()) * 4;
   }
 
  private:
@@ -79,6 +86,7 @@ TEST(VisitRasters, AnEndedVisitLeavesNoRasterTextureOrJobBehind) {
   DrawnStage screen(app);
   screen.rest();
   const Held home = screen.held();
+  const size_t homeOtherBytes = screen.otherBytes();
   ASSERT_GT(home.rasters, 0);
   for (const char* thumb : {"burgerThumb", "cakeThumb", "burgerThumb"}) {
     SCOPED_TRACE(thumb);
@@ -106,6 +114,7 @@ TEST(VisitRasters, AnEndedVisitLeavesNoRasterTextureOrJobBehind) {
     app.tap("homeButton");
     screen.rest();
     EXPECT_EQ(screen.held(), home);
+    EXPECT_LE(screen.otherBytes(), homeOtherBytes + screen.frameBytes());
   }
 }
 

@@ -141,6 +141,107 @@ TEST_F(FrameDamageTest, WhatAnOpaqueLayerCoversIsLeftOut) {
   EXPECT_EQ(renderer_->drawnOps().size(), 4u);  // background, the leaf under, the cover, the leaf above
 }
 
+// What stays the same at the bottom of whole frames (a card, turned, faded and blended leaves under
+// a moving one) is kept as a layer and copied: frames drawn from it, whole or only where they
+// changed, are those drawn step by step; a change inside the layer draws it again.
+TEST_F(FrameDamageTest, ALayerOfWhatStaysTheSameDrawsTheSamePixelsAsEveryStep) {
+  Stage& stage = makeStage(240, 200, 0x204060);
+  auto card = makeOpaqueCard("card", 120, 90);
+  card->setPosition(20, 20);
+  stage.addChild(card);
+  std::vector<Ref<Shape>> under;
+  const char* colours[] = {"#e05050", "#50c050", "#5050e0"};
+  for (int i = 0; i < 3; ++i) {
+    auto blob = makeBlob("under" + std::to_string(i), colours[i], i == 1 ? 0.6 : 1.0);
+    blob->setPosition(15 + 45 * i, 30 + 25 * i);
+    stage.addChild(blob);
+    under.push_back(blob);
+  }
+  under[0]->setRotation(27);
+  under[2]->setAlpha(0.7);
+  auto moving = makeBlob("moving", "#d0a020", 0.8);
+  stage.addChild(moving);
+  auto expectWholeFrameMatches = [&](const char* step, bool isWhole) {
+    SCOPED_TRACE(step);
+    if (isWhole) renderer_->invalidate();
+    renderer_->draw(stage);
+    BitmapData drawn = renderer_->readPixels(stage);
+    renderer_->repaint();
+    BitmapData everyStep = renderer_->readPixels(stage);
+    int differing = 0;
+    for (size_t i = 0; i < drawn.pixels().size(); ++i)
+      differing += drawn.pixels()[i] != everyStep.pixels()[i];
+    EXPECT_EQ(differing, 0);
+  };
+  // The turned leaf and the faded one get rasters of their own once they have held still.
+  for (int i = 0; i < kSettleDraws + 2; ++i) expectWholeFrameMatches("settling", true);
+  for (int frame = 0; frame < 12; ++frame) {
+    moving->setPosition(10 + 17 * frame, 140 - 9 * frame);
+    expectWholeFrameMatches("moving on top", frame % 3 != 2);
+    if (frame >= 1) {  // the first one keeps what the layer holds from then on
+      EXPECT_EQ(renderer_->layerSteps(), renderer_->drawnOps().size() - 1) << frame;
+    }
+  }
+  under[1]->setX(under[1]->x() + 6);  // inside the layer: drawn step by step, then kept anew
+  expectWholeFrameMatches("changed under", true);
+  EXPECT_EQ(renderer_->layerSteps(), 0u);
+  moving->setX(30);
+  expectWholeFrameMatches("moving again", true);
+  moving->setX(60);
+  expectWholeFrameMatches("and again", true);
+  EXPECT_GT(renderer_->layerSteps(), 0u);
+  stage.backgroundColor = 0x402010;
+  expectWholeFrameMatches("background colour", true);
+  EXPECT_EQ(renderer_->layerSteps(), 0u);
+}
+
+// A target that keeps nothing between presents (a GL back buffer, played here by a surface painted
+// over before every frame): frames are drawn only where they changed, into a stage texture, and the
+// whole of it is shown each time: what drawing every step gives, and once all has settled what an
+// exact draw gives.
+TEST_F(FrameDamageTest, AStageTextureDrawsOnlyTheChangesForATargetThatKeepsNothing) {
+  Stage& stage = makeStage(240, 200, 0x204060);
+  auto card = makeOpaqueCard("card", 120, 90);
+  card->setPosition(20, 20);
+  stage.addChild(card);
+  auto blob = makeBlob("blob", "#e05050", 0.7);
+  stage.addChild(blob);
+  auto turned = makeBlob("turned", "#5050e0");
+  turned->setPosition(150, 60);
+  turned->setRotation(30);
+  stage.addChild(turned);
+  SurfacePtr shown = makeArgbSurface(240, 200);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(shown.get()));
+  StageRenderer kept(sdl.get(), fonts(), StageRendererDef{RasterTiming::Immediate, false, nullptr});
+  auto showsEveryStep = [&] {
+    BitmapData drawn = kept.readPixels(stage);
+    SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);
+    kept.repaint();
+    EXPECT_EQ(drawn.pixels(), kept.readPixels(stage).pixels());
+  };
+  for (int frame = 0; frame < 14; ++frame) {
+    SCOPED_TRACE(frame);
+    blob->setPosition(10 + 9 * frame, 100 - 5 * frame);
+    if (frame == 9) turned->setRotation(55);
+    SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);  // what a presented back buffer may hold
+    kept.draw(stage);
+    ASSERT_FALSE(kept.lastDamage().empty());
+    if (frame > 0 && frame != 9) {
+      int64_t area = 0;
+      for (const SDL_Rect& r : kept.lastDamage()) area += areaOf(r);
+      EXPECT_LT(area, 240 * 200 / 2);
+    }
+    showsEveryStep();
+  }
+  for (int i = 0; i <= kSettleDraws; ++i) kept.draw(stage);
+  SDL_FillRect(shown.get(), nullptr, 0xFFFF00FFu);
+  kept.draw(stage);
+  EXPECT_TRUE(kept.lastDamage().empty());  // nothing changed: nothing to show
+  kept.invalidate();
+  kept.draw(stage);
+  EXPECT_EQ(kept.readPixels(stage).pixels(), drawStageExact().pixels());
+}
+
 // Copying an opaque raster without blending gives the pixels blending it gives, over opaque and
 // over transparent pixels alike.
 TEST_F(FrameDamageTest, OpaqueRastersCopiedWithoutBlendingMatchBlending) {

@@ -115,6 +115,38 @@ TEST_F(SvgLeafTest, RasterisedAgainWhenTheScaleChangesALotOrSettles) {
   EXPECT_EQ(rastersMade(), 4);
 }
 
+// A pinch: the scale changes every draw, far beyond 25% in all, and the raster made before it is
+// drawn stretched throughout; once the leaf rests it is rasterised anew, once, and the frame is the
+// one an exact draw gives.
+TEST_F(SvgLeafTest, AScaleInMotionIsDrawnFromTheNearestRasterUntilItRests) {
+  Stage& stage = makeStage(400, 400);
+  auto shape = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
+  shape->setPosition(20, 30);
+  stage.addChild(shape);
+  drawStage();
+  for (int i = 0; i < kSettleDraws; ++i) drawStage();
+  ASSERT_EQ(rastersMade(), 1);
+  for (double scale : {1.1, 1.3, 1.6, 2.0, 2.5, 3.0, 2.2, 1.5, 2.8}) {
+    shape->setScale(scale);
+    BitmapData stretched = drawStage();
+    EXPECT_EQ(rastersMade(), 1) << scale;
+    EXPECT_TRUE(renderer_->needsRedraw(stage));
+    // The stretched raster covers what the leaf covers: its left half red, its right half not.
+    EXPECT_EQ(stretched.pixel(20 + int(25 * scale), 30 + int(50 * scale)), 0xFFFF0000u) << scale;
+    EXPECT_EQ(stretched.pixel(20 + int(75 * scale), 30 + int(50 * scale)), 0xFF000000u) << scale;
+  }
+  for (int i = 0; i < kSettleDraws; ++i) drawStage();
+  BitmapData rested = drawStage();
+  EXPECT_EQ(rastersMade(), 2);
+  EXPECT_FALSE(renderer_->needsRedraw(stage));
+
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer fresh(sdl.get(), fonts(), StageRendererDef{RasterTiming::Immediate, true, surface_.get()});
+  fresh.drawExact(stage);
+  BitmapData exact = fresh.readPixels(stage);
+  EXPECT_EQ(rested.pixels(), exact.pixels());
+}
+
 TEST_F(SvgLeafTest, TurnedLeafGetsATurnedRasterOnceItHoldsStill) {
   Stage& stage = makeStage(300, 300);
   auto shape = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
@@ -209,6 +241,73 @@ TEST_F(SvgLeafTest, ListingTheNextFrameAsksForItsRastersAndDrawsNothing) {
   EXPECT_EQ(background.drawer().stats().svgs.rastersMade, 1);
   background.draw(stage);
   EXPECT_EQ(surfaceRow(surface_.get(), 10)[10], 0xFFFF0000u);
+}
+
+// A first frame is held back only for the rasters that show: one an opaque step hides may still
+// be on its way, and those that show are made first.
+TEST_F(SvgLeafTest, ANextFrameWaitsOnlyForTheRastersThatShow) {
+  Stage& stage = makeStage(200, 200);
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer background(sdl.get(), fonts(), StageRendererDef{RasterTiming::Background});
+  // Slow to rasterise: a large drawing of many soft circles, under an opaque card.
+  std::string circles;
+  for (int i = 0; i < 60; ++i)
+    circles += "<circle cx=\"" + std::to_string(i * 37 % 400) + "\" cy=\"" + std::to_string(i * 53 % 400) +
+               "\" r=\"90\" fill=\"#3060c0\" fill-opacity=\"0.3\"/>";
+  auto hidden = std::make_shared<Shape>(makeSvg("hidden", {0, 0, 400, 400}, circles));
+  hidden->setScale(5);
+  stage.addChild(hidden);
+  stage.addChild(makeRectShape({0, 0, 200, 200}, 0xFF206040));
+  auto shown = std::make_shared<Shape>(makeSvg("half", {0, 0, 100, 100}, kLeftHalf));
+  shown->setPosition(0, 150);
+  stage.addChild(shown);
+  bool isComplete = false;
+  for (int i = 0; i < 2000 && !isComplete; ++i) {
+    isComplete = background.isNextFrameComplete(stage);
+    if (!isComplete) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(isComplete);
+  EXPECT_FALSE(background.drawer().areRastersMade()) << "the hidden raster was made before the frame";
+  background.draw(stage);
+  EXPECT_TRUE(background.wasFrameComplete());
+  EXPECT_EQ(surfaceRow(surface_.get(), 160)[10], 0xFFFF0000u);
+  EXPECT_EQ(surfaceRow(surface_.get(), 100)[100], 0xFF206040u);
+}
+
+// A renderer slow to set up takes over the rasters another one listed for the same view, those it
+// has taken in and those still with its workers: they are not made again, and its first frame shows
+// them all, as it would have drawn them alone.
+TEST_F(SvgLeafTest, AnotherRenderersRastersAreTakenOverNotMadeAgain) {
+  Stage& stage = makeStage(200, 200, 0x102030);
+  auto addLeaf = [&](int i) {
+    auto shape = std::make_shared<Shape>(makeSvg("leaf" + std::to_string(i), {0, 0, 100, 100}, kLeftHalf));
+    shape->setPosition(20 + 40 * i, 10 + 40 * i);
+    shape->setAlpha(i == 2 ? 0.5 : 1.0);
+    stage.addChild(shape);
+  };
+  SurfacePtr offscreen = makeArgbSurface(200, 200);
+  RendererPtr listing(SDL_CreateSoftwareRenderer(offscreen.get()));
+  auto lister = std::make_unique<StageRenderer>(listing.get(), fonts(),
+                                                StageRendererDef{.rasterTiming = RasterTiming::Background});
+  auto listUntilMade = [&] {
+    lister->isNextFrameComplete(stage);
+    for (int i = 0; i < 1000 && !lister->drawer().areRastersMade(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  for (int i = 0; i < 3; ++i) addLeaf(i);
+  listUntilMade();
+  EXPECT_TRUE(lister->isNextFrameComplete(stage));  // taken in
+  addLeaf(3);
+  listUntilMade();  // made, still with the workers
+
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(surface_.get()));
+  StageRenderer taker(sdl.get(), fonts(), StageRendererDef{RasterTiming::Background, true, surface_.get()});
+  taker.adoptRasters(*lister);
+  lister.reset();
+  taker.draw(stage);
+  EXPECT_TRUE(taker.wasFrameComplete());
+  EXPECT_EQ(taker.drawer().stats().svgs.rastersMade, 4);
+  EXPECT_EQ(taker.readPixels(stage).pixels(), drawStageExact().pixels());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -48,6 +49,14 @@ class WindowDriver {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+  }
+
+  // The ids of the program's visible windows now.
+  std::vector<std::string> visibleWindowsOf(pid_t pid) {
+    std::istringstream ids(xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)}).output);
+    std::vector<std::string> found;
+    for (std::string id; ids >> id;) found.push_back(id);
+    return found;
   }
 
   // SDL may put a new window in place of its first one (a renderer that needs other window flags);
@@ -261,12 +270,71 @@ class WindowHostXvfbTest : public ::testing::Test {
         ChildProcessDef{.argv = argv, .setEnv = env, .outputFile = folder / "window.log"});
   }
 
+  // The program in a window with `env` added, driven through steps(): after each, and after a
+  // resize to a letterbox, it shows what the headless run drew.
+  void expectWindowShowsWhatHeadlessDraws(const std::map<std::string, std::string>& env);
+
   fs::path binary = fs::path(COOKING_BINARY_DIR) / "cooking";
   std::optional<test_support::TempFolder> temp_;
   fs::path folder;
 };
 
+// The window's log: which renderer it drew with, and why.
+std::string logOf(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
+  expectWindowShowsWhatHeadlessDraws({});
+  // Xvfb has no GPU: its only GL is Mesa's software one, which the window leaves for SDL's
+  // software renderer.
+  std::string log = logOf(folder / "window.log");
+  if (log.find("llvmpipe") != std::string::npos || log.find("softpipe") != std::string::npos) {
+    EXPECT_NE(log.find("renderer software"), std::string::npos) << log;
+  }
+}
+
+// GL asked for by name: each frame is drawn where it changed into the stage texture, which is
+// copied whole to the back buffer before each present.
+TEST_F(WindowHostXvfbTest, GlAskedForByNameShowsWhatTheSameInputDrawsHeadless) {
+  expectWindowShowsWhatHeadlessDraws({{"SDL_RENDER_DRIVER", "opengl"}});
+  std::string log = logOf(folder / "window.log");
+  if (log.find("renderer opengl") == std::string::npos) GTEST_SKIP() << "no GL here: " << log;
+}
+
+// The window a child sees first is the one that takes its taps: the renderer is made before it
+// shows (a GL renderer replaces the window it is made for), with GL tried and put aside as with GL
+// kept.
+TEST_F(WindowHostXvfbTest, TheFirstWindowShownIsTheOneThatStays) {
+  XvfbDisplay display(folder / "x", "1280x1024");
+  ASSERT_TRUE(display.isReady()) << display.error();
+  for (const char* driver : {"", "opengl"}) {
+    SCOPED_TRACE(std::string("SDL_RENDER_DRIVER=") + driver);
+    std::map<std::string, std::string> env;
+    if (*driver) env["SDL_RENDER_DRIVER"] = driver;
+    auto app = startWindow(display, commonOptions("window-data"), env);
+    ASSERT_TRUE(app->isStarted()) << app->error();
+    WindowDriver window(display.name());
+    std::vector<std::string> first;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+    while (first.empty() && std::chrono::steady_clock::now() < deadline) {
+      first = window.visibleWindowsOf(app->pid());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(first.size(), 1u) << "see " << folder / "window.log";
+    // Once the window says what it shows, it has every part it will have.
+    while (logOf(folder / "window.log").find(" showing the ") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(window.visibleWindowsOf(app->pid()), first) << logOf(folder / "window.log");
+    app->terminate();
+    EXPECT_EQ(app->waitForExit(kWaitMs), 0);
+  }
+}
+
+void WindowHostXvfbTest::expectWindowShowsWhatHeadlessDraws(const std::map<std::string, std::string>& env) {
   std::vector<Step> plan = steps();
   runHeadless(plan);
   if (HasFatalFailure()) return;
@@ -283,9 +351,10 @@ TEST_F(WindowHostXvfbTest, WindowShowsWhatTheSameInputDrawsHeadless) {
   ASSERT_TRUE(display.isReady()) << display.error();
   std::vector<std::string> argv = builtProgramCommand(binary);
   for (auto& o : commonOptions("window-data")) argv.push_back(o);
-  ChildProcess app(ChildProcessDef{.argv = argv,
-                                   .setEnv = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}},
-                                   .outputFile = folder / "window.log"});
+  std::map<std::string, std::string> setEnv = env;
+  setEnv["DISPLAY"] = display.name();
+  setEnv["SDL_VIDEODRIVER"] = "x11";
+  ChildProcess app(ChildProcessDef{.argv = argv, .setEnv = setEnv, .outputFile = folder / "window.log"});
   ASSERT_TRUE(app.isStarted()) << app.error();
   WindowDriver window(display.name());
   ASSERT_TRUE(window.findWindowOf(app.pid())) << "no window appeared; see " << folder / "window.log";
