@@ -40,6 +40,29 @@ std::string number(double v) {
   return buf;
 }
 
+// The rasteriser's pixels (RGBA bytes: ABGR8888 words on a little-endian processor) as ARGB8888, turned in
+// place: a second full-size copy would double the memory of the largest rasters (those of a zoomed dish)
+// while they are made.
+SurfacePtr intoArgb(SurfacePtr loaded) {
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(loaded.get()))
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr argb(SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32, loaded->pitch,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (!argb) return argb;
+  for (int y = 0; y < argb->h; ++y) {
+    uint32_t* row = surfaceRow(argb.get(), y);
+    for (int x = 0; x < argb->w; ++x) {
+      uint32_t p = row[x];
+      row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+  }
+  // The new surface takes over the pixels and frees them as SDL allocated them.
+  argb->flags = (argb->flags & ~Uint32(SDL_PREALLOC)) | (loaded->flags & SDL_SIMD_ALIGNED);
+  loaded->flags |= SDL_PREALLOC;
+  return argb;
+}
+
 }  // namespace
 
 RasterPlan planRaster(const Rect& bounds, const Matrix& linear) {
@@ -130,7 +153,7 @@ SurfacePtr rasteriseSvg(const SvgDrawing& drawing, const RasterPlan& plan, std::
   SurfacePtr loaded(IMG_LoadSVG_RW(rw));
   SDL_RWclose(rw);
   if (!loaded) return fail(std::string("cannot rasterise: ") + IMG_GetError());
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr argb = intoArgb(std::move(loaded));
   if (!argb) return fail(SDL_GetError());
   if (argb->w != plan.widthPx || argb->h != plan.heightPx) {
     // The rasteriser sized the picture itself (only an unusual SVG makes it): fit it.

@@ -22,8 +22,12 @@ void returnFreedMemory() {
 void configureAllocator() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 2);
-  // glibc's own mapping threshold is kept: mapping every block from 128 KB up on its own made the
-  // frames that open a dish up to 20 ms (each raster a fresh mapping to fault in), against 9-12 ms.
+  // Blocks from 1 MB up (rasters, pictures, parsed packages) are mapped on their own and go back to
+  // the system when freed. Left to itself glibc raises this threshold to the largest block freed so
+  // far (up to 32 MB), after which rasters were carved from the arenas and what a visit freed stayed
+  // resident or not by chance: 20 MB either way from one visit to the next. From 128 KB up, every
+  // small raster was a fresh mapping to fault in, and frames that open a dish took up to 20 ms.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
 }
 

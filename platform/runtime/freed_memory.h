@@ -12,8 +12,11 @@ void returnFreedMemory();
 // Sets the C library's allocator up for a long session (glibc; nothing elsewhere, Bionic's
 // allocator choosing its own arenas): at most two
 // arenas for all threads, so that memory one thread frees is found again by the others instead of
-// lying idle in an arena of its own. Done once as the program loads, before main and any thread; a
-// later call changes nothing.
+// lying idle in an arena of its own, and blocks of kOwnMappingBytes and more mapped on their own,
+// so that freeing one gives it back at once. Done once as the program loads, before main and any
+// thread; a later call changes nothing.
 void configureAllocator();
+
+inline constexpr int kOwnMappingBytes = 1 << 20;
 
 }  // namespace pf

@@ -23,6 +23,20 @@ TEST(SvgRaster, FillsExactlyTheAskedSizeEvenWhenStretched) {
   EXPECT_EQ(surfaceRow(s.get(), 25)[102] >> 24, 0u);
 }
 
+// The rasteriser's RGBA bytes are turned into ARGB words in place; each channel lands in its own.
+TEST(SvgRaster, EveryChannelLandsInItsOwnPlace) {
+  for (auto [fill, argb] : {std::pair{"#ff0000", 0xFFFF0000u}, std::pair{"#00ff00", 0xFF00FF00u},
+                            std::pair{"#0000ff", 0xFF0000FFu}, std::pair{"#1a2b3c", 0xFF1A2B3Cu}}) {
+    auto drawing =
+        makeSvg("fill", {0, 0, 10, 10},
+                std::string("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"") + fill + "\"/>");
+    SurfacePtr s = rasteriseSvg(*drawing, planStretched(drawing->bounds(), 10, 10));
+    ASSERT_TRUE(s) << fill;
+    EXPECT_EQ(s->format->format, uint32_t(SDL_PIXELFORMAT_ARGB8888)) << fill;
+    EXPECT_EQ(surfaceRow(s.get(), 5)[5], argb) << fill;
+  }
+}
+
 TEST(SvgRaster, PlanSizesTheRootAndCarriesTheContent) {
   RasterPlan plan{.toRaster = Matrix{2, 0, 0, 2, -4, 0}, .widthPx = 16, .heightPx = 8};
   auto out = withRasterPlan(

@@ -1,5 +1,6 @@
 // The allocator is set up as the program loads: threads that allocate at once share at most two
-// arenas (left to itself glibc makes up to eight per core, each keeping its own free memory).
+// arenas (left to itself glibc makes up to eight per core, each keeping its own free memory), and
+// large blocks are mapped on their own.
 #include "platform/runtime/freed_memory.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +60,22 @@ TEST(FreedMemory, ThreadsAllocatingAtOnceShareAtMostTwoArenas) {
   EXPECT_GE(arenas, 1);
   EXPECT_LE(arenas, 2);
   pf::returnFreedMemory();
+}
+
+// Left to itself glibc raises its mapping threshold to the largest mapped block freed (up to 32 MB),
+// and every raster after it stays in an arena once freed.
+TEST(FreedMemory, RasterSizedBlocksAreMappedOnTheirOwnAfterALargerOneWasFreed) {
+  constexpr size_t kLarge = size_t(24) << 20, kRaster = size_t(4) << 20;
+  void* large = std::malloc(kLarge);
+  ASSERT_TRUE(large);
+  std::memset(large, 1, kLarge);
+  std::free(large);
+  const size_t mappedBefore = mallinfo2().hblkhd;
+  void* raster = std::malloc(kRaster);
+  ASSERT_TRUE(raster);
+  EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kRaster);
+  std::free(raster);
+  EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);  // given back at once
 }
 #endif
 
