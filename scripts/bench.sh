@@ -4,6 +4,7 @@
 # about, each pass's row next to the other's: measure, cores, figure, the memcpy of one 1080 x 1920
 # frame timed beside it in the same run, ratio, goal, holds.
 #   scripts/bench.sh [FILTER]   only the benchmark programs whose name contains FILTER
+# BENCH_TWO_CORES=LIST names the two cores of the second pass instead (default 0,1).
 # Results: build/bench-results/{all,2cores}/<program>.json (and .log). The window benchmarks need
 # Xvfb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
@@ -34,6 +35,6 @@ run_pass() {
 
 FILTER=${1:-}
 run_pass all
-run_pass 2cores taskset -c 0,1
+run_pass 2cores taskset -c "${BENCH_TWO_CORES:-0,1}"
 python3 scripts/bench_table.py "$all_cores=build/bench-results/all" "2=build/bench-results/2cores"
 echo "bench: $(( $(date +%s) - started )) s in all" >&2
