@@ -135,6 +135,9 @@ struct Step {
 // step must change the headless picture; the test says so when one does not.
 constexpr int kPlayButtonX = 180, kPlayButtonY = 539;
 constexpr int kDishButtonX = 80, kDishButtonY = 330;
+// After the swipes the strip rests at its end with a thumbnail at the left edge; the letterboxed
+// tap aims at its middle, clear of its edge by more than a pixel of rounding in the scaled window.
+constexpr int kSwipedDishX = 40;
 
 // Two swipes fling the headless strip to its end; the window swipes until its strip is there.
 Step swipeToTheEnd(const char* name) {
@@ -187,7 +190,7 @@ class WindowHostXvfbTest : public ::testing::Test {
     std::string script = "wait 1\nscreenshot start.png\n";
     // Long enough for flings and bounces to come to rest.
     for (auto& s : steps) script += s.scriptLines + "\nwait 2\nscreenshot " + s.name + ".png\n";
-    script += "tap " + std::to_string(kDishButtonX) + " " + std::to_string(kDishButtonY) +
+    script += "tap " + std::to_string(kSwipedDishX) + " " + std::to_string(kDishButtonY) +
               "\nwait 2\nscreenshot letterboxed-tap.png\n";
     runHeadlessScript(script, commonOptions("headless-data"));
   }
@@ -374,18 +377,21 @@ void WindowHostXvfbTest::expectWindowShowsWhatHeadlessDraws(const std::map<std::
   constexpr int kWideWidthPx = 540, kWideHeightPx = 480, kBarPx = 135;
   window.resize(kWideWidthPx, kWideHeightPx);
   RgbImage wide;
-  RgbImage want = expected(plan.back().name);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
   int cellDifference = 255;
-  while (std::chrono::steady_clock::now() < deadline) {
-    wide = windowPicture(display, window, g);
-    if (!wide.isEmpty() && wide.width == kWideWidthPx && wide.height == kWideHeightPx) {
-      cellDifference =
-          largestCellDifference(want, crop(wide, kBarPx, 0, kWideWidthPx - 2 * kBarPx, kWideHeightPx), 9, 16);
-      if (cellDifference <= 24) break;
+  // Waits until the scaled stage between the bars looks like `want`.
+  auto waitForScaled = [&](const RgbImage& want) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(kWaitMs));
+    while (std::chrono::steady_clock::now() < deadline) {
+      wide = windowPicture(display, window, g);
+      if (!wide.isEmpty() && wide.width == kWideWidthPx && wide.height == kWideHeightPx) {
+        cellDifference = largestCellDifference(
+            want, crop(wide, kBarPx, 0, kWideWidthPx - 2 * kBarPx, kWideHeightPx), 9, 16);
+        if (cellDifference <= 24) return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  };
+  waitForScaled(expected(plan.back().name));
   ASSERT_EQ(wide.width, kWideWidthPx) << "the window was not resized";
   EXPECT_LE(cellDifference, 24) << "the scaled stage does not look like the stage";
   int litBarPixels = 0;
@@ -395,7 +401,10 @@ void WindowHostXvfbTest::expectWindowShowsWhatHeadlessDraws(const std::map<std::
   EXPECT_EQ(litBarPixels, 0) << "the bars beside the stage are black";
   if (HasFailure()) writePng(wide, folder / "window-letterboxed.png");
 
-  window.click(kBarPx + int(kDishButtonX * 0.75), int(kDishButtonY * 0.75));
+  // The window goes back to the stage's size only once the click has shown its dish: a resize
+  // read in the same batch of events as a click still waiting would place the click by the new size.
+  window.click(kBarPx + int(kSwipedDishX * 0.75), int(kDishButtonY * 0.75));
+  waitForScaled(expected("letterboxed-tap"));
   window.resize(kStageWidthPx, kStageHeightPx);
   expectWindowShows(display, window, expected("letterboxed-tap"), "letterboxed-tap");
 
