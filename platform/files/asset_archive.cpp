@@ -58,13 +58,6 @@ const char* notAFileKind(zip_t* archive, zip_uint64_t index, bool isFolderName) 
   return "not an ordinary file";
 }
 
-FileRead failed(FileReadFault fault, std::string problem) {
-  FileRead r;
-  r.fault = fault;
-  r.problem = std::move(problem);
-  return r;
-}
-
 class AssetArchive final : public AssetSource {
  public:
   AssetArchive(std::string where, std::string bytes, std::map<std::string, Entry> entries)
@@ -72,23 +65,25 @@ class AssetArchive final : public AssetSource {
 
   FileRead read(std::string_view name, const RegularFileReadDef& def) const override {
     if (std::string problem = assetNameProblem(name); !problem.empty())
-      return failed(FileReadFault::Refused, where_ + ": " + problem);
+      return FileRead::failure(FileReadFault::Refused, where_ + ": " + problem);
     const std::string label = where_ + ":" + std::string(name);
     const auto found = entries_.find(std::string(name));
-    if (found == entries_.end()) return failed(FileReadFault::Missing, label + " is not in the archive");
+    if (found == entries_.end())
+      return FileRead::failure(FileReadFault::Missing, label + " is not in the archive");
     const Entry& entry = found->second;
     if (entry.notAFile)
-      return failed(FileReadFault::NotRegular, label + " is " + entry.notAFile + ", not a file");
+      return FileRead::failure(FileReadFault::NotRegular, label + " is " + entry.notAFile + ", not a file");
     if (entry.sizeBytes > def.maxBytes) {
-      FileRead r = failed(FileReadFault::TooLarge, label + " is " + std::to_string(entry.sizeBytes) +
-                                                       " bytes, more than the " +
-                                                       std::to_string(def.maxBytes) + " allowed");
+      FileRead r = FileRead::failure(
+          FileReadFault::TooLarge, label + " is " + std::to_string(entry.sizeBytes) +
+                                       " bytes, more than the " + std::to_string(def.maxBytes) + " allowed");
       r.sizeBytes = entry.sizeBytes;
       return r;
     }
-    if (entry.isEncrypted) return failed(FileReadFault::Unreadable, label + " is encrypted");
+    if (entry.isEncrypted) return FileRead::failure(FileReadFault::Unreadable, label + " is encrypted");
     if (!entry.isCompressionKnown)
-      return failed(FileReadFault::Unreadable, label + " is compressed in a way that cannot be read here");
+      return FileRead::failure(FileReadFault::Unreadable,
+                               label + " is compressed in a way that cannot be read here");
     return inflate(entry, label, def);
   }
 
@@ -105,11 +100,12 @@ class AssetArchive final : public AssetSource {
   FileRead inflate(const Entry& entry, const std::string& label, const RegularFileReadDef& def) const {
     std::string problem;
     ArchivePtr archive = openInMemory(bytes_, 0, problem);
-    if (!archive) return failed(FileReadFault::Unreadable, "cannot open " + where_ + " (" + problem + ")");
+    if (!archive)
+      return FileRead::failure(FileReadFault::Unreadable, "cannot open " + where_ + " (" + problem + ")");
     EntryPtr file(zip_fopen_index(archive.get(), entry.index, 0));
     if (!file)
-      return failed(FileReadFault::Unreadable,
-                    "cannot open " + label + " (" + zip_strerror(archive.get()) + ")");
+      return FileRead::failure(FileReadFault::Unreadable,
+                               "cannot open " + label + " (" + zip_strerror(archive.get()) + ")");
     FileRead out;
     out.sizeBytes = entry.sizeBytes;
     out.bytes.resize(static_cast<size_t>(entry.sizeBytes));
@@ -119,22 +115,24 @@ class AssetArchive final : public AssetSource {
       const std::uint64_t want = std::min(chunk, entry.sizeBytes - loaded);
       const zip_int64_t n = zip_fread(file.get(), out.bytes.data() + loaded, want);
       if (n < 0)
-        return failed(FileReadFault::Unreadable,
-                      label + " is damaged (" + zip_file_strerror(file.get()) + ")");
+        return FileRead::failure(FileReadFault::Unreadable,
+                                 label + " is damaged (" + zip_file_strerror(file.get()) + ")");
       if (n == 0)
-        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) +
-                                                     " of the " + std::to_string(entry.sizeBytes) +
-                                                     " bytes it declares");
+        return FileRead::failure(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) +
+                                                                " of the " + std::to_string(entry.sizeBytes) +
+                                                                " bytes it declares");
       loaded += static_cast<std::uint64_t>(n);
       if (def.onChunk && !def.onChunk(loaded, entry.sizeBytes))
-        return failed(FileReadFault::Stopped, label + " was not read to the end");
+        return FileRead::failure(FileReadFault::Stopped, label + " was not read to the end");
     }
     // Reading on to the end is what has libzip compare the checksum.
     char past = 0;
     const zip_int64_t more = zip_fread(file.get(), &past, 1);
     if (more < 0)
-      return failed(FileReadFault::Unreadable, label + " is damaged (" + zip_file_strerror(file.get()) + ")");
-    if (more > 0) return failed(FileReadFault::Unreadable, label + " holds more than the size it declares");
+      return FileRead::failure(FileReadFault::Unreadable,
+                               label + " is damaged (" + zip_file_strerror(file.get()) + ")");
+    if (more > 0)
+      return FileRead::failure(FileReadFault::Unreadable, label + " holds more than the size it declares");
     return out;
   }
 

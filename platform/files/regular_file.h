@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace pf {
 
@@ -30,6 +31,13 @@ struct FileRead {
   std::string problem;
   std::uintmax_t sizeBytes = 0;  // the file's size, once known
   bool isOk() const { return fault == FileReadFault::None; }
+  // A read that failed, with the one line saying why.
+  static FileRead failure(FileReadFault fault, std::string problem) {
+    FileRead r;
+    r.fault = fault;
+    r.problem = std::move(problem);
+    return r;
+  }
 };
 
 // Whether the file's own name may be a symbolic link.
@@ -59,6 +67,13 @@ struct OpenedForReading {
   std::string problem;
   std::uintmax_t sizeBytes = 0;
   bool isOk() const { return fault == FileReadFault::None; }
+  // A read that failed, with the one line saying why.
+  static FileRead failure(FileReadFault fault, std::string problem) {
+    FileRead r;
+    r.fault = fault;
+    r.problem = std::move(problem);
+    return r;
+  }
 };
 OpenedForReading openRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                                  LinkRule links = LinkRule::Follow);

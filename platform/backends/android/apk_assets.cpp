@@ -15,13 +15,6 @@ struct RwDeleter {
 };
 using RwPtr = std::unique_ptr<SDL_RWops, RwDeleter>;
 
-FileRead failed(FileReadFault fault, std::string problem) {
-  FileRead r;
-  r.fault = fault;
-  r.problem = std::move(problem);
-  return r;
-}
-
 class ApkAssets final : public AssetSource {
  public:
   explicit ApkAssets(std::string root)
@@ -29,19 +22,21 @@ class ApkAssets final : public AssetSource {
 
   FileRead read(std::string_view name, const RegularFileReadDef& def) const override {
     if (std::string problem = assetNameProblem(name); !problem.empty())
-      return failed(FileReadFault::Refused, where_ + ": " + problem);
+      return FileRead::failure(FileReadFault::Refused, where_ + ": " + problem);
     const std::string label = where_ + "/" + std::string(name);
     if (FileRead refused = refusedOnDisk(name, label); !refused.isOk()) return refused;
     RwPtr rw(SDL_RWFromFile(pathOf(name).c_str(), "rb"));
-    if (!rw) return failed(FileReadFault::Missing, "cannot open " + label + " (" + SDL_GetError() + ")");
+    if (!rw)
+      return FileRead::failure(FileReadFault::Missing, "cannot open " + label + " (" + SDL_GetError() + ")");
     const Sint64 size = SDL_RWsize(rw.get());
     if (size < 0)
-      return failed(FileReadFault::Unreadable, "cannot measure " + label + " (" + SDL_GetError() + ")");
+      return FileRead::failure(FileReadFault::Unreadable,
+                               "cannot measure " + label + " (" + SDL_GetError() + ")");
     const auto total = static_cast<std::uintmax_t>(size);
     if (total > def.maxBytes) {
-      FileRead r =
-          failed(FileReadFault::TooLarge, label + " is " + std::to_string(total) + " bytes, more than the " +
-                                              std::to_string(def.maxBytes) + " allowed");
+      FileRead r = FileRead::failure(FileReadFault::TooLarge, label + " is " + std::to_string(total) +
+                                                                  " bytes, more than the " +
+                                                                  std::to_string(def.maxBytes) + " allowed");
       r.sizeBytes = total;
       return r;
     }
@@ -54,11 +49,12 @@ class ApkAssets final : public AssetSource {
       const size_t want = static_cast<size_t>(std::min<std::uintmax_t>(chunk, total - loaded));
       const size_t n = SDL_RWread(rw.get(), out.bytes.data() + loaded, 1, want);
       if (n == 0)
-        return failed(FileReadFault::Unreadable, label + " ends after " + std::to_string(loaded) +
-                                                     " of its " + std::to_string(total) + " bytes");
+        return FileRead::failure(
+            FileReadFault::Unreadable,
+            label + " ends after " + std::to_string(loaded) + " of its " + std::to_string(total) + " bytes");
       loaded += n;
       if (def.onChunk && !def.onChunk(loaded, total))
-        return failed(FileReadFault::Stopped, label + " was not read to the end");
+        return FileRead::failure(FileReadFault::Stopped, label + " was not read to the end");
     }
     return out;
   }
@@ -82,9 +78,9 @@ class ApkAssets final : public AssetSource {
     std::error_code ec;
     const auto status = std::filesystem::status(pathOf(name), ec);
     if (status.type() == std::filesystem::file_type::not_found)
-      return failed(FileReadFault::Missing, label + " is not there");
+      return FileRead::failure(FileReadFault::Missing, label + " is not there");
     if (status.type() != std::filesystem::file_type::regular)
-      return failed(FileReadFault::NotRegular, label + " is not an ordinary file");
+      return FileRead::failure(FileReadFault::NotRegular, label + " is not an ordinary file");
     return {};
   }
 
