@@ -99,15 +99,9 @@ VisitRun visits(Renderer renderer, int index, const Places& at) {
 }
 
 void BM_TwoHundredWindowVisits(benchmark::State& state) {
-  if (!Display("visits-probe").isReady()) {
-    state.SkipWithError("needs Xvfb and xdotool (scripts/setup.sh installs them)");
-    return;
-  }
-  const Places at = placesInTheApp();
-  if (!at.isComplete()) {
-    state.SkipWithError(("the session taps '" + at.missing + "', which the app did not show").c_str());
-    return;
-  }
+  const std::optional<Places> places = placesOrSkip(state, Display("visits-probe").isReady());
+  if (!places) return;
+  const Places& at = *places;
   for (auto _ : state) {
     std::map<Renderer, std::vector<VisitRun>> runs;
     for (Renderer r : {Renderer::Software, Renderer::Gl}) runs[r].resize(kRuns);

@@ -149,15 +149,9 @@ std::string playSession(Display& display, Renderer renderer, int round, const Pl
 
 void BM_WindowSession(benchmark::State& state) {
   Display display;
-  if (!display.isReady()) {
-    state.SkipWithError("needs Xvfb and xdotool (scripts/setup.sh installs them)");
-    return;
-  }
-  const Places at = placesInTheApp();
-  if (!at.isComplete()) {
-    state.SkipWithError(("the session taps '" + at.missing + "', which the app did not show").c_str());
-    return;
-  }
+  const std::optional<Places> places = placesOrSkip(state, display.isReady());
+  if (!places) return;
+  const Places& at = *places;
   std::map<Renderer, RendererFigures> figures;
   std::map<Renderer, std::string> failures;  // a renderer's figures are left out when a session failed
   for (auto _ : state) {

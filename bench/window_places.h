@@ -2,7 +2,10 @@
 // Where the window benchmarks tap: the app run in-process at the same screens, each part's centre
 // on the stage (the unscaled 1080 x 1920 window shows the stage pixel for pixel). Read from the app
 // rather than written down, so that a moved button moves the benchmark's finger too.
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,21 @@ class PlacesReader {
 
 inline Places placesInTheApp() {
   return PlacesReader().read();
+}
+
+// The places a window session taps, or nothing, the benchmark skipped saying why, where the
+// machine has no virtual display or the app did not show one of the places.
+inline std::optional<Places> placesOrSkip(benchmark::State& state, bool isDisplayReady) {
+  if (!isDisplayReady) {
+    state.SkipWithError("needs Xvfb and xdotool (scripts/setup.sh installs them)");
+    return std::nullopt;
+  }
+  Places at = placesInTheApp();
+  if (!at.isComplete()) {
+    state.SkipWithError(("the session taps '" + at.missing + "', which the app did not show").c_str());
+    return std::nullopt;
+  }
+  return at;
 }
 
 // From start-up in the window: the first frame in and resting, then the panel's play button, and
